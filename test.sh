@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: once normally, once more under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")"
+./tools/setup-packages.sh
+jobs=$(nproc)
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs"
+
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON >/dev/null
+cmake --build build-sanitize -j"$jobs"
+
+status=0
+echo "== sanitizer build =="
+(cd build-sanitize && ctest --output-on-failure -j"$jobs" -LE e2e) || status=1
+echo "== release build =="
+(cd build && ctest --output-on-failure -j"$jobs") || status=1
+exit $status

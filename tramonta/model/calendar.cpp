@@ -1,0 +1,140 @@
+#include "tramonta/model/calendar.h"
+
+#include <cmath>
+
+#include "tramonta/model/mission_state.h"
+
+namespace tramonta {
+
+namespace {
+
+std::string headlessDateText;
+
+void HeadlessDateBox(const std::string& text) {
+    if (text == headlessDateText) return;
+    headlessDateText = text;
+    DateBoxChanged();
+}
+
+std::function<void(const std::string&)> dateBox = HeadlessDateBox;
+
+std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
+}  // namespace
+
+double DateToJD(int day, int month, int year) {
+    long double y = year;
+    long double m = month;
+    if (m <= 2) {
+        y = y - 1;
+        m = m + 12;
+    }
+    const long double c = std::trunc(y / 400) - std::trunc(y / 100);
+    const long double s = std::trunc(365.25L * y) + std::trunc(30.6001L * (m + 1));
+    const long double hour = 0;
+    return static_cast<double>(((s + c) + 1720996.5L) + day + hour);
+}
+
+CalendarDay JDToDate(double jd) {
+    const long double shifted = static_cast<long double>(jd) + 0.5L;
+    const long double z = std::trunc(shifted);
+    const double c = static_cast<double>(z + 1537);
+    const long double d = std::trunc((c - 122.1L) / 365.25L);
+    const long double e = std::trunc(365.25L * d);
+    const long double f = std::trunc((c - e) / 30.6001L);
+    const long double fraction = shifted - std::trunc(shifted);
+    const long double day = std::trunc(fraction + ((c - e) - std::trunc(30.6001L * f)));
+    const long double month = f - 1 - 12 * std::trunc(f / 14);
+    const long double year = (d - 4715) - std::trunc((month + 7) / 10);
+    return CalendarDay{static_cast<int>(std::nearbyint(day)),
+                       static_cast<int>(std::nearbyint(month)),
+                       static_cast<int>(std::nearbyint(year))};
+}
+
+void JDToDateText(double jd) {
+    const CalendarDay date = JDToDate(jd);
+    DayText = TwoDigits(date.day) + ".";
+    MonthText = TwoDigits(date.month) + ".";
+    YearText = std::to_string(date.year);
+    WriteDateBox(DayText + MonthText + YearText);
+}
+
+std::string StartDateText(int day, int month, int year) {
+    return TwoDigits(day) + "." + TwoDigits(month) + "." + std::to_string(year);
+}
+
+void WriteDateBox(const std::string& text) { dateBox(text); }
+
+void SetDateBox(std::function<void(const std::string&)> box) {
+    headlessDateText.clear();
+    dateBox = box ? std::move(box) : HeadlessDateBox;
+}
+
+void DateBoxChanged() { ReadoutDue = 1; }
+
+bool IsSpinnerLeapYear(int year) { return year % 4 == 0; }
+
+bool NormaliseDate(int& d, int& m, int& y) {
+    auto in = [](int v, std::initializer_list<int> set) {
+        for (int s : set)
+            if (v == s) return true;
+        return false;
+    };
+    bool beep = false;
+    if (d == 32 && in(m, {1, 3, 5, 7, 8, 10, 12})) {
+        d = 1;
+        if (m == 12) {
+            m = 1;
+            y = y + 1;
+        } else {
+            m = m + 1;
+        }
+    }
+    if (m == 13) {
+        m = 1;
+        y = y + 1;
+    }
+    if (m == 0) {
+        m = 12;
+        y = y - 1;
+    }
+    if (d == 31 && in(m, {4, 6, 9, 11})) {
+        d = 1;
+        m = m + 1;
+    }
+    if (d >= 29 && m == 2 && !IsSpinnerLeapYear(y)) {
+        d = 1;
+        m = 3;
+    }
+    if (d >= 30 && m == 2 && IsSpinnerLeapYear(y)) {
+        d = 1;
+        m = 3;
+    }
+    if (d == 0 && in(m, {2, 4, 6, 8, 9, 11})) {
+        d = 31;
+        m = m - 1;
+    }
+    if (d == 0 && m == 1) {
+        d = 31;
+        m = 12;
+        y = y - 1;
+    }
+    if (d == 0 && in(m, {5, 7, 10, 12})) {
+        d = 30;
+        m = m - 1;
+    }
+    if (d == 0 && m == 3) {
+        beep = true;
+        if (IsSpinnerLeapYear(y)) {
+            d = 29;
+            m = 2;
+        }
+    }
+    if (d == 0 && m == 3) {
+        d = 28;
+        m = 2;
+    }
+    return beep;
+}
+
+}  // namespace tramonta

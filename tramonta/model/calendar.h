@@ -1,0 +1,40 @@
+#pragma once
+// Calendar dates and Julian days. Julian days of the form integer + 0.5 are
+// the midnights of calendar dates.
+#include <functional>
+#include <string>
+
+namespace tramonta {
+
+// Julian day of 0 h of a Gregorian date.
+double DateToJD(int day, int month, int year);
+
+// Day, month and year of a Julian day; exact from 01.03.1900 to 28.02.2100.
+struct CalendarDay {
+    int day, month, year;
+};
+CalendarDay JDToDate(double jd);
+
+// Stores the date of `jd` as DayText, MonthText, YearText and shows their
+// concatenation DD.MM.YYYY in the date box.
+void JDToDateText(double jd);
+
+// The start date as the start-date box shows it: DD.MM.YYYY.
+std::string StartDateText(int day, int month, int year);
+
+// The date box of the simulation clock. By default a headless box that
+// remembers its text; a changed text raises the change event (ReadoutDue).
+// The window installs its own box, whose change event does the same.
+void WriteDateBox(const std::string& text);
+void SetDateBox(std::function<void(const std::string&)> box);
+
+// The change event of the date box: the next frame rewrites the readouts.
+void DateBoxChanged();
+
+bool IsSpinnerLeapYear(int year);
+
+// Carries a spinner date (day 0..32, month 0..13) over month and year ends.
+// Returns true when the step back from 1 March into February sounds the beep.
+bool NormaliseDate(int& day, int& month, int& year);
+
+}  // namespace tramonta

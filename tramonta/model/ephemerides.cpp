@@ -1,0 +1,120 @@
+#include "tramonta/model/ephemerides.h"
+
+#include <cmath>
+
+#include "tramonta/model/calendar.h"
+#include "tramonta/model/mission_state.h"
+
+namespace tramonta {
+
+namespace {
+
+constexpr long double Pi = 3.14159265358979323846264338327950288L;
+constexpr long double MinusHalfPi = -1.57079632679489661923132169163975144L;
+constexpr long double DegToRad = 0.017453292519943295769L;
+constexpr long double InverseAU = 6.6844919786096254e-12L;
+
+// Mean orbital elements of one planet at T Julian centuries after JD 2415020.
+struct Elements {
+    long double e;  // eccentricity
+    long double M;  // mean anomaly, degrees, not reduced
+    long double P;  // longitude of perihelion, degrees
+    long double I;  // inclination, radians
+    long double a;  // semi-major axis, metres
+};
+
+long double Centuries(long double jd) { return (jd - 2415020) / 36525; }
+
+Elements EarthElements(long double T) {
+    return Elements{0.016751L - 0.000042L * T, (T * 35640 + 358.4758L) + 359.0498L * T,
+                    0.3228L * T + 101.9191L, (0.0313L * T - 0.0065L) * Pi / 180, AU};
+}
+
+Elements MarsElements(long double T) {
+    return Elements{0.093313L - 0.000092L * T, (T * 19080 + 319.5294L) + 59.8585L * T,
+                    0.4439L * T + 334.9165L, (1.8541L - 0.0082L * T) * Pi / 180,
+                    MarsSemiMajorAxis};
+}
+
+// Longitude of perihelion in radians, turned by -pi/2 into the model's axes.
+long double PerihelionAngle(long double P) { return P * Pi / 180 + MinusHalfPi; }
+
+// Distance and true anomaly from series in the eccentricity, then the
+// planet's place in the common plane.
+void PlacePlanet(const Elements& el, int planet, int body) {
+    const long double e = el.e;
+    const long double M = el.M * DegToRad;
+    // Powers by square-and-multiply, each e^2 and e^4 formed afresh.
+    const long double e2 = e * e;
+    const long double e3 = e * (e * e);
+    const long double e4 = (e * e) * (e * e);
+    const long double e5 = e * ((e * e) * (e * e));
+    const long double e6 = (e * e) * ((e * e) * (e * e));
+    const long double e7 = (e * (e * e)) * ((e * e) * (e * e));
+
+    const long double c1 = (e - 3.0L / 8 * e3) + 5.0L / 192 * e5;
+    const long double c2 = (1.0L / 2 * e2 - 1.0L / 3 * e4) + 1.0L / 16 * e6;
+    const long double c3 = 3.0L / 8 * e3 - 45.0L / 128 * e5;
+    const long double r =
+        el.a * ((((1 + e2 / 2) - c1 * std::cos(M)) - c2 * std::cos(2 * M)) - c3 * std::cos(3 * M));
+
+    const long double s1 = ((2 * e - 1.0L / 4 * e3) + 5.0L / 96 * e5) + 107.0L / 4608 * e7;
+    const long double s2 = (5.0L / 4 * e2 - 11.0L / 24 * e4) + 17.0L / 192 * e6;
+    const long double s3 = (13.0L / 12 * e3 - 43.0L / 64 * e5) + 95.0L / 512 * e7;
+    const long double nu = ((M + s1 * std::sin(M)) + s2 * std::sin(2 * M)) + s3 * std::sin(3 * M);
+
+    PlanetAngle[planet] = PerihelionAngle(el.P) + nu;
+    PlanetRadius[planet] = r;
+    BodyX[body] = std::cos(PlanetAngle[planet]) * r;
+    BodyY[body] = (r * std::sin(PlanetAngle[planet])) * std::cos(el.I);
+    PlanetSpeed = std::sqrt((2 / PlanetRadius[EarthPlanet] - InverseAU) * BodyGM[Sun]);
+}
+
+struct PlanePoint {
+    long double x, y;
+};
+
+// Earth's place from Kepler's equation, solved by fixed-point iteration.
+PlanePoint EarthKeplerPoint(long double t) {
+    const Elements el = EarthElements(Centuries(t));
+    const long double e = el.e;
+    const long double M = el.M * DegToRad;
+    long double E = M;
+    long double previous;
+    // The stop test is on the signed difference: an iteration that increases
+    // E ends the loop. The cap only guards against a non-finite date.
+    int guard = 0;
+    do {
+        previous = E;
+        E = std::sin(previous) * e + M;
+    } while (!((previous - E) < 1e-7L) && ++guard < 1000);
+    const long double r = (1 - e * std::cos(E)) * AU;
+    const long double nu = 2 * std::atan(std::sqrt((e + 1) / (1 - e)) * std::sin(E / 2) / std::cos(E / 2));
+    const long double theta = PerihelionAngle(el.P) + nu;
+    return PlanePoint{std::cos(theta) * r, (r * std::sin(theta)) * std::cos(el.I)};
+}
+
+}  // namespace
+
+void ComputePlanets(double jd) {
+    const long double T = Centuries(jd);
+    const Elements earth = EarthElements(T);
+    const Elements mars = MarsElements(T);
+    PlacePlanet(earth, EarthPlanet, Earth);
+    PlacePlanet(mars, MarsPlanet, Mars);
+    JDToDateText(jd);
+}
+
+void ComputeEarthDirection(double jd) {
+    const long double t1 = jd;
+    const long double t2 = t1 + 0.001L;
+    const PlanePoint p1 = EarthKeplerPoint(t1);
+    const PlanePoint p2 = EarthKeplerPoint(t2);
+    const long double dx = p2.x - p1.x;
+    const long double dy = p2.y - p1.y;
+    const long double L = std::sqrt(dx * dx + dy * dy);
+    EarthDirX = dx / L;
+    EarthDirY = dy / L;
+}
+
+}  // namespace tramonta
