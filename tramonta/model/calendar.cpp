@@ -18,7 +18,9 @@ void HeadlessDateBox(const std::string& text) {
 
 std::function<void(const std::string&)> dateBox = HeadlessDateBox;
 
-std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string TwoDigits(int v) {
+    return (v < 10 ? "0" : "") + std::to_string(v);
+}
 
 }  // namespace
 
@@ -63,16 +65,22 @@ std::string StartDateText(int day, int month, int year) {
     return TwoDigits(day) + "." + TwoDigits(month) + "." + std::to_string(year);
 }
 
-void WriteDateBox(const std::string& text) { dateBox(text); }
+void WriteDateBox(const std::string& text) {
+    dateBox(text);
+}
 
 void SetDateBox(std::function<void(const std::string&)> box) {
     headlessDateText.clear();
     dateBox = box ? std::move(box) : HeadlessDateBox;
 }
 
-void DateBoxChanged() { ReadoutDue = 1; }
+void DateBoxChanged() {
+    ReadoutDue = 1;
+}
 
-bool IsSpinnerLeapYear(int year) { return year % 4 == 0; }
+bool IsSpinnerLeapYear(int year) {
+    return year % 4 == 0;
+}
 
 bool NormaliseDate(int& d, int& m, int& y) {
     auto in = [](int v, std::initializer_list<int> set) {

@@ -23,7 +23,9 @@ struct Elements {
     long double a;  // semi-major axis, metres
 };
 
-long double Centuries(long double jd) { return (jd - 2415020) / 36525; }
+long double Centuries(long double jd) {
+    return (jd - 2415020) / 36525;
+}
 
 Elements EarthElements(long double T) {
     return Elements{0.016751L - 0.000042L * T, (T * 35640 + 358.4758L) + 359.0498L * T,
@@ -32,12 +34,13 @@ Elements EarthElements(long double T) {
 
 Elements MarsElements(long double T) {
     return Elements{0.093313L - 0.000092L * T, (T * 19080 + 319.5294L) + 59.8585L * T,
-                    0.4439L * T + 334.9165L, (1.8541L - 0.0082L * T) * Pi / 180,
-                    MarsSemiMajorAxis};
+                    0.4439L * T + 334.9165L, (1.8541L - 0.0082L * T) * Pi / 180, MarsSemiMajorAxis};
 }
 
 // Longitude of perihelion in radians, turned by -pi/2 into the model's axes.
-long double PerihelionAngle(long double P) { return P * Pi / 180 + MinusHalfPi; }
+long double PerihelionAngle(long double P) {
+    return P * Pi / 180 + MinusHalfPi;
+}
 
 // Distance and true anomaly from series in the eccentricity, then the
 // planet's place in the common plane.
@@ -89,7 +92,8 @@ PlanePoint EarthKeplerPoint(long double t) {
         E = std::sin(previous) * e + M;
     } while (!((previous - E) < 1e-7L) && ++guard < 1000);
     const long double r = (1 - e * std::cos(E)) * AU;
-    const long double nu = 2 * std::atan(std::sqrt((e + 1) / (1 - e)) * std::sin(E / 2) / std::cos(E / 2));
+    const long double nu =
+        2 * std::atan(std::sqrt((e + 1) / (1 - e)) * std::sin(E / 2) / std::cos(E / 2));
     const long double theta = PerihelionAngle(el.P) + nu;
     return PlanePoint{std::cos(theta) * r, (r * std::sin(theta)) * std::cos(el.I)};
 }

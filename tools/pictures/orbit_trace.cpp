@@ -1,0 +1,30 @@
+#include "tools/pictures/orbit_trace.h"
+
+#include "tramonta/model/ephemerides.h"
+#include "tramonta/model/mission_state.h"
+
+namespace pictures {
+
+namespace {
+// The orbit view's mapping without its final rounding.
+MappedPoint Map(long double x, long double y) {
+    return MappedPoint{x / 1.496e11L * 200 + 338, 375 - y / 1.496e11L * 200};
+}
+}  // namespace
+
+OrbitTraces TraceOrbits(double firstJD, double lastJD, double step) {
+    tramonta::ResetMissionState();
+    OrbitTraces traces;
+    for (long i = 0;; ++i) {
+        const double jd = firstJD + static_cast<double>(i) * step;
+        if (jd > lastJD) break;
+        tramonta::ComputePlanets(jd);
+        traces.earth.push_back(
+            Map(tramonta::BodyX[tramonta::Earth], tramonta::BodyY[tramonta::Earth]));
+        traces.mars.push_back(
+            Map(tramonta::BodyX[tramonta::Mars], tramonta::BodyY[tramonta::Mars]));
+    }
+    return traces;
+}
+
+}  // namespace pictures

@@ -1,0 +1,16 @@
+#pragma once
+// Writing the generated pictures to disk: 24-bit uncompressed BMP and JPEG.
+#include <QImage>
+#include <QString>
+
+namespace pictures {
+
+// Writes the picture as a 24-bit uncompressed BMP at 96 pixels per inch and
+// reads the header back to make sure of the format. Throws on failure.
+void SaveBmp24(const QImage& picture, const QString& path);
+
+// Encodes the picture with libjpeg (baseline, 4:2:0, the given quality).
+// Throws on failure.
+void SaveJpeg(const QImage& picture, const QString& path, int quality);
+
+}  // namespace pictures

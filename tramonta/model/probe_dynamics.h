@@ -1,0 +1,24 @@
+#pragma once
+// The probe's motion: one frame of 108 s in 27 sub-steps of 4 s under the
+// gravity of the Sun, the Earth and Mars, held fixed for the frame.
+
+namespace tramonta {
+
+inline constexpr long double SubStepSeconds = 4;
+inline constexpr long double FrameSeconds = 108;
+// Metres per unit of the distance readouts (millions of kilometres).
+inline constexpr long double ReadoutMetres = 1e9L;
+
+// A fixed amount of throw-away work that slows the run: `work` repetitions of
+// one small extended-precision computation (none when work <= 0).
+void ThrottleWork(int work);
+
+// Advances ProbeX, ProbeY, ProbeVX, ProbeVY by one frame (semi-implicit
+// Euler); each sub-step starts with ThrottleWork(throttle).
+void IntegrateProbeFrame(int throttle);
+
+// The probe's speed and its distance to a body, as the readouts show them.
+long double ProbeSpeed();
+long double ProbeDistance(int body);
+
+}  // namespace tramonta
