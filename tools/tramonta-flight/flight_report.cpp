@@ -1,0 +1,206 @@
+#include "tools/tramonta-flight/flight_report.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "platform/error.h"
+#include "platform/format.h"
+#include "tramonta/missions/example_missions.h"
+#include "tramonta/missions/mission_file.h"
+#include "tramonta/model/calendar.h"
+#include "tramonta/model/ephemerides.h"
+#include "tramonta/model/mission_run.h"
+#include "tramonta/model/mission_state.h"
+#include "tramonta/model/probe_dynamics.h"
+
+namespace flight {
+
+using namespace tramonta;
+
+namespace {
+
+// A positive number for an option, with a decimal point or a decimal comma.
+long double PositiveNumber(const std::string& option, const std::string& text) {
+    std::string s = text;
+    for (char& c : s)
+        if (c == ',') c = '.';
+    long double value = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (error != std::errc() || end != s.data() + s.size() || !(value > 0) || !std::isfinite(value))
+        throw plat::Error(option + " needs a positive number, not '" + text + "'");
+    return value;
+}
+
+MissionPlan PlanFromFile(const std::string& path) {
+    const std::vector<std::string> lines = ReadTextLines(path);
+    MissionPlan plan;
+    const plat::Date start = plat::StrToDate(LineAt(lines, StartDateLine));
+    plan.startDay = start.day;
+    plan.startMonth = start.month;
+    plan.startYear = start.year;
+    const int speedLines[4] = {Kick1SpeedLine, Kick2SpeedLine, Kick3SpeedLine, Kick4SpeedLine};
+    const int dateLines[3] = {Kick2DateLine, Kick3DateLine, Kick4DateLine};
+    for (int k = 0; k < 4; ++k) plan.kickSpeedText[k] = LineAt(lines, speedLines[k]);
+    for (int k = 0; k < 3; ++k) plan.kickDateText[k] = LineAt(lines, dateLines[k]);
+    return plan;
+}
+
+MissionPlan ExamplePlan(const std::string& number) {
+    for (int n = 1; n <= int(ExampleMissions.size()); ++n)
+        if (number == std::to_string(n)) return ExampleMissionPlan(n);
+    throw plat::Error("mission needs a number from 1 to 9, not '" + number + "'");
+}
+
+std::string Real(long double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.21Lg", v);
+    return text;
+}
+
+std::string ClockDate() {
+    const CalendarDay d = JDToDate(static_cast<double>(SimJD));
+    return StartDateText(d.day, d.month, d.year);
+}
+
+// One row of the report: the state at the end of a frame (or right after
+// Kick 1), with the distances computed as the readouts compute them.
+struct Row {
+    std::string event, date;
+    long double jd, x, y, vx, vy, mars, earth;
+};
+
+Row Capture(const char* event) {
+    return Row{event,
+               ClockDate(),
+               SimJD,
+               ProbeX,
+               ProbeY,
+               ProbeVX,
+               ProbeVY,
+               ProbeDistance(Mars),
+               ProbeDistance(Earth)};
+}
+
+void Print(const Row& r) {
+    std::printf("%s,%s,%s,%s,%s,%s,%s,%s,%s\n", r.event.c_str(), r.date.c_str(), Real(r.jd).c_str(),
+                Real(r.x).c_str(), Real(r.y).c_str(), Real(r.vx).c_str(), Real(r.vy).c_str(),
+                Real(r.mars).c_str(), Real(r.earth).c_str());
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+}  // namespace
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options options;
+    options.plan = args[0] == "mission" ? ExamplePlan(args[1]) : PlanFromFile(args[1]);
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (i + 1 >= args.size()) throw plat::Error(option + " needs a value");
+        const std::string& value = args[++i];
+        if (option == "--after-days")
+            options.afterDays = PositiveNumber(option, value);
+        else if (option == "--every")
+            options.everyDays = PositiveNumber(option, value);
+        else if (option == "--track")
+            options.trackFile = value;
+        else
+            throw plat::Error("unknown option '" + option + "'");
+    }
+    if (options.trackFile.empty() != (options.everyDays == 0))
+        throw plat::Error("--track and --every go together");
+    const plat::Date start{options.plan.startYear, options.plan.startMonth, options.plan.startDay};
+    const plat::Date kick4 = plat::StrToDate(options.plan.kickDateText[2]);
+    if (DateToJD(kick4.day, kick4.month, kick4.year) < DateToJD(start.day, start.month, start.year))
+        throw plat::Error("the Kick 4 date " + options.plan.kickDateText[2] +
+                          " lies before the start date");
+    return options;
+}
+
+void FlyAndReport(const Options& options) {
+    std::unique_ptr<std::FILE, FileCloser> track;
+    long long trackPasses = 0;
+    if (!options.trackFile.empty()) {
+        track.reset(std::fopen(options.trackFile.c_str(), "w"));
+        if (!track) throw plat::Error("cannot write the track file '" + options.trackFile + "'");
+        std::fprintf(track.get(),
+                     "date,jd,probe_x_m,probe_y_m,earth_x_m,earth_y_m,mars_x_m,mars_y_m\n");
+        trackPasses = std::max(1LL, std::llround(options.everyDays / FrameDays));
+    }
+    const auto trackRow = [&] {
+        std::fprintf(track.get(), "%s,%s,%s,%s,%s,%s,%s,%s\n", ClockDate().c_str(),
+                     Real(SimJD).c_str(), Real(ProbeX).c_str(), Real(ProbeY).c_str(),
+                     Real(BodyX[Earth]).c_str(), Real(BodyY[Earth]).c_str(),
+                     Real(BodyX[Mars]).c_str(), Real(BodyY[Mars]).c_str());
+    };
+
+    ResetMissionState();
+    BodyGM[Sun] = GMSun;
+    BodyGM[Mars] = GMMars;
+    std::printf("event,date,jd,x_m,y_m,vx_m_s,vy_m_s,mars_m,earth_m\n");
+    std::vector<Row> kicks;
+    Row closestMars{}, closestEarth{};
+    closestMars.mars = HUGE_VALL;
+    closestEarth.earth = HUGE_VALL;
+    bool afterKick3 = false;
+    long double endJD = 0;
+    bool kick4Paused = false;
+    FlyPlan(options.plan, [&](FlightEvent event, int kick) {
+        switch (event) {
+            case FlightEvent::Departure:
+                Print(Capture("departure"));
+                if (track) trackRow();
+                return true;
+            case FlightEvent::KickPause:
+                kicks.push_back(Capture(("kick" + std::to_string(kick)).c_str()));
+                if (kick == 3) afterKick3 = true;
+                if (kick == 4 && !kick4Paused) {
+                    kick4Paused = true;
+                    endJD = SimJD + options.afterDays;
+                }
+                return true;
+            case FlightEvent::Pass:
+                break;
+        }
+        if (track && FrameCount % trackPasses == 0) trackRow();
+        const long double dM = ProbeDistance(Mars);
+        if (dM < closestMars.mars) closestMars = Capture("closest_mars");
+        if (afterKick3 && ProbeDistance(Earth) < closestEarth.earth)
+            closestEarth = Capture("closest_earth");
+        return !(kick4Paused && SimJD >= endJD);
+    });
+    for (const Row& r : kicks) Print(r);
+    if (!closestMars.event.empty()) Print(closestMars);
+    if (!closestEarth.event.empty()) Print(closestEarth);
+    Print(Capture("end"));
+}
+
+void PrintPlanets(const std::string& dateText) {
+    const plat::Date date = plat::StrToDate(dateText);
+    ResetMissionState();
+    BodyGM[Sun] = GMSun;
+    const double jd = DateToJD(date.day, date.month, date.year);
+    ComputePlanets(jd);
+    ComputeEarthDirection(jd);
+    std::printf("name,value\n");
+    const std::pair<const char*, long double> rows[] = {
+        {"earth_x", BodyX[Earth]},
+        {"earth_y", BodyY[Earth]},
+        {"earth_angle", PlanetAngle[EarthPlanet]},
+        {"earth_radius", PlanetRadius[EarthPlanet]},
+        {"mars_x", BodyX[Mars]},
+        {"mars_y", BodyY[Mars]},
+        {"mars_angle", PlanetAngle[MarsPlanet]},
+        {"mars_radius", PlanetRadius[MarsPlanet]},
+        {"earth_speed", PlanetSpeed},
+        {"earth_dir_x", EarthDirX},
+        {"earth_dir_y", EarthDirY},
+    };
+    for (const auto& [name, value] : rows) std::printf("%s,%s\n", name, Real(value).c_str());
+}
+
+}  // namespace flight
