@@ -10,7 +10,7 @@ namespace {
 
 struct SpinnerCase {
     const char* what;
-    int day, month, year;          // after the spinner moved by one
+    int day, month, year;  // after the spinner moved by one
     int wantDay, wantMonth, wantYear;
     bool beep;
 };

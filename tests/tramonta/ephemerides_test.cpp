@@ -14,7 +14,7 @@ namespace {
 constexpr long double kPi = 3.14159265358979323846264338327950288L;
 
 class Ephemerides : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetMissionState();
         SetDateBox(nullptr);
@@ -33,8 +33,8 @@ long double AngleBetween(long double a, long double b) {
 // At the Mars oppositions of the years 2003 to 2025 the Sun, the Earth and
 // Mars stand in one line: both planets at the same heliocentric longitude.
 TEST_F(Ephemerides, MarsOppositionsAgreeWithTheSky) {
-    const int oppositions[][3] = {{28, 8, 2003}, {7, 11, 2005}, {24, 12, 2007}, {29, 1, 2010},
-                                  {3, 3, 2012},  {8, 4, 2014},  {22, 5, 2016},  {27, 7, 2018},
+    const int oppositions[][3] = {{28, 8, 2003},  {7, 11, 2005}, {24, 12, 2007}, {29, 1, 2010},
+                                  {3, 3, 2012},   {8, 4, 2014},  {22, 5, 2016},  {27, 7, 2018},
                                   {13, 10, 2020}, {8, 12, 2022}, {16, 1, 2025}};
     for (const auto& o : oppositions) {
         ComputePlanets(DateToJD(o[0], o[1], o[2]));

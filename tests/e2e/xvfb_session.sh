@@ -1,0 +1,67 @@
+# Shared by the real-window tests: a private X server, the program under
+# test, screenshots and pixel reads. Source it; call start_display first.
+set -euo pipefail
+
+start_display() {
+    for n in $(seq 101 160); do
+        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+            Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+            XVFB_PID=$!
+            export DISPLAY=":$n"
+            for _ in $(seq 50); do
+                xdotool getdisplaygeometry >/dev/null 2>&1 && break
+                sleep 0.1
+            done
+            unset QT_QPA_PLATFORM
+            trap stop_all EXIT
+            return 0
+        fi
+    done
+    echo "no free display" >&2
+    return 1
+}
+
+stop_all() {
+    [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+}
+
+# start_app BINARY WINDOW_NAME: starts the program and waits for its window.
+start_app() {
+    "$1" >"$WORK/app.log" 2>&1 &
+    APP_PID=$!
+    for _ in $(seq 100); do
+        WINDOW=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$WINDOW" ] && break
+        sleep 0.1
+    done
+    [ -n "$WINDOW" ] || { echo "window '$2' did not appear" >&2; cat "$WORK/app.log" >&2; return 1; }
+    eval "$(xdotool getwindowgeometry --shell "$WINDOW")"  # X, Y, WIDTH, HEIGHT
+    WIN_X=$X
+    WIN_Y=$Y
+    sleep 1
+}
+
+# click_at X Y: a left click at client coordinates of the window.
+click_at() {
+    xdotool mousemove "$((WIN_X + $1))" "$((WIN_Y + $2))" click 1
+}
+
+screenshot() {
+    import -window root "$1"
+}
+
+# pixel FILE X Y: "R,G,B" of the screenshot at client coordinates.
+pixel() {
+    convert "$1" -format "%[fx:int(255*p{$((WIN_X + $2)),$((WIN_Y + $3))}.r)],%[fx:int(255*p{$((WIN_X + $2)),$((WIN_Y + $3))}.g)],%[fx:int(255*p{$((WIN_X + $2)),$((WIN_Y + $3))}.b)]" info:
+}
+
+expect_pixel() {
+    local got
+    got=$(pixel "$1" "$2" "$3")
+    if [ "$got" != "$4" ]; then
+        echo "FAIL: pixel ($2, $3) of $1 is $got, expected $4 ($5)" >&2
+        return 1
+    fi
+    echo "ok: $5"
+}

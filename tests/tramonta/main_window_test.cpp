@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "main_window_fixture.h"
+#include "tramonta/model/calendar.h"
+#include "tramonta/model/ephemerides.h"
+#include "tramonta/model/orbit_pixel.h"
+
+using namespace tramonta;
+
+namespace {
+
+constexpr plat::Rgb Aqua{0, 255, 255};
+constexpr plat::Rgb MarsRed{255, 128, 128};
+constexpr plat::Rgb WindowGrey{69, 69, 69};
+constexpr plat::Rgb Trail{210, 210, 0};
+
+TEST(OrbitPixel, Mapping) {
+    struct Case {
+        long double x, y;
+        int column, row;
+    } cases[] = {
+        {0, 0, 338, 375},
+        {1.496e11L, 0, 538, 375},
+        {0, 1.496e11L, 338, 175},
+        {-1.496e11L, -1.496e11L, 138, 575},
+        {1.496e11L * 0.0025L, 0, 338, 375},  // half a pixel: ties go to the even column
+        {1e30L, -1e30L, 2147483647, 2147483647},
+    };
+    for (const auto& c : cases) {
+        const plat::Point p = MapToOrbitPixel(c.x, c.y);
+        EXPECT_EQ(p.x, c.column) << double(c.x) << "," << double(c.y);
+        EXPECT_EQ(p.y, c.row) << double(c.x) << "," << double(c.y);
+    }
+}
+
+TEST_F(MainWindowTest, StartsOnTheInformationPageWithItsStartState) {
+    EXPECT_TRUE(form->Panel7->Visible());
+    for (plat::Control* hidden : std::initializer_list<plat::Control*>{
+             form->Label16, form->Label17, form->Label18, form->Label19, form->Button4,
+             form->Panel10, form->Panel5, form->Image5}) {
+        EXPECT_FALSE(hidden->Visible()) << hidden->Name();
+    }
+    EXPECT_TRUE(form->Button3->Visible());
+    EXPECT_EQ(BodyGM[Sun], GMSun);
+    EXPECT_EQ(BodyGM[Earth], 0);
+    EXPECT_EQ(BodyGM[Mars], GMMars);
+    EXPECT_EQ(BodyX[Sun], 0);
+    EXPECT_EQ(BodyY[Sun], 0);
+    // The page hides the view: the screen shows the info panel's grey.
+    EXPECT_EQ(Screen(30, 690), (plat::Rgb{112, 112, 112}));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainWindowTest, SimulationButtonShowsTheOrbitView) {
+    form->Button16->Click();
+    EXPECT_FALSE(form->Panel7->Visible());
+    EXPECT_EQ(Screen(338, 375), (plat::Rgb{254, 254, 0}));  // the Sun
+    EXPECT_EQ(Screen(10, 10), (plat::Rgb{0, 0, 0}));
+    form->Button12->Click();
+    EXPECT_TRUE(form->Panel7->Visible());
+}
+
+TEST_F(MainWindowTest, DaySpinnerMovesThePlanetsAndTheDate) {
+    form->Button16->Click();
+    EXPECT_EQ(form->Edit1->Text(), "30.08.1975");
+    form->UpDown3->ClickUp();
+    EXPECT_EQ(form->Edit1->Text(), "31.08.1975");
+    EXPECT_EQ(form->Edit6->Text(), "31.08.1975");
+    EXPECT_EQ(StartJD, DateToJD(31, 8, 1975));
+    const plat::Point earth = MapToOrbitPixel(BodyX[Earth], BodyY[Earth]);
+    const plat::Point mars = MapToOrbitPixel(BodyX[Mars], BodyY[Mars]);
+    EXPECT_EQ(EarthPx, earth.x);
+    EXPECT_EQ(MarsPy, mars.y);
+    // Rings: outlines with a window-grey inside.
+    EXPECT_EQ(Screen(EarthPx - 4, EarthPy), Aqua);
+    EXPECT_EQ(Screen(EarthPx, EarthPy), WindowGrey);
+    EXPECT_EQ(Screen(MarsPx - 3, MarsPy), MarsRed);
+    // The labels stand beside the rings.
+    EXPECT_TRUE(form->Edit19->Visible());
+    EXPECT_EQ(form->Edit19->Left(), EarthPx + 9);
+    EXPECT_EQ(form->Edit20->Top(), MarsPy + 7);
+    EXPECT_EQ(form->Edit18->Left(), 304);
+}
+
+TEST_F(MainWindowTest, SpinnersCarryAndBeep) {
+    struct Case {
+        int day, month, year;
+        plat::UpDown* tramonta::TForm1::*spinner;
+        bool up;
+        const char* want;
+        int beeps;
+    } cases[] = {
+        {1, 3, 2000, &TForm1::UpDown3, false, "29.02.2000", 1},
+        {1, 3, 1999, &TForm1::UpDown3, false, "28.02.1999", 1},
+        {31, 12, 1999, &TForm1::UpDown3, true, "01.01.2000", 0},
+        {31, 1, 2001, &TForm1::UpDown2, true, "01.03.2001", 0},
+        {29, 2, 2000, &TForm1::UpDown1, true, "01.03.2001", 0},
+        {15, 6, 2096, &TForm1::UpDown1, true, "15.06.2096", 0},  // the year spinner stops
+    };
+    for (const auto& c : cases) {
+        beeps = 0;
+        form->UpDown3->SetPosition(c.day);
+        form->UpDown2->SetPosition(c.month);
+        form->UpDown1->SetPosition(c.year);
+        plat::UpDown* spinner = form.get()->*c.spinner;
+        c.up ? spinner->ClickUp() : spinner->ClickDown();
+        EXPECT_EQ(form->Edit1->Text(), c.want);
+        EXPECT_EQ(form->Edit6->Text(), c.want);
+        EXPECT_EQ(beeps, c.beeps) << c.want;
+    }
+}
+
+TEST_F(MainWindowTest, PickersAndStartTextAsJulianDays) {
+    form->ReadDateInput(TForm1::Kick2Picker);
+    form->ReadDateInput(TForm1::Kick3Picker);
+    form->ReadDateInput(TForm1::Kick4Picker);
+    EXPECT_EQ(Kick2JD, DateToJD(27, 6, 1976));
+    EXPECT_EQ(Kick3JD, DateToJD(25, 7, 1977));
+    EXPECT_EQ(Kick4JD, DateToJD(3, 5, 1978));
+    form->Edit1->SetText("7.9.1975");
+    form->ReadDateInput(TForm1::StartDateText);
+    EXPECT_EQ(form->UpDown3->Position(), 7);
+    EXPECT_EQ(form->UpDown2->Position(), 9);
+    EXPECT_EQ(form->UpDown1->Position(), 1975);
+    form->Edit1->SetText("31.02.1975");
+    plat::Dispatch([&] { form->ReadDateInput(TForm1::StartDateText); });
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "'31.02.1975' ist kein gültiges Datum");
+    EXPECT_EQ(form->UpDown3->Position(), 7);
+}
+
+TEST_F(MainWindowTest, TrailDrawingAndItsSwitch) {
+    const auto trailAt = [&](int x, int y) { return form->TrailBitmap->At(x, y) == Trail; };
+    form->TrailCanvas->penColor = Trail;
+    ProbePx = 100;
+    ProbePy = 100;
+    form->CheckBox1Click();  // the pen goes to the probe without drawing
+    ProbeX = (150 - 338) * 1.496e11L / 200;
+    ProbeY = (375 - 100) * 1.496e11L / 200;
+    form->ExtendTrail();
+    EXPECT_EQ(ProbePx, 150);
+    EXPECT_TRUE(trailAt(100, 100));
+    EXPECT_TRUE(trailAt(149, 100));
+    EXPECT_FALSE(trailAt(150, 100));  // line-to leaves out its end pixel
+    // Without the trail the dot moves but no line is added, and switching it
+    // on again draws nothing across the gap.
+    form->CheckBox1->SetChecked(false);
+    ProbeX = (200 - 338) * 1.496e11L / 200;
+    form->ExtendTrail();
+    EXPECT_FALSE(trailAt(170, 100));
+    form->CheckBox1->SetChecked(true);
+    ProbeX = (220 - 338) * 1.496e11L / 200;
+    form->ExtendTrail();
+    EXPECT_FALSE(trailAt(170, 100));
+    EXPECT_TRUE(trailAt(210, 100));
+    // "Spur Löschen" clears the picture and keeps the pen where it was.
+    form->Button7Click();
+    EXPECT_FALSE(trailAt(210, 100));
+    EXPECT_EQ(form->TrailCanvas->PenPos(), (plat::Point{220, 100}));
+}
+
+TEST_F(MainWindowTest, RedrawShowsTrailRingsAndProbeDot) {
+    form->Button16->Click();
+    form->PlaceBodyLabels(false);  // as a run does: the labels would cover the new rings
+    ComputePlanets(DateToJD(7, 9, 1975));
+    ProbePx = 400;
+    ProbePy = 300;
+    form->TrailBitmap->Set(420, 320, Trail);
+    form->RedrawOrbitView();
+    EXPECT_EQ(Screen(420, 320), Trail);
+    EXPECT_EQ(Screen(400, 300), MarsRed);  // the almost solid probe dot
+    EXPECT_EQ(Screen(EarthPx + 3, EarthPy), Aqua);
+    // Before any frame the probe dot sits at the corner, cut off by the edge.
+    ProbePx = 0;
+    ProbePy = 0;
+    form->RedrawOrbitView();
+    EXPECT_EQ(Screen(0, 0), MarsRed);
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+#include "platform/application.h"
+#include "tramonta/model/mission_state.h"
+#include "tramonta/view/main_window.h"
+
+int main(int argc, char** argv) {
+    plat::InitApplication(argc, argv);
+    tramonta::ResetMissionState();
+    tramonta::TForm1 form;
+    form.ShowMaximized();
+    return plat::RunMessageLoop();
+}

@@ -1,0 +1,108 @@
+#include "tramonta/view/main_window.h"
+
+#include <QtCore/qglobal.h>
+
+#include "platform/error.h"
+#include "platform/system.h"
+#include "tramonta/model/calendar.h"
+#include "tramonta/model/ephemerides.h"
+#include "tramonta/model/mission_state.h"
+
+// The pictures live in the view library; a static library's resources must be
+// registered by name, outside any namespace.
+static void RegisterPictures() {
+    Q_INIT_RESOURCE(pictures);
+}
+
+namespace tramonta {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+constexpr plat::Rgb WindowGrey{69, 69, 69};
+}
+
+TForm1::TForm1() {
+    Form1 = this;
+    RegisterPictures();
+    SetCaption("Tramonta");
+    SetRestoredBounds(112, 194, 1159, 1343);
+    SetColor(WindowGrey);
+    SetChildFont(plat::Font{"MS Sans Serif", 11, false, plat::Rgb{0, 0, 0}});
+    plat::BuildWindow(*this, Definition());
+    ConnectEvents();
+    plat::Dispatch([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() {
+    SetDateBox(nullptr);
+    if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::ConnectEvents() {
+    auto bind = [this](void (TForm1::*handler)()) {
+        return [this, handler] { (this->*handler)(); };
+    };
+    OnActivate = bind(&TForm1::FormActivate);
+    OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+    UpDown1->OnClick = bind(&TForm1::UpDown1Click);
+    UpDown2->OnClick = bind(&TForm1::UpDown2Click);
+    UpDown3->OnClick = bind(&TForm1::UpDown3Click);
+    Edit6->OnChange = bind(&TForm1::Edit6Change);
+    CheckBox1->OnClick = bind(&TForm1::CheckBox1Click);
+    Button7->OnClick = bind(&TForm1::Button7Click);
+    Button12->OnClick = bind(&TForm1::Button12Click);
+    Button16->OnClick = bind(&TForm1::Button16Click);
+    CheckBox2->OnClick = bind(&TForm1::CheckBox2Click);
+    Button13->OnClick = bind(&TForm1::Button13Click);
+    RadioButton14->OnClick = bind(&TForm1::RadioButton14Click);
+    RadioButton15->OnClick = bind(&TForm1::RadioButton15Click);
+    Button1->OnClick = bind(&TForm1::Button1Click);
+    Button2->OnClick = bind(&TForm1::Button2Click);
+    Button3->OnClick = bind(&TForm1::Button3Click);
+    Button4->OnClick = bind(&TForm1::Button4Click);
+    Button5->OnClick = bind(&TForm1::Button5Click);
+    Button8->OnClick = bind(&TForm1::Button8Click);
+    Button9->OnClick = bind(&TForm1::Button9Click);
+}
+
+void TForm1::FormCreate() {
+    Panel5->Hide();
+    Image4->Show();
+    Image5->Hide();
+    StopRun = 0;
+    Paused = 0;
+    FrameCount = 0;
+    BodyX[Sun] = 0;
+    BodyY[Sun] = 0;
+    BodyGM[Sun] = GMSun;
+    BodyGM[Earth] = 0;
+    BodyGM[Mars] = GMMars;
+    TrailBitmap = std::make_unique<plat::Bitmap>(700, 700);
+    TrailCanvas = std::make_unique<plat::Canvas>(*TrailBitmap);
+    TrailCanvas->Draw(0, 0, Image1->Picture());
+    PaintBox1->GetCanvas().brushColor = PaintBox1->Color();
+    SetDateBox([this](const std::string& text) { Edit6->SetText(text); });
+}
+
+void TForm1::FormActivate() {
+    Button1->SetFocus();
+    plat::ProcessMessages();
+    // Until the mission choice is applied here, the window shows the planets
+    // for the start date of the spinners.
+    UpdateStartDate();
+    ComputePlanets(StartJD);
+    DrawPlanetMarkers();
+    PlaceBodyLabels(true);
+}
+
+void TForm1::FormCloseQuery(bool&) {
+    Paused = 0;
+    StopRun = 1;
+}
+
+void TForm1::Edit6Change() {
+    DateBoxChanged();
+}
+
+}  // namespace tramonta

@@ -1,0 +1,136 @@
+#pragma once
+// Tramonta's one window: its controls, the handlers bound to their events and
+// the procedures that draw the orbit view and keep the start date.
+#include <memory>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/window_def.h"
+
+namespace tramonta {
+
+class TForm1 : public plat::Form {
+  public:
+    TForm1();
+    ~TForm1() override;
+
+    // Top level, bottom to top.
+    plat::PaintBox* PaintBox1;
+    plat::Image* Image1;
+    plat::Panel *Panel2, *Panel1, *Panel4, *Panel3, *Panel6;
+    plat::Edit *Edit17, *Edit18, *Edit19, *Edit20;
+    plat::Panel *Panel8, *Panel9, *Panel5, *Panel10, *Panel7;
+    // Kick 1.
+    plat::Label *Label7, *Label9, *Label5, *Label16, *Label24, *Label25;
+    plat::Shape* Shape4;
+    plat::UpDown *UpDown3, *UpDown2, *UpDown1;
+    plat::Edit *Edit1, *Edit7;
+    plat::Button* Button1;
+    // Readouts.
+    plat::Label *Label3, *Label2, *Label1, *Label15;
+    plat::Edit *Edit6, *Edit4, *Edit5, *Edit15;
+    // Run controls and view options.
+    plat::Label* Label6;
+    plat::CheckBox* CheckBox1;
+    plat::ScrollBar* ScrollBar1;
+    plat::Button *Button2, *Button4, *Button3, *Button7, *Button12;
+    plat::CheckBox* CheckBox2;
+    // Kicks 2 to 4.
+    plat::Shape *Shape2, *Shape1, *Shape3;
+    plat::Label *Label4, *Label12, *Label13, *Label8, *Label10, *Label11;
+    plat::Label *Label17, *Label18, *Label19;
+    plat::Edit* Edit8;
+    plat::Button* Button5;
+    plat::Edit *Edit9, *Edit10;
+    plat::Button *Button8, *Button9;
+    plat::DatePicker *DateTimePicker2, *DatetimePicker3, *DateTimePicker4;
+    // Travel times.
+    plat::Label *Label14, *Label20, *Label21, *Label22, *Label23;
+    plat::Edit *Edit3, *Edit13, *Edit14, *Edit16;
+    // Mission panel.
+    plat::Label *Label26, *Label27;
+    plat::Image* Image3;
+    plat::RadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
+    plat::RadioButton *RadioButton5, *RadioButton6, *RadioButton7, *RadioButton8;
+    plat::Edit* Edit21;
+    plat::Button *Button10, *Button11;
+    plat::RadioButton *RadioButton9, *RadioButton10, *RadioButton11, *RadioButton12;
+    plat::RadioButton* RadioButton13;
+    // Zoom window.
+    plat::Image* Image4;
+    plat::PaintBox* PaintBox2;
+    plat::Image *Image5, *Image6;
+    plat::Button* Button13;
+    plat::RadioButton *RadioButton14, *RadioButton15;
+    // Escape-speed notice and information screen.
+    plat::Label* Label28;
+    plat::Image* Image2;
+    plat::Button* Button16;
+
+    // The orbit background with the probe's trail drawn into it, and the
+    // canvas that keeps the trail's pen.
+    std::unique_ptr<plat::Bitmap> TrailBitmap;
+    std::unique_ptr<plat::Canvas> TrailCanvas;
+
+    // Start-up.
+    void FormCreate();
+    void FormActivate();
+    void FormCloseQuery(bool& canClose);
+
+    // Start date and kick dates.
+    enum DateSource { StartDateText = 1, Kick2Picker = 2, Kick3Picker = 3, Kick4Picker = 4 };
+    plat::Date DateInputParts(int source);
+    void ReadDateInput(int source);
+    void UpdateStartDate();
+    void NormaliseSpinnerDate();
+    void UpDown1Click();
+    void UpDown2Click();
+    void UpDown3Click();
+
+    // Orbit view.
+    void DrawPlanetMarkers();
+    void RedrawOrbitView();
+    void PlaceBodyLabels(bool visible);
+    void ExtendTrail();
+    void RestoreTrailBackground();
+    void CheckBox1Click();
+    void Button7Click();
+
+    // Zoom window.
+    void ChooseZoomFrame(long double distanceMars, long double distanceEarth);
+    void PlotZoomPoint();
+    void CheckBox2Click();
+    void Button13Click();
+    void RadioButton14Click();
+    void RadioButton15Click();
+
+    // Information screen.
+    void Button12Click();
+    void Button16Click();
+
+    // Probe frames and the mission run.
+    void ThrottleDelay();
+    void AdvanceProbeFrame();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button8Click();
+    void Button9Click();
+    void ResetMission();
+    // Change of the shown date: the next frame rewrites the readouts.
+    void Edit6Change();
+
+  private:
+    std::vector<plat::ControlDef> Definition();
+    void ConnectEvents();
+    int ThrottleAmount() const;
+    void RunMainLoop();
+    void PauseAtPlannedKicks();
+    void ShowPauseButton(bool paused);
+};
+
+extern TForm1* Form1;
+
+}  // namespace tramonta

@@ -1,0 +1,89 @@
+// The start-date spinners and the kick-date pickers.
+#include <cstdint>
+
+#include "platform/format.h"
+#include "platform/system.h"
+#include "tramonta/model/calendar.h"
+#include "tramonta/model/ephemerides.h"
+#include "tramonta/model/mission_state.h"
+#include "tramonta/view/main_window.h"
+
+namespace tramonta {
+
+namespace {
+// Spinner positions are read as 16-bit signed integers.
+int SpinnerValue(const plat::UpDown* spinner) {
+    return static_cast<std::int16_t>(spinner->Position());
+}
+}  // namespace
+
+plat::Date TForm1::DateInputParts(int source) {
+    switch (source) {
+        case StartDateText:
+            return plat::StrToDate(Edit1->Text());
+        case Kick2Picker:
+            return DateTimePicker2->GetDate();
+        case Kick3Picker:
+            return DatetimePicker3->GetDate();
+        default:
+            return DateTimePicker4->GetDate();
+    }
+}
+
+void TForm1::ReadDateInput(int source) {
+    const plat::Date date = DateInputParts(source);
+    const double jd = DateToJD(date.day, date.month, date.year);
+    switch (source) {
+        case StartDateText:
+            UpDown3->SetPosition(date.day);
+            UpDown2->SetPosition(date.month);
+            UpDown1->SetPosition(date.year);
+            break;
+        case Kick2Picker:
+            Kick2JD = jd;
+            break;
+        case Kick3Picker:
+            Kick3JD = jd;
+            break;
+        default:
+            Kick4JD = jd;
+            break;
+    }
+}
+
+void TForm1::UpdateStartDate() {
+    const int year = SpinnerValue(UpDown1);
+    const int month = SpinnerValue(UpDown2);
+    const int day = SpinnerValue(UpDown3);
+    Edit1->SetText(tramonta::StartDateText(day, month, year));
+    StartJD = DateToJD(day, month, year);
+}
+
+void TForm1::NormaliseSpinnerDate() {
+    int day = SpinnerValue(UpDown3);
+    int month = SpinnerValue(UpDown2);
+    int year = SpinnerValue(UpDown1);
+    if (NormaliseDate(day, month, year)) plat::Beep();
+    UpDown3->SetPosition(day);
+    UpDown2->SetPosition(month);
+    UpDown1->SetPosition(year);
+}
+
+// The three spinners' click handlers do the same: the spinner has already
+// moved by one.
+void TForm1::UpDown1Click() {
+    NormaliseSpinnerDate();
+    UpdateStartDate();
+    ComputePlanets(StartJD);
+    RedrawOrbitView();
+    PlaceBodyLabels(true);
+}
+
+void TForm1::UpDown2Click() {
+    UpDown1Click();
+}
+void TForm1::UpDown3Click() {
+    UpDown1Click();
+}
+
+}  // namespace tramonta

@@ -1,0 +1,72 @@
+// The zoom window: the probe's path near Earth or Mars, magnified, in a frame
+// that turns with the planet.
+#include <cmath>
+
+#include "tramonta/model/mission_state.h"
+#include "tramonta/view/main_window.h"
+
+namespace tramonta {
+
+namespace {
+
+constexpr long double SwitchDistance = 7.1e8L;
+constexpr plat::Rgb PlotColour{255, 255, 20};
+
+// One pixel at the probe's place relative to a planet: the offsets in
+// pixels are turned by the planet's angle, so the horizontal axis points away
+// from the Sun and the vertical one along the planet's motion.
+void PlotRelativeTo(plat::PaintBox* box, int body, int planet) {
+    const long double dx = std::nearbyint((ProbeX - BodyX[body]) / 1.496e11L * ZoomScale);
+    const long double dy = std::nearbyint((ProbeY - BodyY[body]) / 1.496e11L * ZoomScale);
+    const long double theta = PlanetAngle[planet];
+    const long double u = std::nearbyint(std::cos(-theta) * dx - std::sin(-theta) * dy);
+    const long double v = std::nearbyint(std::sin(-theta) * dx + std::cos(-theta) * dy);
+    if (!(u >= -140 && u <= 139 && v >= -139 && v <= 115)) return;
+    box->GetCanvas().SetPixel(140 + int(u), 115 - int(v), PlotColour);
+}
+
+}  // namespace
+
+void TForm1::ChooseZoomFrame(long double distanceMars, long double distanceEarth) {
+    if (!CheckBox2->Checked()) return;
+    if (distanceMars < SwitchDistance && MarsZoomOn == 0) {
+        Image5->Show();
+        Image4->Hide();
+        MarsZoomOn = 1;
+        EarthZoomOn = 0;
+    }
+    if (distanceEarth < SwitchDistance && EarthZoomOn == 0) {
+        Image4->Show();
+        Image5->Hide();
+        EarthZoomOn = 1;
+        MarsZoomOn = 0;
+    }
+}
+
+void TForm1::PlotZoomPoint() {
+    if (RadioButton14->Checked()) ZoomScale = 41888;
+    if (RadioButton15->Checked()) ZoomScale = 167552;
+    if (MarsZoomOn == 1) PlotRelativeTo(PaintBox2, Mars, MarsPlanet);
+    if (EarthZoomOn == 1) PlotRelativeTo(PaintBox2, Earth, EarthPlanet);
+}
+
+void TForm1::CheckBox2Click() {
+    Panel5->Show();
+    if (!CheckBox2->Checked()) Panel5->Hide();
+}
+
+void TForm1::Button13Click() {
+    PaintBox2->Refresh();
+}
+
+void TForm1::RadioButton14Click() {
+    PaintBox2->Refresh();
+    Image6->SetLeft(149);
+}
+
+void TForm1::RadioButton15Click() {
+    PaintBox2->Refresh();
+    Image6->SetLeft(234);
+}
+
+}  // namespace tramonta
