@@ -62,11 +62,11 @@ TEST_F(MainWindowTest, SimulationButtonShowsTheOrbitView) {
 
 TEST_F(MainWindowTest, DaySpinnerMovesThePlanetsAndTheDate) {
     form->Button16->Click();
-    EXPECT_EQ(form->Edit1->Text(), "30.08.1975");
+    EXPECT_EQ(form->Edit1->Text(), "07.09.1975");  // example mission 1
     form->UpDown3->ClickUp();
-    EXPECT_EQ(form->Edit1->Text(), "31.08.1975");
-    EXPECT_EQ(form->Edit6->Text(), "31.08.1975");
-    EXPECT_EQ(StartJD, DateToJD(31, 8, 1975));
+    EXPECT_EQ(form->Edit1->Text(), "08.09.1975");
+    EXPECT_EQ(form->Edit6->Text(), "08.09.1975");
+    EXPECT_EQ(StartJD, DateToJD(8, 9, 1975));
     const plat::Point earth = MapToOrbitPixel(BodyX[Earth], BodyY[Earth]);
     const plat::Point mars = MapToOrbitPixel(BodyX[Mars], BodyY[Mars]);
     EXPECT_EQ(EarthPx, earth.x);
@@ -114,9 +114,9 @@ TEST_F(MainWindowTest, PickersAndStartTextAsJulianDays) {
     form->ReadDateInput(TForm1::Kick2Picker);
     form->ReadDateInput(TForm1::Kick3Picker);
     form->ReadDateInput(TForm1::Kick4Picker);
-    EXPECT_EQ(Kick2JD, DateToJD(27, 6, 1976));
-    EXPECT_EQ(Kick3JD, DateToJD(25, 7, 1977));
-    EXPECT_EQ(Kick4JD, DateToJD(3, 5, 1978));
+    EXPECT_EQ(Kick2JD, DateToJD(4, 7, 1976));  // example mission 1
+    EXPECT_EQ(Kick3JD, DateToJD(27, 7, 1977));
+    EXPECT_EQ(Kick4JD, DateToJD(21, 5, 1978));
     form->Edit1->SetText("7.9.1975");
     form->ReadDateInput(TForm1::StartDateText);
     EXPECT_EQ(form->UpDown3->Position(), 7);

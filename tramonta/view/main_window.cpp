@@ -64,6 +64,23 @@ void TForm1::ConnectEvents() {
     Button5->OnClick = bind(&TForm1::Button5Click);
     Button8->OnClick = bind(&TForm1::Button8Click);
     Button9->OnClick = bind(&TForm1::Button9Click);
+    for (plat::RadioButton* choice :
+         {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6,
+          RadioButton9, RadioButton10, RadioButton11, RadioButton12, RadioButton13}) {
+        choice->OnClick = bind(&TForm1::ExampleMissionClick);
+        if (choice != RadioButton5)
+            choice->OnMouseDown = [this](plat::MouseButton, int, int) { ExampleMissionMouseDown(); };
+    }
+    RadioButton7->OnClick = bind(&TForm1::RadioButton7Click);
+    RadioButton7->OnMouseDown = [this](plat::MouseButton, int, int) { RadioButton7MouseDown(); };
+    RadioButton8->OnClick = bind(&TForm1::RadioButton8Click);
+    Panel8->OnMouseMove = [this](int, int) { Panel8MouseMove(); };
+    for (plat::Control* folder :
+         std::initializer_list<plat::Control*>{Image1, Shape4, Shape3, Shape1, Shape2, Panel4})
+        folder->OnMouseMove = [this](int, int) { FoldMissionPanel(); };
+    Panel8->OnCanResize = [this](int&, int& newHeight, bool&) { Panel8CanResize(newHeight); };
+    Button10->OnClick = bind(&TForm1::Button10Click);
+    Button11->OnClick = bind(&TForm1::Button11Click);
 }
 
 void TForm1::FormCreate() {
@@ -88,12 +105,7 @@ void TForm1::FormCreate() {
 void TForm1::FormActivate() {
     Button1->SetFocus();
     plat::ProcessMessages();
-    // Until the mission choice is applied here, the window shows the planets
-    // for the start date of the spinners.
-    UpdateStartDate();
-    ComputePlanets(StartJD);
-    DrawPlanetMarkers();
-    PlaceBodyLabels(true);
+    ApplyMissionChoice();
 }
 
 void TForm1::FormCloseQuery(bool&) {

@@ -122,6 +122,23 @@ class TForm1 : public plat::Form {
     // Change of the shown date: the next frame rewrites the readouts.
     void Edit6Change();
 
+    // Mission choice.
+    void ApplyMissionChoice();
+    void ExampleMissionClick();      // click of an example, "ohne Raumsonde", "eigene Werte"
+    void ExampleMissionMouseDown();  // press on an example or "eigene Werte"
+    void RadioButton7Click();
+    void RadioButton7MouseDown();
+    void RadioButton8Click();
+
+    // Mission panel: folds over the orbit view, unfolds under the mouse.
+    void Panel8MouseMove();
+    void FoldMissionPanel();  // Image1, Shape1 to Shape4 and Panel4 mouse moves
+    void Panel8CanResize(int newHeight);
+
+    // Mission file.
+    void Button10Click();
+    void Button11Click();
+
   private:
     std::vector<plat::ControlDef> Definition();
     void ConnectEvents();
@@ -129,6 +146,8 @@ class TForm1 : public plat::Form {
     void RunMainLoop();
     void PauseAtPlannedKicks();
     void ShowPauseButton(bool paused);
+    void ApplyStart(int day, int month, int year);
+    void ApplyExample(const struct ExampleMission& mission);
 };
 
 extern TForm1* Form1;

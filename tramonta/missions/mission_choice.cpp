@@ -1,0 +1,98 @@
+// The mission choice: the nine examples, "ohne Raumsonde", "eigene Werte" and
+// the two file choices, written into the input controls.
+#include "platform/format.h"
+#include "tramonta/missions/example_missions.h"
+#include "tramonta/model/ephemerides.h"
+#include "tramonta/model/mission_state.h"
+#include "tramonta/view/main_window.h"
+
+namespace tramonta {
+
+namespace {
+constexpr int ListHeight = 489;
+constexpr int FileHeight = 689;
+}  // namespace
+
+// Start date, its Julian day, the planets and the bare orbit view with the
+// planet rings.
+void TForm1::ApplyStart(int day, int month, int year) {
+    UpDown3->SetPosition(day);
+    UpDown2->SetPosition(month);
+    UpDown1->SetPosition(year);
+    UpdateStartDate();
+    ComputePlanets(StartJD);
+    PaintBox1->Refresh();
+    DrawPlanetMarkers();
+}
+
+void TForm1::ApplyExample(const ExampleMission& m) {
+    ApplyStart(m.StartDay, m.StartMonth, m.StartYear);
+    Edit7->SetText(m.Kick1SpeedText);
+    DateTimePicker2->SetDate(plat::StrToDate(m.Kick2DateText));
+    DatetimePicker3->SetDate(plat::StrToDate(m.Kick3DateText));
+    DateTimePicker4->SetDate(plat::StrToDate(m.Kick4DateText));
+    Edit8->SetText(m.Kick2SpeedText);
+    Edit9->SetText(m.Kick3SpeedText);
+    Edit10->SetText(m.Kick4SpeedText);
+    Edit17->SetText(m.MissionTitle);
+}
+
+void TForm1::ApplyMissionChoice() {
+    ProbeEnabled = 1;
+    RadioButton14->SetChecked(true);
+    ResetMission();
+    Label16->Hide();
+    Label17->Hide();
+    Label18->Hide();
+    Label19->Hide();
+    // The examples in the order of the table, "Beispiel 1" to "Beispiel 9".
+    plat::RadioButton* const examples[] = {RadioButton1,  RadioButton2,  RadioButton3,
+                                           RadioButton10, RadioButton4,  RadioButton11,
+                                           RadioButton12, RadioButton9,  RadioButton13};
+    std::size_t selected = 0;
+    while (selected < ExampleMissions.size() && !examples[selected]->Checked()) ++selected;
+    if (selected < ExampleMissions.size()) {
+        ApplyExample(ExampleMissions[selected]);
+    } else if (RadioButton5->Checked()) {
+        ProbeEnabled = 0;
+        ApplyExample(ExampleMission{1, 1, 2016, "3500", "1.1.2000", "1.1.2000", "1.1.2000", "0",
+                                    "0", "0", "ohne Raumsonde"});
+    } else if (RadioButton6->Checked()) {
+        ApplyStart(1, 1, 2016);
+        Edit7->SetText("3500");
+        Edit17->SetText("");
+    } else if (RadioButton7->Checked()) {
+        ReadDateInput(StartDateText);
+        UpdateStartDate();
+        ComputePlanets(StartJD);
+        PaintBox1->Refresh();
+        DrawPlanetMarkers();
+        Edit17->SetText("gespeicherte Daten");
+    }
+    PlaceBodyLabels(true);
+}
+
+void TForm1::ExampleMissionClick() {
+    Panel8->SetHeight(ListHeight);
+    ApplyMissionChoice();
+}
+
+// A press comes before the selection changes: it applies the choice that is
+// selected now.
+void TForm1::ExampleMissionMouseDown() { ApplyMissionChoice(); }
+
+void TForm1::RadioButton7Click() {
+    Panel8->SetHeight(FileHeight);
+    Button10->Show();
+    Button11->Hide();
+}
+
+void TForm1::RadioButton7MouseDown() { Panel8->SetHeight(FileHeight); }
+
+void TForm1::RadioButton8Click() {
+    Panel8->SetHeight(FileHeight);
+    Button11->Show();
+    Button10->Hide();
+}
+
+}  // namespace tramonta
