@@ -307,6 +307,7 @@ class GraphicControl : public Control {
 public:
     void SetBounds(int left, int top, int width, int height) override;
     void SetVisible(bool visible) override;
+    void SetEnabled(bool enabled) override;  // repaints (a disabled label is grey)
     // Paints the control onto its parent's surface, clipped to `clip`
     // (parent coordinates).
     virtual void Paint(Bitmap& surface, const Rect& clip) = 0;
@@ -349,6 +350,7 @@ private:
     Image(std::string name, Container* parent, Rect bounds);
     Bitmap picture_;
     bool stretch_ = false;
+    Bitmap scaled_;  // the stretched picture, kept while the size stays
 };
 
 enum class ShapeKind { Rectangle, Circle };

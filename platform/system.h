@@ -10,6 +10,10 @@ void ProcessMessages();
 // Waits for the next message and handles what is pending (a paused loop
 // calls this instead of spinning).
 void WaitAndProcessMessages();
+// True once the main window has closed (until a window is shown again): a
+// loop running inside a handler should end then. WaitAndProcessMessages
+// no longer waits once it is set.
+bool Terminated();
 // The system's default beep.
 void Beep();
 // Replaces the beep by a counter or a capture (tests); empty restores it.

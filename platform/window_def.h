@@ -68,7 +68,11 @@ constexpr Rect Box(int left, int top, int width, int height) {
     return Rect{left, top, left + width, top + height};
 }
 
-// Creates every control of `rows` on `form`, in order.
+// Creates every control of `rows` on `form`, in order. The tab order is the
+// creation order. Initial values raise no OnClick or OnChange.
 void BuildWindow(Form& form, const std::vector<ControlDef>& rows);
+
+// Moves `control` in the tab order to right after `before`.
+void SetTabAfter(WinControl* before, WinControl* control);
 
 }  // namespace plat

@@ -1,0 +1,127 @@
+// The base of every control and of the windowed ones: bounds, visibility,
+// enabling and the mouse events of Qt widgets.
+#include <QEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/container_widget.h"
+#include "platform/controls.h"
+#include "platform/qt_bridge.h"
+
+namespace plat {
+
+namespace {
+
+// Raises a windowed control's mouse events before its widget handles them
+// (so a radio button's OnMouseDown runs while the old selection holds).
+class MouseRelay : public QObject {
+  public:
+    MouseRelay(Control* control, QWidget* widget) : QObject(widget), control_(control) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!widget->isEnabled()) return false;
+        switch (event->type()) {
+            case QEvent::MouseMove: {
+                const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+                detail::Fire(control_->OnMouseMove, p.x(), p.y());
+                break;
+            }
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick: {
+                auto* e = static_cast<QMouseEvent*>(event);
+                const QPoint p = e->position().toPoint();
+                if (const auto button = detail::ToMouseButton(e->button())) {
+                    detail::Fire(control_->OnMouseDown, *button, p.x(), p.y());
+                }
+                break;
+            }
+            default:
+                break;
+        }
+        return false;
+    }
+
+  private:
+    Control* control_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- Control
+
+Control::Control(std::string name, Container* parent, Rect bounds)
+    : name_(std::move(name)), parent_(parent), bounds_(bounds) {
+    if (parent_) parent_->children_.push_back(this);
+}
+
+Control::~Control() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+}
+
+void Control::SetBounds(int left, int top, int width, int height) {
+    bounds_ = Rect{left, top, left + width, top + height};
+}
+
+void Control::SetVisible(bool visible) {
+    visible_ = visible;
+}
+
+void Control::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+}
+
+// ---------------------------------------------------------------- WinControl
+
+WinControl::WinControl(std::string name, Container* parent, Rect bounds)
+    : Control(std::move(name), parent, bounds) {}
+
+WinControl::~WinControl() {
+    delete widget_;
+}
+
+void WinControl::Attach(QWidget* widget) {
+    widget_ = widget;
+    widget_->setGeometry(detail::ToQRect(bounds_));
+    if (!dynamic_cast<ContainerWidget*>(widget_)) {
+        widget_->setMouseTracking(true);
+        widget_->installEventFilter(new MouseRelay(this, widget_));
+    }
+    if (parent_) widget_->setVisible(visible_);
+}
+
+void WinControl::SetBounds(int left, int top, int width, int height) {
+    const Rect old = bounds_;
+    Control::SetBounds(left, top, width, height);
+    if (bounds_ == old) return;
+    widget_->setGeometry(detail::ToQRect(bounds_));
+    if (auto* view = dynamic_cast<ContainerWidget*>(widget_)) view->SyncSurface();
+    // The part of the old area this control no longer covers shows the
+    // parent's own painting again.
+    if (parent_ && visible_ && bounds_.Intersect(old) != old) parent_->RepaintRect(old);
+}
+
+void WinControl::SetVisible(bool visible) {
+    if (visible == visible_) return;
+    Control::SetVisible(visible);
+    widget_->setVisible(visible);
+    if (parent_ && !visible) parent_->RepaintRect(bounds_);
+}
+
+void WinControl::SetEnabled(bool enabled) {
+    Control::SetEnabled(enabled);
+    widget_->setEnabled(enabled);
+}
+
+void WinControl::SetFocus() {
+    widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool WinControl::Focused() const {
+    return widget_->hasFocus();
+}
+
+}  // namespace plat

@@ -1,0 +1,62 @@
+// The date picker: DD.MM.YYYY with spin buttons, no drop-down calendar; it
+// keeps a time of day that it does not show.
+#include <QDateEdit>
+
+#include "platform/controls.h"
+#include "platform/qt_bridge.h"
+
+namespace plat {
+
+namespace {
+
+class PickerWidget : public QDateEdit {
+  public:
+    explicit PickerWidget(QWidget* parent) : QDateEdit(parent) {
+        setCalendarPopup(false);
+        setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+        setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    }
+    TimeOfDay time;
+};
+
+PickerWidget* View(QWidget* widget) {
+    return static_cast<PickerWidget*>(widget);
+}
+
+}  // namespace
+
+DatePicker::DatePicker(std::string name, Container* parent, Rect bounds)
+    : WinControl(std::move(name), parent, bounds) {
+    Attach(new PickerWidget(parent->Widget()));
+    SetFont(parent->ChildFont());
+}
+
+Date DatePicker::GetDate() const {
+    const QDate d = View(widget_)->date();
+    return Date{d.year(), d.month(), d.day()};
+}
+
+// A date outside 1.1.100 - 31.12.9999 is brought to the nearer end; an
+// impossible one (31.02.) changes nothing.
+void DatePicker::SetDate(const Date& date) {
+    View(widget_)->setDate(QDate(date.year, date.month, date.day));
+}
+
+TimeOfDay DatePicker::Time() const {
+    return View(widget_)->time;
+}
+
+void DatePicker::SetTime(const TimeOfDay& time) {
+    View(widget_)->time = time;
+}
+
+void DatePicker::SetColor(Rgb color) {
+    detail::SetWidgetColor(widget_, QPalette::Base, color);
+}
+
+void DatePicker::SetFont(const Font& font) {
+    detail::SetWidgetFont(widget_, font, QPalette::Text);
+}
+
+}  // namespace plat

@@ -1,0 +1,70 @@
+// The label: a caption painted on the parent's surface, sized to its text.
+#include <QFontMetrics>
+
+#include "platform/controls.h"
+#include "platform/qt_bridge.h"
+
+namespace plat {
+
+namespace {
+
+constexpr Rgb kDisabledText{128, 128, 128};
+
+}  // namespace
+
+Label::Label(std::string name, Container* parent, Rect bounds)
+    : GraphicControl(std::move(name), parent, bounds) {
+    Refresh();  // the size follows the first caption (with word wrap, the width stays)
+}
+
+void Label::SetCaption(const std::string& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    AutoSize();
+}
+
+void Label::SetFont(const Font& font) {
+    font_ = font;
+    ownFont_ = true;
+    AutoSize();
+}
+
+void Label::SetWordWrap(bool wrap) {
+    wordWrap_ = wrap;
+    AutoSize();
+}
+
+void Label::SetColor(Rgb color) {
+    color_ = color;
+    ownColor_ = true;
+    Refresh();
+}
+
+// Fits the size to the text (the width stays with word wrap) and repaints.
+// An empty caption keeps the height of a line.
+void Label::AutoSize() {
+    const QFontMetrics metrics(detail::ToQFont(ownFont_ ? font_ : parent_->ChildFont()));
+    const QString text = caption_.empty() ? QStringLiteral(" ") : detail::ToQString(caption_);
+    QSize size;
+    if (wordWrap_) {
+        const QRect r = metrics.boundingRect(QRect(0, 0, Width(), 1 << 20), Qt::TextWordWrap, text);
+        size = QSize(Width(), r.height());
+    } else {
+        size = metrics.size(0, text);
+    }
+    if (size.width() == Width() && size.height() == Height()) {
+        Refresh();
+    } else {
+        GraphicControl::SetBounds(Left(), Top(), size.width(), size.height());
+    }
+}
+
+void Label::Paint(Bitmap& surface, const Rect& clip) {
+    detail::FillRect(surface, bounds_.Intersect(clip), ownColor_ ? color_ : parent_->Color());
+    Font font = ownFont_ ? font_ : parent_->ChildFont();
+    if (!enabled_) font.color = kDisabledText;
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (wordWrap_ ? Qt::TextWordWrap : 0);
+    detail::DrawText(surface, clip, bounds_, font, caption_, flags);
+}
+
+}  // namespace plat

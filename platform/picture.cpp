@@ -1,0 +1,28 @@
+// Pictures from the compiled-in resources: JPEG through our own decoder,
+// other formats through Qt.
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+
+#include "platform/controls.h"
+#include "platform/error.h"
+#include "platform/jpeg.h"
+#include "platform/qt_bridge.h"
+
+namespace plat {
+
+Bitmap LoadPicture(const std::string& resourcePath) {
+    QFile file(detail::ToQString(resourcePath));
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw Error("Datei " + resourcePath + " kann nicht geöffnet werden");
+    }
+    const QByteArray bytes = file.readAll();
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    const bool jpeg = bytes.size() >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
+    if (jpeg) return DecodeJpeg(data, std::size_t(bytes.size()));
+    const QImage image = QImage::fromData(bytes);
+    if (image.isNull()) throw Error("Bild " + resourcePath + " ist ungültig");
+    return detail::FromQImage(image);
+}
+
+}  // namespace plat

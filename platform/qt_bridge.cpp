@@ -1,0 +1,97 @@
+#include "platform/qt_bridge.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace plat::detail {
+
+QFont ToQFont(const Font& font) {
+    QString family = ToQString(font.family);
+    if (font.family == "MS Sans Serif") {
+        family = QStringLiteral("Liberation Sans");
+    } else if (font.family == "Symbol" || font.family == "Wingdings 2") {
+        family = QStringLiteral("DejaVu Sans");
+    }
+    QFont f(family);
+    f.setPixelSize(std::max(1, font.height));
+    f.setBold(font.bold);
+    // Small interface fonts are drawn crisp, without antialiasing, like the
+    // classic bitmap fonts and whatever the desktop's font settings are.
+    f.setHintingPreference(QFont::PreferFullHinting);
+    if (font.height <= 13) f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+std::optional<MouseButton> ToMouseButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return MouseButton::Left;
+        case Qt::RightButton:
+            return MouseButton::Right;
+        case Qt::MiddleButton:
+            return MouseButton::Middle;
+        default:
+            return std::nullopt;
+    }
+}
+
+void SetWidgetFont(QWidget* widget, const Font& font, QPalette::ColorRole role) {
+    widget->setFont(ToQFont(font));
+    QPalette palette = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, role, ToQColor(font.color));
+    }
+    widget->setPalette(palette);
+}
+
+void SetWidgetColor(QWidget* widget, QPalette::ColorRole role, Rgb color) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, ToQColor(color));
+    widget->setPalette(palette);
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+}
+
+QImage WrapBitmap(Bitmap& bitmap) {
+    return QImage(reinterpret_cast<uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
+                  bitmap.Width() * 4, QImage::Format_RGB32);
+}
+
+void FillRect(Bitmap& bitmap, const Rect& r, Rgb color) {
+    const Rect c = r.Intersect(bitmap.Bounds());
+    if (c.Empty()) return;
+    const std::uint32_t pixel = color.Pixel();
+    for (int y = c.top; y < c.bottom; ++y) {
+        std::uint32_t* row = bitmap.Data() + std::size_t(y) * bitmap.Width();
+        std::fill(row + c.left, row + c.right, pixel);
+    }
+}
+
+void DrawText(Bitmap& bitmap, const Rect& clip, const Rect& box, const Font& font,
+              const std::string& text, int flags) {
+    const Rect c = clip.Intersect(box).Intersect(bitmap.Bounds());
+    if (c.Empty() || text.empty()) return;
+    QImage image = WrapBitmap(bitmap);
+    QPainter painter(&image);
+    painter.setClipRect(ToQRect(c));
+    painter.setFont(ToQFont(font));
+    painter.setPen(ToQColor(font.color));
+    painter.drawText(ToQRect(box), flags, ToQString(text));
+}
+
+Bitmap FromQImage(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    Bitmap bitmap(rgb.width(), rgb.height());
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
+        std::copy(row, row + rgb.width(), bitmap.Data() + std::size_t(y) * rgb.width());
+    }
+    return bitmap;
+}
+
+}  // namespace plat::detail

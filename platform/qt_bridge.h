@@ -1,0 +1,72 @@
+#pragma once
+// Conversions between the platform's plain types and Qt's, shared by the
+// control implementations. Not part of the programs' interface.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPalette>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/error.h"
+
+namespace plat::detail {
+
+// The Qt font for a design font: "MS Sans Serif" is drawn with the embedded
+// Liberation Sans, "Symbol" and "Wingdings 2" with DejaVu Sans (the texts
+// carry the real Unicode characters); the height is the pixel size.
+QFont ToQFont(const Font& font);
+
+inline QColor ToQColor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+inline QString ToQString(const std::string& s) {
+    return QString::fromStdString(s);
+}
+inline QRect ToQRect(const Rect& r) {
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+std::optional<MouseButton> ToMouseButton(Qt::MouseButton button);
+
+// Gives a widget the font and draws its text (`role`) in the font's colour
+// (disabled text keeps the style's grey).
+void SetWidgetFont(QWidget* widget, const Font& font, QPalette::ColorRole role);
+// Sets one colour of a widget's palette in every state.
+void SetWidgetColor(QWidget* widget, QPalette::ColorRole role, Rgb color);
+
+// The smallest rectangle holding both (an empty one holds nothing).
+Rect Union(const Rect& a, const Rect& b);
+
+// A QImage that shares the bitmap's pixels (no copy).
+QImage WrapBitmap(Bitmap& bitmap);
+// Fills the part of `r` that lies on the bitmap.
+void FillRect(Bitmap& bitmap, const Rect& r, Rgb color);
+
+// Runs an event handler through Dispatch. The handler is copied first, so a
+// handler that replaces itself (or is replaced by a handler running inside a
+// nested message loop) is not destroyed while it runs.
+template <class... Args>
+void Fire(const std::function<void(Args...)>& handler, std::type_identity_t<Args>... args) {
+    if (!handler) return;
+    const auto copy = handler;
+    Dispatch([&] { copy(args...); });
+}
+
+// Draws `text` in `box` (bitmap coordinates) with Qt's text flags, clipped
+// to `clip`; the background is left as it is.
+void DrawText(Bitmap& bitmap, const Rect& clip, const Rect& box, const Font& font,
+              const std::string& text, int flags);
+
+// Set when the main window has closed, cleared when a window is shown.
+void SetTerminated(bool terminated);
+
+// A copy of a Qt image as a bitmap (converted to 32-bit RGB).
+Bitmap FromQImage(const QImage& image);
+
+}  // namespace plat::detail
