@@ -79,6 +79,8 @@ CheckBox::CheckBox(std::string name, Container* parent, Rect bounds)
     : WinControl(std::move(name), parent, bounds) {
     auto* box = new QCheckBox(parent->Widget());
     box->setAutoFillBackground(true);  // the parent's colour, not what is drawn below
+    box->setBackgroundRole(QPalette::Window);
+    detail::SetWidgetColor(box, QPalette::Window, parent->Color());
     Attach(box);
     SetFont(parent->ChildFont());
     QObject::connect(box, &QCheckBox::clicked, box, [this] { detail::Fire(OnClick); });
@@ -108,6 +110,8 @@ RadioButton::RadioButton(std::string name, Container* parent, Rect bounds)
     : WinControl(std::move(name), parent, bounds) {
     auto* radio = new QRadioButton(parent->Widget());
     radio->setAutoFillBackground(true);
+    radio->setBackgroundRole(QPalette::Window);
+    detail::SetWidgetColor(radio, QPalette::Window, parent->Color());
     Attach(radio);
     SetFont(parent->ChildFont());
     // Qt grants the check on release (after OnMouseDown, which the mouse

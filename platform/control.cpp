@@ -109,6 +109,9 @@ void WinControl::SetVisible(bool visible) {
     Control::SetVisible(visible);
     widget_->setVisible(visible);
     if (parent_ && !visible) parent_->RepaintRect(bounds_);
+    // A window that appears is painted anew: what was drawn on it before is gone.
+    if (auto* container = dynamic_cast<Container*>(this); container && visible)
+        container->RepaintRect(container->Surface().Bounds());
 }
 
 void WinControl::SetEnabled(bool enabled) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 
 #include "platform/controls.h"
@@ -100,8 +101,10 @@ void Edit::SetFont(const Font& font) {
 
 // The reading order of the text (and with it the alignment): Qt's line edit
 // takes it from the direction keys of bidirectional keyboards, not from the
-// widget's layout direction.
+// widget's layout direction. As on the classic desktop, a right-to-left
+// reading order takes effect only under a right-to-left system locale.
 void Edit::SetRightToLeftReading(bool rtl) {
+    if (rtl && QLocale::system().textDirection() != Qt::RightToLeft) return;
     QKeyEvent key(QEvent::KeyPress, rtl ? Qt::Key_Direction_R : Qt::Key_Direction_L,
                   Qt::NoModifier);
     QCoreApplication::sendEvent(widget_, &key);

@@ -2,6 +2,7 @@
 // size, with the first-activation and close-query events.
 #include <QCloseEvent>
 #include <QEvent>
+#include <QScreen>
 
 #include "platform/container_widget.h"
 #include "platform/controls.h"
@@ -81,6 +82,9 @@ void Form::SetCaption(const std::string& caption) {
 void Form::ShowMaximized() {
     Control::SetVisible(true);
     detail::SetTerminated(false);
+    // Without a window manager (a bare X server) nothing would maximise the
+    // window: it is given the screen's working area itself.
+    if (QScreen* screen = widget_->screen()) widget_->setGeometry(screen->availableGeometry());
     widget_->showMaximized();
 }
 
