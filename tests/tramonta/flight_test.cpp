@@ -1,5 +1,7 @@
 // The flight model: frames, kicks, the departure, the planned-kick pauses and
 // whole example missions flown without a window.
+#include "tramonta/model/flight.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include "platform/error.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/ephemerides.h"
-#include "tramonta/model/flight.h"
 #include "tramonta/model/mission_run.h"
 #include "tramonta/model/mission_state.h"
 #include "tramonta/model/probe_dynamics.h"
@@ -17,7 +18,7 @@ using namespace tramonta;
 namespace {
 
 class Flight : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetMissionState();
         SetDateBox(nullptr);
@@ -112,8 +113,8 @@ TEST_F(Flight, Departure) {
     Depart();
     const long double r = std::hypot(ProbeX, ProbeY);
     EXPECT_NEAR(r - PlanetRadius[EarthPlanet], 6871000, 1);
-    const long double excess = std::sqrt(std::pow(3720 + 7612.199532L, 2) -
-                                         2 * 7612.199532L * 7612.199532L);
+    const long double excess =
+        std::sqrt(std::pow(3720 + 7612.199532L, 2) - 2 * 7612.199532L * 7612.199532L);
     EXPECT_NEAR(ProbeSpeed(), excess + PlanetSpeed, 1e-9L);
     EXPECT_NEAR(ProbeVX / ProbeSpeed(), EarthDirX, 1e-15L);
 }

@@ -1,0 +1,232 @@
+// The mission run in the real window: Kick 1 and the main loop, the pauses at
+// the planned dates, the kicks by hand, Pause and Weiter, and the errors.
+#include "tramonta/model/mission_run.h"
+
+#include <QTimer>
+#include <functional>
+
+#include "main_window_fixture.h"
+#include "tramonta/model/calendar.h"
+#include "tramonta/model/ephemerides.h"
+#include "tramonta/model/flight.h"
+#include "tramonta/model/probe_dynamics.h"
+
+using namespace tramonta;
+
+namespace {
+
+// A user who watches the running window and acts between two passes: `step`
+// runs at every turn of the event loop until it returns true.
+class User {
+  public:
+    explicit User(std::function<bool()> step) : step_(std::move(step)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (step_()) timer_.stop();
+        });
+        timer_.start(0);
+    }
+
+  private:
+    std::function<bool()> step_;
+    QTimer timer_;
+};
+
+struct ProbeState {
+    long double simJD, x, y, vx, vy;
+    friend bool operator==(const ProbeState&, const ProbeState&) = default;
+};
+
+ProbeState Now() {
+    return ProbeState{SimJD, ProbeX, ProbeY, ProbeVX, ProbeVY};
+}
+
+// The state of example mission 1 at its Kick 2 pause, flown without a window.
+ProbeState HeadlessAtKick2() {
+    ProbeState at{};
+    FlyPlan(ExampleMissionPlan(1), [&](FlightEvent event, int) {
+        if (event != FlightEvent::KickPause) return true;
+        at = Now();
+        return false;
+    });
+    return at;
+}
+
+using MissionRun = MainWindowTest;
+
+// Kick 1, the run to the first automatic pause, Kick 2 by a click, "Ende".
+// A pause and "Weiter" on the way change nothing: at the Kick 2 pause the
+// window's probe is exactly where the headless flight has it.
+TEST_F(MissionRun, FliesToTheFirstPauseFiresKick2AndEnds) {
+    const ProbeState expected = HeadlessAtKick2();
+    SetDateBox([this](const std::string& t) { form->Edit6->SetText(t); });
+    form->Button16->Click();
+    ProbeState atPause{};
+    int stage = 0;
+    User user([&] {
+        switch (stage) {
+            case 0:  // pause by hand a while after the start
+                if (FrameCount < 3000) return false;
+                form->Button3->Click();
+                EXPECT_TRUE(form->Button4->Visible());
+                EXPECT_FALSE(form->Button3->Visible());
+                ++stage;
+                return false;
+            case 1:
+                EXPECT_EQ(Paused, 1);
+                form->Button4->Click();  // "Weiter"
+                ++stage;
+                return false;
+            case 2:  // the automatic pause at the planned Kick 2 date
+                if (!(Paused == 1 && AutoKicks == 1)) return false;
+                atPause = Now();
+                EXPECT_TRUE(form->Button4->Visible());
+                EXPECT_EQ(form->Edit3->Text(), "301 Tage");
+                form->Button5->Click();
+                EXPECT_TRUE(form->Label17->Visible());
+                EXPECT_EQ(Paused, 0);
+                ++stage;
+                return false;
+            default:
+                if (SimJD < atPause.simJD + 1) return false;
+                form->Button2->Click();  // "Ende"
+                return true;
+        }
+    });
+    form->Button1->Click();
+    EXPECT_EQ(stage, 3);
+    EXPECT_TRUE(atPause == expected);
+    EXPECT_EQ(StopRun, 1);
+    EXPECT_TRUE(form->Label16->Visible());
+    EXPECT_EQ(form->Edit6->Text().size(), 10u);
+    EXPECT_TRUE(errors.empty());
+}
+
+// A Kick 2 fired before its date takes the click's date; the run still
+// pauses at the planned date, and the travel time is measured anew there.
+TEST_F(MissionRun, ManualKickBeforeItsDate) {
+    int stage = 0;
+    std::string manualText;
+    User user([&] {
+        if (stage == 0 && FrameCount >= 800 * 100) {
+            form->Button5->Click();
+            manualText = form->Edit3->Text();
+            ++stage;
+        } else if (stage == 1 && Paused == 1) {
+            EXPECT_EQ(AutoKicks, 1);
+            EXPECT_EQ(form->Edit3->Text(), "301 Tage");
+            form->ResetMission();
+            return true;
+        }
+        return false;
+    });
+    form->Button1->Click();
+    EXPECT_EQ(manualText, "100 Tage");
+    EXPECT_EQ(form->DateTimePicker2->GetDate(), (plat::Date{1975, 12, 16}));
+    EXPECT_NEAR(Kick2DoneJD, DateToJD(7, 9, 1975) + 100, 1e-6);
+}
+
+TEST_F(MissionRun, TooSmallKickShowsTheNoticeAndStartsNothing) {
+    struct Case {
+        const char* text;
+        bool refused;
+    } cases[] = {{"2461", true}, {"3153,09", true}, {"3153,1", false}};
+    for (const auto& c : cases) {
+        form->Edit7->SetText(c.text);
+        bool ran = false;
+        User user([&] {
+            if (FrameCount == 0) return false;
+            ran = true;
+            EXPECT_TRUE(form->Label16->Visible()) << c.text;
+            form->Button2->Click();  // "Ende"
+            return true;
+        });
+        form->Button1->Click();
+        EXPECT_EQ(form->Panel10->Visible(), c.refused) << c.text;
+        EXPECT_EQ(ran, !c.refused) << c.text;
+        EXPECT_EQ(StopRun, 1) << c.text;
+        if (c.refused) {
+            EXPECT_TRUE(form->Label16->Visible()) << c.text;
+        }
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+// A bad number ends the handler where it is read.
+TEST_F(MissionRun, BadIncrementTexts) {
+    form->Edit7->SetText("37,2,0");
+    form->Button1->Click();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "'37,2,0' ist kein gültiger Gleitkommawert");
+    EXPECT_TRUE(form->Label16->Visible());  // the resets before the reading are done
+    EXPECT_EQ(form->Edit4->Text(), std::string(9, ' '));
+    EXPECT_FALSE(form->Panel10->Visible());
+
+    // Kicks 2 and 3 mark the kick and take the date but apply nothing.
+    ProbeVX = 1000;
+    ProbeVY = 0;
+    Paused = 1;
+    form->Edit8->SetText("");
+    form->Button5->Click();
+    EXPECT_EQ(errors.back(), "'' ist kein gültiger Gleitkommawert");
+    EXPECT_TRUE(form->Label17->Visible());
+    EXPECT_EQ(Paused, 1);
+    EXPECT_EQ(ProbeVX, 1000);
+    form->Edit9->SetText("abc");
+    form->Button8->Click();
+    EXPECT_EQ(BodyGM[Earth], GMEarth);  // Earth's gravity is already on
+    EXPECT_EQ(Paused, 1);
+    // Kick 4 has cleared the pause before it reads its increment.
+    form->Edit10->SetText("1.5");
+    form->Button9->Click();
+    EXPECT_EQ(errors.back(), "'1.5' ist kein gültiger Gleitkommawert");
+    EXPECT_EQ(Paused, 0);
+    EXPECT_EQ(ProbeVX, 1000);
+}
+
+// The readouts change only in a frame after the date text changed.
+TEST_F(MissionRun, ReadoutsOnANewDate) {
+    ComputePlanets(DateToJD(1, 1, 2000));
+    ProbeX = BodyX[Mars] + 1234567890.0L;
+    ProbeY = BodyY[Mars];
+    ProbeVX = 24000.4L;
+    ProbeVY = 0;
+    BodyGM[Sun] = BodyGM[Mars] = 0;
+    ReadoutDue = 0;
+    form->Edit4->SetText("alt");
+    form->AdvanceProbeFrame();
+    EXPECT_EQ(form->Edit4->Text(), "alt");
+    ReadoutDue = 1;
+    form->AdvanceProbeFrame();
+    EXPECT_EQ(form->Edit4->Text(), "24000");
+    EXPECT_EQ(form->Edit5->Text(), "1,240 Mill");  // two frames of 108 s at 24 km/s
+    EXPECT_EQ(ReadoutDue, 0);
+    const std::string earth = form->Edit15->Text();
+    EXPECT_EQ(earth.substr(earth.size() - 5), " Mill");
+    EXPECT_NE(earth.find(','), std::string::npos);
+}
+
+// Closing the window during a run ends it; a second Start inside a run runs
+// its own loop, and the first ends with it.
+TEST_F(MissionRun, SecondStartAndClosing) {
+    int starts = 0;
+    User user([&] {
+        if (starts == 0 && FrameCount >= 100) {
+            ++starts;
+            // The click comes as an event, like the user's.
+            QTimer::singleShot(0, [&] { form->Button1->Click(); });
+            return false;
+        }
+        if (starts == 1 && FrameCount >= 200) {
+            form->Close();
+            return true;
+        }
+        return false;
+    });
+    form->Button1->Click();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(StopRun, 1);
+    EXPECT_EQ(Paused, 0);
+    EXPECT_LT(FrameCount, 1000);
+}
+
+}  // namespace
