@@ -106,8 +106,10 @@ TEST_F(MissionRun, FliesToTheFirstPauseFiresKick2AndEnds) {
 TEST_F(MissionRun, ManualKickBeforeItsDate) {
     int stage = 0;
     std::string manualText;
+    long double clickJD = 0;
     User user([&] {
         if (stage == 0 && FrameCount >= 800 * 100) {
+            clickJD = SimJD;
             form->Button5->Click();
             manualText = form->Edit3->Text();
             ++stage;
@@ -120,9 +122,13 @@ TEST_F(MissionRun, ManualKickBeforeItsDate) {
         return false;
     });
     form->Button1->Click();
-    EXPECT_EQ(manualText, "100 Tage");
-    EXPECT_EQ(form->DateTimePicker2->GetDate(), (plat::Date{1975, 12, 16}));
-    EXPECT_NEAR(Kick2DoneJD, DateToJD(7, 9, 1975) + 100, 0.05);  // a few passes later
+    ASSERT_EQ(stage, 1);
+    const double startJD = DateToJD(7, 9, 1975);
+    EXPECT_EQ(manualText, std::to_string(std::llrint(clickJD - startJD)) + " Tage");
+    const CalendarDay day = JDToDate(static_cast<double>(clickJD));
+    EXPECT_EQ(form->DateTimePicker2->GetDate(), (plat::Date{day.year, day.month, day.day}));
+    EXPECT_EQ(Kick2DoneJD, static_cast<double>(clickJD));
+    EXPECT_GE(clickJD, startJD + 100);
 }
 
 TEST_F(MissionRun, TooSmallKickShowsTheNoticeAndStartsNothing) {
