@@ -51,7 +51,7 @@ TEST_F(Ephemerides, PositionsFromRadiusAngleAndInclination) {
     ComputePlanets(DateToJD(7, 9, 1975));
     for (int planet : {EarthPlanet, MarsPlanet}) {
         const int body = planet == EarthPlanet ? Earth : Mars;
-        EXPECT_EQ(BodyX[body], std::cos(PlanetAngle[planet]) * PlanetRadius[planet]);
+        EXPECT_NEAR(BodyX[body], std::cos(PlanetAngle[planet]) * PlanetRadius[planet], 1e-5L);
     }
     const long double marsInPlane = PlanetRadius[MarsPlanet] * std::sin(PlanetAngle[MarsPlanet]);
     const long double shortening = BodyY[Mars] / marsInPlane;

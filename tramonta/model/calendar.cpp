@@ -54,11 +54,25 @@ CalendarDay JDToDate(double jd) {
 }
 
 void JDToDateText(double jd) {
-    const CalendarDay date = JDToDate(jd);
-    DayText = TwoDigits(date.day) + ".";
-    MonthText = TwoDigits(date.month) + ".";
-    YearText = std::to_string(date.year);
-    WriteDateBox(DayText + MonthText + YearText);
+    // The clock calls this 800 times per simulated day: the texts are formed
+    // once per day and reused.
+    static struct {
+        long double day = -1;
+        std::string dayText, monthText, yearText, text;
+    } shown;
+    const long double day = std::trunc(static_cast<long double>(jd) + 0.5L);
+    if (day != shown.day) {
+        const CalendarDay date = JDToDate(jd);
+        shown.day = day;
+        shown.dayText = TwoDigits(date.day) + ".";
+        shown.monthText = TwoDigits(date.month) + ".";
+        shown.yearText = std::to_string(date.year);
+        shown.text = shown.dayText + shown.monthText + shown.yearText;
+    }
+    DayText = shown.dayText;
+    MonthText = shown.monthText;
+    YearText = shown.yearText;
+    WriteDateBox(shown.text);
 }
 
 std::string StartDateText(int day, int month, int year) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tramonta/model/calendar.h"
+#include "tramonta/model/extended_trig.h"
 #include "tramonta/model/mission_state.h"
 
 namespace tramonta {
@@ -55,21 +56,22 @@ void PlacePlanet(const Elements& el, int planet, int body) {
     const long double e6 = (e * e) * ((e * e) * (e * e));
     const long double e7 = (e * (e * e)) * ((e * e) * (e * e));
 
+    const SineCosine t1 = SinCos(M), t2 = SinCos(2 * M), t3 = SinCos(3 * M);
     const long double c1 = (e - 3.0L / 8 * e3) + 5.0L / 192 * e5;
     const long double c2 = (1.0L / 2 * e2 - 1.0L / 3 * e4) + 1.0L / 16 * e6;
     const long double c3 = 3.0L / 8 * e3 - 45.0L / 128 * e5;
-    const long double r =
-        el.a * ((((1 + e2 / 2) - c1 * std::cos(M)) - c2 * std::cos(2 * M)) - c3 * std::cos(3 * M));
+    const long double r = el.a * ((((1 + e2 / 2) - c1 * t1.cos) - c2 * t2.cos) - c3 * t3.cos);
 
     const long double s1 = ((2 * e - 1.0L / 4 * e3) + 5.0L / 96 * e5) + 107.0L / 4608 * e7;
     const long double s2 = (5.0L / 4 * e2 - 11.0L / 24 * e4) + 17.0L / 192 * e6;
     const long double s3 = (13.0L / 12 * e3 - 43.0L / 64 * e5) + 95.0L / 512 * e7;
-    const long double nu = ((M + s1 * std::sin(M)) + s2 * std::sin(2 * M)) + s3 * std::sin(3 * M);
+    const long double nu = ((M + s1 * t1.sin) + s2 * t2.sin) + s3 * t3.sin;
 
     PlanetAngle[planet] = PerihelionAngle(el.P) + nu;
     PlanetRadius[planet] = r;
-    BodyX[body] = std::cos(PlanetAngle[planet]) * r;
-    BodyY[body] = (r * std::sin(PlanetAngle[planet])) * std::cos(el.I);
+    const SineCosine angle = SinCos(PlanetAngle[planet]);
+    BodyX[body] = angle.cos * r;
+    BodyY[body] = (r * angle.sin) * SinCos(el.I).cos;
     PlanetSpeed = std::sqrt((2 / PlanetRadius[EarthPlanet] - InverseAU) * BodyGM[Sun]);
 }
 
@@ -89,13 +91,14 @@ PlanePoint EarthKeplerPoint(long double t) {
     int guard = 0;
     do {
         previous = E;
-        E = std::sin(previous) * e + M;
+        E = SinCos(previous).sin * e + M;
     } while (!((previous - E) < 1e-7L) && ++guard < 1000);
-    const long double r = (1 - e * std::cos(E)) * AU;
-    const long double nu =
-        2 * std::atan(std::sqrt((e + 1) / (1 - e)) * std::sin(E / 2) / std::cos(E / 2));
+    const long double r = (1 - e * SinCos(E).cos) * AU;
+    const SineCosine half = SinCos(E / 2);
+    const long double nu = 2 * std::atan(std::sqrt((e + 1) / (1 - e)) * half.sin / half.cos);
     const long double theta = PerihelionAngle(el.P) + nu;
-    return PlanePoint{std::cos(theta) * r, (r * std::sin(theta)) * std::cos(el.I)};
+    const SineCosine place = SinCos(theta);
+    return PlanePoint{place.cos * r, (r * place.sin) * SinCos(el.I).cos};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tramonta/model/ephemerides.h"
+#include "tramonta/model/extended_trig.h"
 #include "tramonta/model/mission_state.h"
 
 namespace tramonta {
@@ -14,8 +15,9 @@ bool EscapesEarth(long double deltaV) {
 void Depart() {
     const long double v = DeltaV1 + ParkingOrbitSpeed;
     ExcessSpeed = std::sqrt(v * v - (ParkingOrbitSpeed * ParkingOrbitSpeed) * 2) + PlanetSpeed;
-    ProbeX = std::cos(PlanetAngle[EarthPlanet]) * (PlanetRadius[EarthPlanet] + ParkingOrbitRadius);
-    ProbeY = std::sin(PlanetAngle[EarthPlanet]) * (PlanetRadius[EarthPlanet] + ParkingOrbitRadius);
+    const SineCosine earth = SinCos(PlanetAngle[EarthPlanet]);
+    ProbeX = earth.cos * (PlanetRadius[EarthPlanet] + ParkingOrbitRadius);
+    ProbeY = earth.sin * (PlanetRadius[EarthPlanet] + ParkingOrbitRadius);
     ComputeEarthDirection(static_cast<double>(SimJD));
     ProbeVX = ExcessSpeed * EarthDirX;
     ProbeVY = ExcessSpeed * EarthDirY;

@@ -69,7 +69,9 @@ void TForm1::ConnectEvents() {
           RadioButton9, RadioButton10, RadioButton11, RadioButton12, RadioButton13}) {
         choice->OnClick = bind(&TForm1::ExampleMissionClick);
         if (choice != RadioButton5)
-            choice->OnMouseDown = [this](plat::MouseButton, int, int) { ExampleMissionMouseDown(); };
+            choice->OnMouseDown = [this](plat::MouseButton, int, int) {
+                ExampleMissionMouseDown();
+            };
     }
     RadioButton7->OnClick = bind(&TForm1::RadioButton7Click);
     RadioButton7->OnMouseDown = [this](plat::MouseButton, int, int) { RadioButton7MouseDown(); };

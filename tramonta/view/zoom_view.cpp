@@ -2,6 +2,7 @@
 // that turns with the planet.
 #include <cmath>
 
+#include "tramonta/model/extended_trig.h"
 #include "tramonta/model/mission_state.h"
 #include "tramonta/view/main_window.h"
 
@@ -19,8 +20,9 @@ void PlotRelativeTo(plat::PaintBox* box, int body, int planet) {
     const long double dx = std::nearbyint((ProbeX - BodyX[body]) / 1.496e11L * ZoomScale);
     const long double dy = std::nearbyint((ProbeY - BodyY[body]) / 1.496e11L * ZoomScale);
     const long double theta = PlanetAngle[planet];
-    const long double u = std::nearbyint(std::cos(-theta) * dx - std::sin(-theta) * dy);
-    const long double v = std::nearbyint(std::sin(-theta) * dx + std::cos(-theta) * dy);
+    const SineCosine turn = SinCos(-theta);
+    const long double u = std::nearbyint(turn.cos * dx - turn.sin * dy);
+    const long double v = std::nearbyint(turn.sin * dx + turn.cos * dy);
     if (!(u >= -140 && u <= 139 && v >= -139 && v <= 115)) return;
     box->GetCanvas().SetPixel(140 + int(u), 115 - int(v), PlotColour);
 }

@@ -1,0 +1,119 @@
+// The command-line throw tool: its CSV, its track file, and its answer to
+// bad arguments (one line on standard error, exit status 2).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string TempPath(const char* stem) {
+    return ::testing::TempDir() + stem + std::to_string(::getpid());
+}
+
+Outcome RunTool(const std::vector<std::string>& args) {
+    const std::string outPath = TempPath("radedi_out"), errPath = TempPath("radedi_err");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::freopen(outPath.c_str(), "w", stdout);
+        std::freopen(errPath.c_str(), "w", stderr);
+        std::vector<char*> argv{const_cast<char*>(RADEDI_THROW)};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(RADEDI_THROW, argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    Outcome o{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(outPath), Slurp(errPath)};
+    std::remove(outPath.c_str());
+    std::remove(errPath.c_str());
+    return o;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(ThrowToolTest, FallFromOneKmPrintsTheLandingRow) {
+    const Outcome o = RunTool({"0", "1"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    const auto lines = Lines(o.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "outcome,steps,sim_time_s,x_m,y_m,distance_m,speed_m_s,range_km");
+    EXPECT_EQ(lines[1].rfind("landed,71,14.", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[1].substr(lines[1].rfind(',')), ",0");
+}
+
+TEST(ThrowToolTest, ReadsGermanDecimalsAndWritesTheTrack) {
+    const std::string track = TempPath("radedi_track.csv");
+    const Outcome o = RunTool({"20000,5", "400", "--track", track, "--every", "1000"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const auto result = Lines(o.out);
+    ASSERT_EQ(result.size(), 2u);
+    EXPECT_EQ(result[1].rfind("landed,", 0), 0u);
+    const long long steps = std::stoll(result[1].substr(7));
+
+    const auto rows = Lines(Slurp(track));
+    std::remove(track.c_str());
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "steps,sim_time_s,x_m,y_m,distance_m,speed_m_s");
+    EXPECT_EQ(rows[1].rfind("1000,", 0), 0u) << rows[1];
+    EXPECT_NEAR(std::stod(rows[1].substr(5)), 200.0, 1e-9) << rows[1];  // 1000 steps of 0.2 s
+    EXPECT_EQ(rows.size(), 1u + steps / 1000);
+    for (const auto& row : rows) EXPECT_EQ(row.find_first_of(";\""), std::string::npos);
+}
+
+TEST(ThrowToolTest, BadArgumentsGiveOneLineAndStatusTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"20000"},
+        {"abc", "400"},
+        {"", "400"},
+        {"20000.5", "400"},  // the decimal separator is the comma
+        {"1e5000", "400"},
+        {"20000", "0"},
+        {"20000", "1001"},
+        {"20000", "4,5"},
+        {"20000", "400x"},
+        {"20000", "400", "--track"},
+        {"20000", "400", "--every", "10"},
+        {"20000", "400", "--track", "t.csv", "--every", "0"},
+        {"20000", "400", "--track", "t.csv", "--every", "-3"},
+        {"20000", "400", "--speed", "3"},
+        {"20000", "400", "--track", "/nonexistent-dir/t.csv"},
+    };
+    for (const auto& args : cases) {
+        std::string shown;
+        for (const auto& a : args) shown += "[" + a + "]";
+        const Outcome o = RunTool(args);
+        EXPECT_EQ(o.status, 2) << shown;
+        EXPECT_EQ(o.out, "") << shown;
+        EXPECT_EQ(Lines(o.err).size(), 1u) << shown << o.err;
+    }
+    EXPECT_NE(RunTool({"abc", "400"}).err.find("'abc' ist kein gültiger Gleitkommawert"),
+              std::string::npos);
+}
+
+}  // namespace
