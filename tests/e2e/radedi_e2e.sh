@@ -13,6 +13,7 @@ if [ -z "${RADEDI_IN_XVFB:-}" ]; then
 fi
 
 program=$1
+export QT_QPA_PLATFORM=xcb  # a real window, whatever the caller's environment says
 shot=${2:-$(mktemp --suffix=.png)}
 
 fail() {

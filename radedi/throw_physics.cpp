@@ -1,0 +1,87 @@
+#include "radedi/throw_physics.h"
+
+#include <cmath>
+
+#include "platform/format.h"
+
+namespace radedi {
+
+long double SimTime;
+long double TimeStep;
+long double PosX, PosY;
+long double VelX, VelY;
+long double Speed;
+long double AccX, AccY;
+long double Distance;
+long double StartSpeed;
+bool Paused;
+
+void ResetThrowState() {
+    SimTime = TimeStep = 0.0L;
+    PosX = PosY = VelX = VelY = Speed = AccX = AccY = Distance = 0.0L;
+    StartSpeed = 0.0L;
+    Paused = false;
+}
+
+void StartThrow(int heightKm) {
+    PosX = 0.0L;
+    PosY = static_cast<long double>(heightKm) * 1000.0L + EarthRadius;
+    Distance = std::sqrt(PosX * PosX + PosY * PosY);
+    VelY = 0.0L;
+    VelX = StartSpeed;
+    SimTime = 0.0L;
+    TimeStep = 0.2L;
+}
+
+void StepThrow() {
+    SimTime = SimTime + TimeStep;
+    // Distance still holds the value of the previous step.
+    AccX = (-EarthGM * PosX) / (Distance * Distance * Distance);
+    AccY = (-EarthGM * PosY) / (Distance * Distance * Distance);
+    // Velocity first, then the position with the new velocity.
+    VelX = VelX + AccX * TimeStep;
+    VelY = VelY + AccY * TimeStep;
+    Speed = std::sqrt(VelX * VelX + VelY * VelY);
+    PosX = PosX + VelX * TimeStep;
+    PosY = PosY + VelY * TimeStep;
+    Distance = std::sqrt(PosX * PosX + PosY * PosY);
+}
+
+ThrowEnd TestThrowEnd() {
+    if (Distance <= EarthRadius) return ThrowEnd::Landed;
+    if (SimTime > TimeLimit) return ThrowEnd::TimeUp;
+    return ThrowEnd::None;
+}
+
+long double LandingRange() {
+    // Angle at the centre from the start direction (y) towards the throw
+    // direction (x), within -pi..pi: the shorter way round.
+    const long double theta = std::atan2(PosX, PosY);
+    return std::fabs(Distance * theta) / 1000.0L;
+}
+
+Readouts CurrentReadouts() {
+    return Readouts{plat::FloatToStrF(Speed * KmhFactor, 6, 0), plat::FloatToStrF(Speed, 6, 0),
+                    plat::FloatToStrF(Distance / 1000.0L, 9, 0)};
+}
+
+std::string RangeText(long double rangeKm) {
+    return "Wurfweite = " + plat::FloatToStrF(rangeKm, 6, 0) + " Km";
+}
+
+long long Throttle(double throttleStep, int position, int maximum) {
+    const long double bound = static_cast<long double>(maximum - position) / 20.0L;
+    volatile long double work;  // the result is not used; computing it is the delay
+    double a = 1.0;
+    long long passes = 0;
+    do {
+        a += throttleStep;
+        const long double q = 0.003L * a / 3.45L;
+        work = std::sin(std::cos(q * q));
+        ++passes;
+    } while (std::log(static_cast<long double>(a)) < bound);
+    (void)work;
+    return passes;
+}
+
+}  // namespace radedi

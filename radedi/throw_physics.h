@@ -1,0 +1,70 @@
+#pragma once
+// The physics of a horizontal throw around a fixed point-mass Earth: the
+// state of the throw, one integration step, the end tests, the range along
+// the ground and the throttle. Plain C++, no toolkit; the window and the
+// command-line tool both run the throw with these functions.
+//
+// Coordinates: origin at the Earth's centre, y towards the start point, x in
+// the direction of the throw. Every physical quantity is an 80-bit extended
+// real.
+#include <limits>
+#include <string>
+
+namespace radedi {
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the throw is computed in 80-bit extended reals");
+
+inline constexpr long double EarthRadius = 6378000.0L;  // m
+inline constexpr long double EarthGM = 3.987e14L;       // m^3/s^2
+inline constexpr long double TimeLimit = 2e7L;          // s; a run ends when SimTime exceeds it
+inline constexpr long double StopTime = 20000010.0L;    // s; stored into SimTime to end a run
+inline constexpr long double KmhFactor = 3.6L;          // km/h = m/s * 3.6
+inline constexpr int ReadoutInterval = 200;             // steps between readout updates
+
+// The state of the throw, shared by the run and the handlers that stop it.
+extern long double SimTime;     // s since the throw
+extern long double TimeStep;    // s, integration step
+extern long double PosX, PosY;  // m
+extern long double VelX, VelY;  // m/s
+extern long double Speed;       // m/s
+extern long double AccX, AccY;  // m/s^2
+extern long double Distance;    // m from the Earth's centre
+extern long double StartSpeed;  // m/s, horizontal start speed
+extern bool Paused;             // the run waits while set
+
+// Puts every variable of the throw to its program-start value.
+void ResetThrowState();
+
+// Start state of a throw from `heightKm` above the ground with StartSpeed:
+// position, distance, velocity, clock and step.
+void StartThrow(int heightKm);
+
+// Advances the clock and the body by one time step (semi-implicit Euler,
+// the acceleration from the Distance of the previous step).
+void StepThrow();
+
+enum class ThrowEnd { None, Landed, TimeUp };
+
+// The end tests after a step, in their order: landing before time.
+ThrowEnd TestThrowEnd();
+
+// Range along the ground in km of a landed body: the shorter arc between
+// the start direction and the landing point, at the landing Distance.
+long double LandingRange();
+
+// The three readout texts: speed in km/h and m/s, distance in km.
+struct Readouts {
+    std::string speedKmh, speedMs, distanceKm;
+};
+Readouts CurrentReadouts();
+
+// "Wurfweite = <range> Km".
+std::string RangeText(long double rangeKm);
+
+// The per-step delay: plain processor work whose amount grows exponentially
+// as `position` falls below `maximum` of the speed scroll bar. Returns the
+// number of passes made.
+long long Throttle(double throttleStep, int position, int maximum);
+
+}  // namespace radedi

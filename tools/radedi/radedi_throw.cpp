@@ -1,0 +1,135 @@
+// radedi-throw SPEED_KMH HEIGHT_KM [--track FILE.csv --every STEPS]
+//
+// Runs one throw with the physics of the window, without a window, and
+// prints the outcome as CSV: a header and one row with the state of the last
+// step and the range (empty when the time ran out). With --track it also
+// writes the state every STEPS steps to FILE.csv.
+//
+// The program never sets a locale, so printf stays in the C locale and the
+// reals are written with a decimal point whatever the environment says. The
+// speed is read with the program's German conversion ("7672,5").
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/error.h"
+#include "platform/format.h"
+#include "radedi/throw_physics.h"
+#include "radedi/unattended_run.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: radedi-throw SPEED_KMH HEIGHT_KM [--track FILE.csv --every STEPS]";
+
+struct Options {
+    long double speedKmh = 0.0L;
+    int heightKm = 0;
+    std::string trackFile;
+    long long every = 1;
+};
+
+struct BadArgument {
+    std::string text;
+};
+
+template <class Int>
+std::optional<Int> ParseInt(std::string_view text) {
+    Int value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+Options ParseArguments(int argc, char** argv) {
+    if (argc < 3) throw BadArgument{"SPEED_KMH and HEIGHT_KM are required"};
+    Options opt;
+    try {
+        opt.speedKmh = plat::StrToFloat(argv[1]);
+    } catch (const plat::Error& e) {
+        throw BadArgument{std::string("speed: ") + e.what()};
+    }
+    const auto height = ParseInt<int>(argv[2]);
+    if (!height || *height < 1 || *height > 1000)
+        throw BadArgument{"height '" + std::string(argv[2]) +
+                          "' is not a whole number of km from 1 to 1000"};
+    opt.heightKm = *height;
+
+    bool everyGiven = false;
+    for (int i = 3; i < argc; i += 2) {
+        const std::string_view flag = argv[i];
+        if (flag != "--track" && flag != "--every")
+            throw BadArgument{"unknown argument '" + std::string(flag) + "'"};
+        if (i + 1 >= argc) throw BadArgument{std::string(flag) + " needs a value"};
+        const std::string value = argv[i + 1];
+        if (flag == "--track") {
+            if (value.empty()) throw BadArgument{"--track needs a file name"};
+            opt.trackFile = value;
+        } else {
+            const auto every = ParseInt<long long>(value);
+            if (!every || *every < 1)
+                throw BadArgument{"--every '" + value +
+                                  "' is not a positive whole number of steps"};
+            opt.every = *every;
+            everyGiven = true;
+        }
+    }
+    if (everyGiven && opt.trackFile.empty()) throw BadArgument{"--every needs --track"};
+    return opt;
+}
+
+std::string Real(long double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.21Lg", v);
+    return buf;
+}
+
+std::string StateColumns() {
+    using namespace radedi;
+    return Real(SimTime) + "," + Real(PosX) + "," + Real(PosY) + "," + Real(Distance) + "," +
+           Real(Speed);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    try {
+        opt = ParseArguments(argc, argv);
+    } catch (const BadArgument& bad) {
+        std::fprintf(stderr, "radedi-throw: %s; %s\n", bad.text.c_str(), kUsage);
+        return 2;
+    }
+
+    std::FILE* track = nullptr;
+    if (!opt.trackFile.empty()) {
+        track = std::fopen(opt.trackFile.c_str(), "w");
+        if (!track) {
+            std::fprintf(stderr, "radedi-throw: cannot write the track file '%s'\n",
+                         opt.trackFile.c_str());
+            return 2;
+        }
+        std::fputs("steps,sim_time_s,x_m,y_m,distance_m,speed_m_s\n", track);
+    }
+
+    radedi::ResetThrowState();
+    radedi::StartSpeed = opt.speedKmh / radedi::KmhFactor;
+    radedi::StartThrow(opt.heightKm);
+    const radedi::ThrowResult result = radedi::RunToEnd([&](long long step) {
+        if (track && step % opt.every == 0)
+            std::fprintf(track, "%lld,%s\n", step, StateColumns().c_str());
+    });
+    if (track && std::fclose(track) != 0) {
+        std::fprintf(stderr, "radedi-throw: cannot write the track file '%s'\n",
+                     opt.trackFile.c_str());
+        return 1;
+    }
+
+    const bool landed = result.end == radedi::ThrowEnd::Landed;
+    std::printf("outcome,steps,sim_time_s,x_m,y_m,distance_m,speed_m_s,range_km\n");
+    std::printf("%s,%lld,%s,%s\n", landed ? "landed" : "time", result.steps, StateColumns().c_str(),
+                landed ? Real(radedi::LandingRange()).c_str() : "");
+    return 0;
+}
