@@ -380,6 +380,9 @@ public:
     Rgb Color() const;  // the parent's colour: the canvas's brush colour
     void Paint(Bitmap& surface, const Rect& clip) override;  // draws nothing
     void SetBounds(int left, int top, int width, int height) override;
+    // Told the part of the box (its own coordinates) that the window has just
+    // repainted itself, which lost what was drawn there.
+    std::function<void(const Rect& repainted)> OnPaint;
 
 private:
     friend class Container;

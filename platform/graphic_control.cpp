@@ -1,6 +1,7 @@
 // Windowless controls: they live on their parent's surface. The paint box is
 // a clipped canvas on that surface.
 #include "platform/controls.h"
+#include "platform/error.h"
 
 namespace plat {
 
@@ -50,7 +51,13 @@ Rgb PaintBox::Color() const {
     return parent_->Color();
 }
 
-void PaintBox::Paint(Bitmap&, const Rect&) {}
+void PaintBox::Paint(Bitmap&, const Rect& clip) {
+    const Rect part = clip.Intersect(bounds_);
+    if (part.Empty() || !OnPaint) return;
+    const Rect local{part.left - bounds_.left, part.top - bounds_.top, part.right - bounds_.left,
+                     part.bottom - bounds_.top};
+    Dispatch([&] { OnPaint(local); });
+}
 
 void PaintBox::SetBounds(int left, int top, int width, int height) {
     GraphicControl::SetBounds(left, top, width, height);

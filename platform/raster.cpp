@@ -137,6 +137,13 @@ Rect Rect::Intersect(const Rect& o) const {
     return r.Empty() ? Rect{} : r;
 }
 
+Rect Rect::Union(const Rect& o) const {
+    if (Empty()) return o;
+    if (o.Empty()) return *this;
+    return Rect{std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
+                std::max(bottom, o.bottom)};
+}
+
 Bitmap::Bitmap(int width, int height, Rgb fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),

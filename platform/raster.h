@@ -31,6 +31,7 @@ struct Rect {
     bool Empty() const { return right <= left || bottom <= top; }
     bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
     Rect Intersect(const Rect& o) const;
+    Rect Union(const Rect& o) const;  // the smallest rectangle holding both
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 

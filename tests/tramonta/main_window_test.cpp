@@ -178,3 +178,40 @@ TEST_F(MainWindowTest, RedrawShowsTrailRingsAndProbeDot) {
 }
 
 }  // namespace
+
+namespace {
+
+// However the screen came to differ from the trail picture (new trail, a
+// repaint where the mission panel folded away, old rings), a redraw leaves
+// the picture everywhere but under the rings and the dot.
+TEST_F(MainWindowTest, RedrawLeavesTheTrailPictureEverywhere) {
+    form->Button16->Click();
+    form->PlaceBodyLabels(false);
+    form->RedrawOrbitView();
+    form->TrailCanvas->penColor = Trail;
+    for (int step = 1; step <= 40; ++step) {
+        ProbeX = (100 + 13 * step - 338) * 1.496e11L / 200;
+        ProbeY = (375 - 60 - 7 * step) * 1.496e11L / 200;
+        form->ExtendTrail();
+        if (step == 20) form->RedrawOrbitView();
+    }
+    form->Panel8MouseMove();    // unfold over the view ...
+    form->FoldMissionPanel();   // ... and fold: the uncovered part repaints, then the redraw
+    ComputePlanets(DateToJD(1, 6, 1976));
+    form->RedrawOrbitView();
+    const auto inBox = [](int x, int y, int cx, int cy, int r) {
+        return x >= cx - r && x < cx + r && y >= cy - r && y < cy + r;
+    };
+    int differing = 0;
+    for (int y = 0; y < 700; ++y)
+        for (int x = 0; x < 700; ++x) {
+            if (inBox(x, y, EarthPx, EarthPy, 4) || inBox(x, y, MarsPx, MarsPy, 3) ||
+                inBox(x, y, ProbePx, ProbePy, 2))
+                continue;
+            if (form->Surface().At(x, y) != form->TrailBitmap->At(x, y)) ++differing;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(form->Surface().At(ProbePx, ProbePy), MarsRed);
+}
+
+}  // namespace

@@ -99,6 +99,9 @@ void TForm1::FormCreate() {
     BodyGM[Mars] = GMMars;
     TrailBitmap = std::make_unique<plat::Bitmap>(700, 700);
     TrailCanvas = std::make_unique<plat::Canvas>(*TrailBitmap);
+    TrailCanvas->changed = [this](const plat::Rect& r) { MarkOrbitStale(r); };
+    PaintBox1->OnPaint = [this](const plat::Rect& r) { MarkOrbitStale(r); };
+    OrbitStale = TrailBitmap->Bounds();
     TrailCanvas->Draw(0, 0, Image1->Picture());
     PaintBox1->GetCanvas().brushColor = PaintBox1->Color();
     SetDateBox([this](const std::string& text) { Edit6->SetText(text); });

@@ -1,5 +1,8 @@
 // The orbit view: background, trail picture, planet rings, probe dot and the
 // name labels.
+#include <algorithm>
+#include <limits>
+
 #include "tramonta/model/mission_state.h"
 #include "tramonta/model/orbit_pixel.h"
 #include "tramonta/view/main_window.h"
@@ -9,6 +12,20 @@ namespace tramonta {
 namespace {
 constexpr plat::Rgb Aqua{0, 255, 255};
 constexpr plat::Rgb MarsRed{255, 128, 128};
+
+// The box of half-size r about a pixel; far-away pixels saturate instead of
+// overflowing.
+plat::Rect BoxAround(int x, int y, int r) {
+    const auto at = [](long long v) {
+        return int(std::clamp<long long>(v, std::numeric_limits<int>::min(),
+                                         std::numeric_limits<int>::max()));
+    };
+    return plat::Rect{at(0LL + x - r), at(0LL + y - r), at(0LL + x + r), at(0LL + y + r)};
+}
+
+void DrawEllipse(plat::Canvas& canvas, const plat::Rect& box) {
+    canvas.Ellipse(box.left, box.top, box.right, box.bottom);
+}
 }  // namespace
 
 void TForm1::DrawPlanetMarkers() {
@@ -21,17 +38,25 @@ void TForm1::DrawPlanetMarkers() {
     plat::Canvas& canvas = PaintBox1->GetCanvas();
     canvas.penWidth = 2;
     canvas.penColor = Aqua;
-    canvas.Ellipse(EarthPx - 4, EarthPy - 4, EarthPx + 4, EarthPy + 4);
+    const plat::Rect earthRing = BoxAround(EarthPx, EarthPy, 4);
+    DrawEllipse(canvas, earthRing);
     canvas.penColor = MarsRed;
-    canvas.Ellipse(MarsPx - 3, MarsPy - 3, MarsPx + 3, MarsPy + 3);
+    const plat::Rect marsRing = BoxAround(MarsPx, MarsPy, 3);
+    DrawEllipse(canvas, marsRing);
+    MarkOrbitStale(earthRing);
+    MarkOrbitStale(marsRing);
 }
 
 void TForm1::RedrawOrbitView() {
     plat::Canvas& canvas = PaintBox1->GetCanvas();
-    canvas.Draw(0, 0, *TrailBitmap);
+    const plat::Rect stale = OrbitStale.Intersect(TrailBitmap->Bounds());
+    OrbitStale = plat::Rect{};
+    if (!stale.Empty()) canvas.CopyRect(stale, *TrailBitmap, stale);
     DrawPlanetMarkers();
     // The probe dot, with the pen the rings left.
-    canvas.Ellipse(ProbePx - 2, ProbePy - 2, ProbePx + 2, ProbePy + 2);
+    const plat::Rect dot = BoxAround(ProbePx, ProbePy, 2);
+    DrawEllipse(canvas, dot);
+    MarkOrbitStale(dot);
 }
 
 void TForm1::PlaceBodyLabels(bool visible) {

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks, all measured in this one run on this
+# machine, and prints the figures and their ratios.
+set -euo pipefail
+cd "$(dirname "$0")"
+./tools/setup-packages.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target tramonta_headless_bench tramonta_window_bench >/dev/null
+
+value() { awk -v k="$1" '$1 == k { print $2 }' <<<"$2"; }
+
+echo "== Tramonta: example mission 1 from Kick 1 to the Kick 4 pause =="
+headless=$(./build/bench/tramonta_headless_bench)
+echo "$headless"
+window=$(xvfb-run -a -s "-screen 0 1280x1024x24" ./build/bench/tramonta_window_bench 2>/dev/null)
+echo "$window"
+
+awk -v h="$(value headless_seconds "$headless")" -v f="$(value floor_seconds "$headless")" \
+    -v w="$(value window_seconds "$window")" -v m="$(value window_peak_mb "$window")" 'BEGIN {
+    printf "ratio window/headless %.2f (target at most 1.3)\n", w / h
+    printf "ratio headless/floor %.2f (target at most 1.1)\n", h / f
+    printf "window peak memory %.0f MB (target under 150 MB)\n", m
+}'
