@@ -296,7 +296,8 @@ void Canvas::Draw(int x, int y, const Bitmap& picture) {
 
 int SaturatePixel(long double v) {
     if (std::isnan(v)) return std::numeric_limits<int>::min();
-    const long double r = std::nearbyint(v);
+    // Rounds in the current mode, to nearest with halves to even.
+    const long double r = std::rint(v);
     if (r >= static_cast<long double>(kIntMax)) return std::numeric_limits<int>::max();
     if (r <= static_cast<long double>(kIntMin)) return std::numeric_limits<int>::min();
     return int(r);

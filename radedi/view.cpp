@@ -33,7 +33,7 @@ void MarkerDisc(plat::Canvas& canvas, int px, int py) {
 
 void TForm1::SetEarthSize(int size) {
     const int left =
-        static_cast<int>(std::nearbyint(ViewCentreX - static_cast<long double>(size) / 2.0L));
+        static_cast<int>(std::rint(ViewCentreX - static_cast<long double>(size) / 2.0L));
     Image1->SetBounds(left, PictureTop, size, size);
     EarthSize = size;
     PixelsPerMetre = ScaleFor(size);
@@ -134,7 +134,7 @@ void TForm1::RadioButton1Click() {
 void TForm1::DrawImpactStar(double x, double y) {
     plat::Beep();
     plat::Canvas& screen = PaintBox1->GetCanvas();
-    const long double column = std::nearbyint(PixelsPerMetre * x + ViewCentreX);
+    const long double column = std::rint(PixelsPerMetre * x + ViewCentreX);
     const long double row =
         static_cast<long double>(EarthSize) / 2.0L + PictureTop - PixelsPerMetre * y;
     constexpr long double pi = std::numbers::pi_v<long double>;

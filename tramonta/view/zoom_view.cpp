@@ -17,12 +17,12 @@ constexpr plat::Rgb PlotColour{255, 255, 20};
 // pixels are turned by the planet's angle, so the horizontal axis points away
 // from the Sun and the vertical one along the planet's motion.
 void PlotRelativeTo(plat::PaintBox* box, int body, int planet) {
-    const long double dx = std::nearbyint((ProbeX - BodyX[body]) / 1.496e11L * ZoomScale);
-    const long double dy = std::nearbyint((ProbeY - BodyY[body]) / 1.496e11L * ZoomScale);
+    const long double dx = std::rint((ProbeX - BodyX[body]) / 1.496e11L * ZoomScale);
+    const long double dy = std::rint((ProbeY - BodyY[body]) / 1.496e11L * ZoomScale);
     const long double theta = PlanetAngle[planet];
     const SineCosine turn = SinCos(-theta);
-    const long double u = std::nearbyint(turn.cos * dx - turn.sin * dy);
-    const long double v = std::nearbyint(turn.sin * dx + turn.cos * dy);
+    const long double u = std::rint(turn.cos * dx - turn.sin * dy);
+    const long double v = std::rint(turn.sin * dx + turn.cos * dy);
     if (!(u >= -140 && u <= 139 && v >= -139 && v <= 115)) return;
     box->GetCanvas().SetPixel(140 + int(u), 115 - int(v), PlotColour);
 }
