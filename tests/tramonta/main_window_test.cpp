@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "main_window_fixture.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/ephemerides.h"
@@ -63,7 +65,9 @@ TEST_F(MainWindowTest, SimulationButtonShowsTheOrbitView) {
 TEST_F(MainWindowTest, DaySpinnerMovesThePlanetsAndTheDate) {
     form->Button16->Click();
     EXPECT_EQ(form->Edit1->Text(), "07.09.1975");  // example mission 1
-    form->UpDown3->ClickUp();
+    // A real click on the day spinner's upper arrow.
+    QWidget* spinner = form->UpDown3->Widget();
+    QTest::mouseClick(spinner->childAt(spinner->width() / 2, 4), Qt::LeftButton);
     EXPECT_EQ(form->Edit1->Text(), "08.09.1975");
     EXPECT_EQ(form->Edit6->Text(), "08.09.1975");
     EXPECT_EQ(StartJD, DateToJD(8, 9, 1975));

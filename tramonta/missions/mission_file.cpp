@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -94,22 +95,44 @@ std::vector<std::string> ReadTextLines(const std::string& fileName) {
                       Reason(error));
 }
 
-void WriteTextLines(const std::string& fileName, const std::vector<std::string>& lines) {
-    struct stat info {};
-    if (::stat(fileName.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-        CannotCreate(fileName, EISDIR);
-    const std::string temporary = fileName + ".tmp-" + std::to_string(::getpid());
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) CannotCreate(fileName, errno);
+// Writes the lines with CR LF and closes the file, first making sure the
+// data is on the disk when `sync` is set; false when anything failed.
+static bool WriteAndClose(std::FILE* file, const std::vector<std::string>& lines, bool sync) {
     bool ok = true;
     for (const std::string& line : lines) {
         ok = ok && std::fwrite(line.data(), 1, line.size(), file) == line.size();
         ok = ok && std::fwrite("\r\n", 1, 2, file) == 2;
     }
     ok = std::fflush(file) == 0 && ok;
-    ok = ::fsync(::fileno(file)) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    if (!ok || std::rename(temporary.c_str(), fileName.c_str()) != 0) {
+    if (sync) ok = ::fsync(::fileno(file)) == 0 && ok;
+    return std::fclose(file) == 0 && ok;
+}
+
+void WriteTextLines(const std::string& fileName, const std::vector<std::string>& lines) {
+    std::string target = fileName;
+    struct stat info {};
+    const bool exists = ::stat(fileName.c_str(), &info) == 0;
+    if (exists && S_ISDIR(info.st_mode)) CannotCreate(fileName, EISDIR);
+    if (exists && !S_ISREG(info.st_mode)) {
+        // A device or a pipe is written in place: there is nothing to replace.
+        std::FILE* file = std::fopen(fileName.c_str(), "wb");
+        if (file == nullptr) CannotCreate(fileName, errno);
+        if (!WriteAndClose(file, lines, false)) throw plat::Error("Stream-Schreibfehler");
+        return;
+    }
+    if (exists) {
+        // Through a link the file it names is replaced; the link stays.
+        if (char* resolved = ::realpath(fileName.c_str(), nullptr)) {
+            target = resolved;
+            std::free(resolved);
+        }
+    }
+    const std::string temporary = target + ".tmp-" + std::to_string(::getpid());
+    std::FILE* file = std::fopen(temporary.c_str(), "wbx");
+    if (file == nullptr) CannotCreate(fileName, errno);
+    if (exists) ::fchmod(::fileno(file), info.st_mode & 07777);
+    const bool ok = WriteAndClose(file, lines, true);
+    if (!ok || std::rename(temporary.c_str(), target.c_str()) != 0) {
         std::remove(temporary.c_str());
         throw plat::Error("Stream-Schreibfehler");
     }

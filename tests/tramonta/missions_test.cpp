@@ -1,0 +1,341 @@
+// The mission choice, the mission file, the zoom window and the folding
+// mission panel, on the real window.
+#include <sys/resource.h>
+
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "main_window_fixture.h"
+#include "tramonta/model/mission_state.h"
+
+using namespace tramonta;
+
+namespace {
+
+struct Inputs {
+    std::string start, kick1, kick2Date, kick3Date, kick4Date, kick2, kick3, kick4, title;
+    friend bool operator==(const Inputs&, const Inputs&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Inputs& i) {
+    return out << i.start << " " << i.kick1 << " " << i.kick2Date << " " << i.kick3Date << " "
+               << i.kick4Date << " " << i.kick2 << " " << i.kick3 << " " << i.kick4 << " '"
+               << i.title << "'";
+}
+
+class Missions : public MainWindowTest {
+  protected:
+    Inputs Read() {
+        return Inputs{form->Edit1->Text(),
+                      form->Edit7->Text(),
+                      plat::DateToStr(form->DateTimePicker2->GetDate()),
+                      plat::DateToStr(form->DatetimePicker3->GetDate()),
+                      plat::DateToStr(form->DateTimePicker4->GetDate()),
+                      form->Edit8->Text(),
+                      form->Edit9->Text(),
+                      form->Edit10->Text(),
+                      form->Edit17->Text()};
+    }
+    std::string TempFile(const std::string& name) {
+        const auto dir = std::filesystem::temp_directory_path() /
+                         ("tramonta-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        dirs.push_back(dir);
+        return (dir / name).string();
+    }
+    void TearDown() override {
+        for (const auto& d : dirs) std::filesystem::remove_all(d);
+        MainWindowTest::TearDown();
+    }
+    static void WriteBytes(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    std::vector<std::filesystem::path> dirs;
+};
+
+// Each choice writes exactly its row; the file choices write nothing.
+TEST_F(Missions, EveryChoiceWritesItsRow) {
+    struct Row {
+        plat::RadioButton* TForm1::*choice;
+        Inputs want;
+        unsigned char probe;
+        int height;
+    } rows[] = {
+        {&TForm1::RadioButton2,
+         {"09.06.2003", "3557", "31.12.2003", "28.06.2005", "30.01.2006", "2451", "-2848", "-2800",
+          "Mission 2"},
+         1,
+         489},
+        {&TForm1::RadioButton1,
+         {"07.09.1975", "3720", "04.07.1976", "27.07.1977", "21.05.1978", "2941", "-2354", "-2800",
+          "Mission 1"},
+         1,
+         489},
+        {&TForm1::RadioButton3,
+         {"13.10.2009", "3620,3", "27.08.2010", "14.08.2011", "23.06.2012", "2355", "-2311",
+          "-2800", "Mission 3"},
+         1,
+         489},
+        {&TForm1::RadioButton10,
+         {"14.02.2016", "3380,2", "13.10.2016", "07.03.2018", "07.10.2018", "2771", "-2635",
+          "-2800", "Mission 4"},
+         1,
+         489},
+        {&TForm1::RadioButton4,
+         {"06.05.2018", "3462,4", "26.11.2018", "14.06.2020", "15.01.2021", "2910", "-2912",
+          "-2300", "Mission 5"},
+         1,
+         489},
+        {&TForm1::RadioButton6,
+         {"01.01.2016", "3500", "26.11.2018", "14.06.2020", "15.01.2021", "2910", "-2912", "-2300",
+          ""},
+         1,
+         489},
+        {&TForm1::RadioButton11,
+         {"20.07.2020", "3689", "11.03.2021", "09.07.2022", "23.03.2023", "2000", "-3553", "-2200",
+          "Mission 6"},
+         1,
+         489},
+        {&TForm1::RadioButton12,
+         {"02.09.2022", "3728", "01.07.2023", "21.07.2024", "05.05.2025", "2914", "-2378", "-1800",
+          "Mission 7"},
+         1,
+         489},
+        {&TForm1::RadioButton9,
+         {"20.01.2031", "3390,5", "04.10.2031", "18.01.2033", "16.09.2033", "3000", "-1952",
+          "-2400", "Mission 8"},
+         1,
+         489},
+        {&TForm1::RadioButton13,
+         {"01.04.2033", "3403", "02.11.2033", "17.05.2035", "08.12.2035", "2803,7", "-2721",
+          "-2800", "Mission 9"},
+         1,
+         489},
+        {&TForm1::RadioButton5,
+         {"01.01.2016", "3500", "01.01.2000", "01.01.2000", "01.01.2000", "0", "0", "0",
+          "ohne Raumsonde"},
+         0,
+         489},
+        {&TForm1::RadioButton7,
+         {"01.01.2016", "3500", "01.01.2000", "01.01.2000", "01.01.2000", "0", "0", "0",
+          "ohne Raumsonde"},
+         0,
+         689},
+        {&TForm1::RadioButton8,
+         {"01.01.2016", "3500", "01.01.2000", "01.01.2000", "01.01.2000", "0", "0", "0",
+          "ohne Raumsonde"},
+         0,
+         689},
+    };
+    for (const Row& row : rows) {
+        plat::RadioButton* choice = form.get()->*row.choice;
+        choice->SetChecked(true);
+        EXPECT_EQ(Read(), row.want) << choice->Name();
+        EXPECT_EQ(ProbeEnabled, row.probe) << choice->Name();
+        EXPECT_EQ(form->Panel8->Height(), row.height) << choice->Name();
+    }
+    EXPECT_TRUE(form->Button11->Visible());
+    EXPECT_FALSE(form->Button10->Visible());
+    EXPECT_TRUE(errors.empty());
+}
+
+// A press on the selected choice applies it again; a right press applies
+// the selected choice and leaves the selection.
+TEST_F(Missions, MousePressesReapply) {
+    form->Edit7->SetText("4000");
+    form->Edit17->SetText("meine");
+    QTest::mousePress(form->RadioButton1->Widget(), Qt::LeftButton, {}, QPoint(5, 8));
+    QTest::mouseRelease(form->RadioButton1->Widget(), Qt::LeftButton, {}, QPoint(5, 8));
+    EXPECT_EQ(form->Edit7->Text(), "3720");
+    EXPECT_EQ(form->Edit17->Text(), "Mission 1");
+    form->Edit7->SetText("4000");
+    QTest::mousePress(form->RadioButton2->Widget(), Qt::RightButton, {}, QPoint(5, 8));
+    QTest::mouseRelease(form->RadioButton2->Widget(), Qt::RightButton, {}, QPoint(5, 8));
+    EXPECT_TRUE(form->RadioButton1->Checked());
+    EXPECT_EQ(form->Edit7->Text(), "3720");
+    QTest::mouseClick(form->RadioButton2->Widget(), Qt::LeftButton, {}, QPoint(5, 8));
+    EXPECT_TRUE(form->RadioButton2->Checked());
+    EXPECT_EQ(form->Edit17->Text(), "Mission 2");
+}
+
+TEST_F(Missions, SaveAndLoad) {
+    const std::string file = TempFile("Mission.txt");
+    form->RadioButton3->SetChecked(true);
+    const Inputs saved = Read();
+    form->Edit21->SetText(file);
+    form->RadioButton8->SetChecked(true);
+    form->Button11->Click();
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(bytes,
+              "13.10.2009\r\n3620,3\r\n27.08.2010\r\n2355\r\n14.08.2011\r\n-2311\r\n23.06.2012\r\n"
+              "-2800\r\n");
+    form->RadioButton1->SetChecked(true);
+    form->RadioButton7->SetChecked(true);
+    form->Button10->Click();
+    Inputs loaded = saved;
+    loaded.title = "gespeicherte Daten";
+    EXPECT_EQ(Read(), loaded);
+    EXPECT_EQ(form->UpDown3->Position(), 13);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Missions, LineEndsAndLineCounts) {
+    form->RadioButton7->SetChecked(true);
+    const std::string file = TempFile("m.txt");
+    form->Edit21->SetText(file);
+    const char* lines[] = {"02.09.2022", "3728",  "01.07.2023", "2914",
+                           "21.07.2024", "-2378", "05.05.2025", "-1800"};
+    for (const char* end : {"\n", "\r", "\r\n"}) {
+        std::string text;
+        for (const char* l : lines) text += std::string(l) + end;
+        WriteBytes(file, text + "extra line" + end + "\0ignored");
+        form->Edit7->SetText("x");
+        form->Button10->Click();
+        EXPECT_EQ(form->Edit7->Text(), "3728");
+        EXPECT_EQ(form->Edit1->Text(), "02.09.2022");
+        EXPECT_EQ(plat::DateToStr(form->DateTimePicker4->GetDate()), "05.05.2025");
+    }
+    EXPECT_TRUE(errors.empty());
+
+    // Seven lines: the controls up to the missing eighth line are set.
+    form->RadioButton1->SetChecked(true);
+    form->RadioButton7->SetChecked(true);
+    WriteBytes(file,
+               "01.01.2020\r\n3333\r\n01.06.2020\r\n1111\r\n01.07.2021\r\n-2222\r\n01.01.2022\r\n");
+    form->Button10->Click();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Listenindex überschreitet das Maximum (7)");
+    EXPECT_EQ(form->Edit1->Text(), "01.01.2020");
+    EXPECT_EQ(form->Edit9->Text(), "-2222");
+    EXPECT_EQ(form->Edit10->Text(), "-2800");  // Mission 1's, untouched
+    EXPECT_EQ(form->Edit17->Text(), "Mission 1");
+
+    // A bad date line: the texts are set, the pickers from that line on not.
+    WriteBytes(
+        file,
+        "01.01.2020\r\n3333\r\n01.06.2020\r\n1111\r\n31.02.2021\r\n-2222\r\n01.01.2022\r\n-1\r\n");
+    form->Button10->Click();
+    EXPECT_EQ(errors.back(), "'31.02.2021' ist kein gültiges Datum");
+    EXPECT_EQ(form->Edit10->Text(), "-1");
+    EXPECT_EQ(plat::DateToStr(form->DateTimePicker2->GetDate()), "01.06.2020");
+    EXPECT_EQ(plat::DateToStr(form->DatetimePicker3->GetDate()), "27.07.1977");
+}
+
+// Files that are no missions report their error and change nothing.
+TEST_F(Missions, FilesThatAreNoMissions) {
+    form->RadioButton7->SetChecked(true);
+    const Inputs before = Read();
+    const std::string dir = TempFile("folder");
+    std::filesystem::create_directories(dir);
+    const std::string empty = TempFile("empty.txt");
+    WriteBytes(empty, "");
+    const std::string binary = TempFile("binary.bin");
+    WriteBytes(binary, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    const std::string huge = TempFile("huge.txt");
+    WriteBytes(huge, std::string(3 << 20, 'a'));
+    struct Case {
+        std::string file, message;
+    } cases[] = {
+        {dir, "Datei " + dir + " kann nicht geöffnet werden. " + std::strerror(EISDIR)},
+        {TempFile("missing.txt"), "Datei " + dirs.back().string() +
+                                      "/missing.txt kann nicht geöffnet werden. " +
+                                      std::strerror(ENOENT)},
+        {empty, "Listenindex überschreitet das Maximum (0)"},
+        {binary, "Listenindex überschreitet das Maximum (3)"},
+        {huge, "Datei " + huge + " kann nicht geöffnet werden. " + std::strerror(EFBIG)},
+        {"/dev/zero",
+         std::string("Datei /dev/zero kann nicht geöffnet werden. ") + std::strerror(EINVAL)},
+    };
+    for (const Case& c : cases) {
+        errors.clear();
+        form->Edit21->SetText(c.file);
+        form->Button10->Click();
+        ASSERT_EQ(errors.size(), 1u) << c.file;
+        EXPECT_EQ(errors[0], c.message);
+    }
+    // Only the binary file's two lines reached Edit1 and Edit7; every input
+    // else stays.
+    Inputs after = Read();
+    after.start = before.start;
+    after.kick1 = before.kick1;
+    EXPECT_EQ(after, before);
+}
+
+// Saving replaces the file completely or not at all.
+TEST_F(Missions, SaveReplacesCompletelyOrNotAtAll) {
+    const std::string file = TempFile("old.txt");
+    const std::string old = std::string(500, 'x') + "\r\n";
+    WriteBytes(file, old);
+    form->Edit21->SetText(file);
+    form->Button11->Click();
+    std::ifstream in(file, std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(saved.substr(0, 12), "07.09.1975\r\n");
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 8);
+
+    // A write that fails half-way (the file size limit) leaves the old file.
+    WriteBytes(file, old);
+    struct rlimit limit {
+    }, small{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    small = limit;
+    small.rlim_cur = 20;
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    form->Button11->Click();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Stream-Schreibfehler");
+    std::ifstream again(file, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dirs.back()), {}), 1);
+
+    // A folder that does not exist.
+    const std::string nowhere = dirs.back().string() + "/no/such/Mission.txt";
+    form->Edit21->SetText(nowhere);
+    form->Button11->Click();
+    EXPECT_EQ(errors.back(),
+              "Datei \"" + nowhere + "\" kann nicht erstellt werden. " + std::strerror(ENOENT));
+}
+
+// The zoom window: the first point after Kick 1 lies beside the centre on
+// the side away from the Sun, and the track leaves upwards.
+TEST_F(Missions, ZoomPlotAfterKick1) {
+    form->CheckBox2->SetChecked(true);
+    EXPECT_TRUE(form->Panel5->Visible());
+    for (int scale : {1, 4}) {
+        if (scale == 4) form->RadioButton15->SetChecked(true);
+        EXPECT_EQ(form->Image6->Left(), scale == 1 ? 149 : 234);
+        std::vector<plat::Point> plotted;
+        const auto plotColour = plat::Rgb{255, 255, 20};
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (FrameCount < 3) return;
+            form->ResetMission();
+            user.stop();
+        });
+        user.start(0);
+        // Record each pass's point: the frame's pixel appears at once on the
+        // zoom window's surface.
+        form->Button1->Click();
+        const plat::Bitmap& zoom = form->Panel5->Surface();
+        for (int y = 25; y < 280; ++y)
+            for (int x = 0; x < 280; ++x)
+                if (zoom.At(x, y) == plotColour) plotted.push_back({x, y});
+        ASSERT_FALSE(plotted.empty());
+        std::sort(plotted.begin(), plotted.end(), [](auto a, auto b) { return a.y > b.y; });
+        const plat::Point first = plotted.front();  // the lowest point is the first
+        EXPECT_NEAR(first.x - 140, 2 * scale, scale == 1 ? 1 : 2);
+        EXPECT_LE(plotted.back().y, first.y);  // later points stand higher
+        form->Button13->Click();               // "Löschen"
+        EXPECT_NE(form->Panel5->Surface().At(first.x, first.y), plotColour);
+    }
+}
+
+}  // namespace
