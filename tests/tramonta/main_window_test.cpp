@@ -199,8 +199,8 @@ TEST_F(MainWindowTest, RedrawLeavesTheTrailPictureEverywhere) {
         form->ExtendTrail();
         if (step == 20) form->RedrawOrbitView();
     }
-    form->Panel8MouseMove();    // unfold over the view ...
-    form->FoldMissionPanel();   // ... and fold: the uncovered part repaints, then the redraw
+    form->Panel8MouseMove();   // unfold over the view ...
+    form->FoldMissionPanel();  // ... and fold: the uncovered part repaints, then the redraw
     ComputePlanets(DateToJD(1, 6, 1976));
     form->RedrawOrbitView();
     const auto inBox = [](int x, int y, int cx, int cy, int r) {

@@ -339,3 +339,43 @@ TEST_F(Missions, ZoomPlotAfterKick1) {
 }
 
 }  // namespace
+
+namespace {
+
+// The mission panel folds under the mouse over the orbit picture or the
+// input frames and unfolds over its own free background.
+TEST_F(Missions, PanelFoldsAndUnfoldsWithTheMouse) {
+    form->Button16->Click();
+    QWidget* window = form->Widget();
+    EXPECT_EQ(form->Panel8->Height(), 681);
+    EXPECT_TRUE(form->Image3->Visible());
+    QTest::mouseMove(form->Panel8->Widget(), QPoint(204, 35));  // free background
+    EXPECT_EQ(form->Panel8->Height(), 489);
+    EXPECT_FALSE(form->Image3->Visible());
+    QTest::mouseMove(window, QPoint(100, 600));  // the orbit picture
+    EXPECT_EQ(form->Panel8->Height(), 29);
+    EXPECT_TRUE(form->Image3->Visible());
+    QTest::mouseMove(form->Panel8->Widget(), QPoint(190, 20));
+    EXPECT_EQ(form->Panel8->Height(), 489);
+    // The Kick 2 row's frame, the run-control box, the Kick 1 frame.
+    for (auto [box, at] :
+         {std::pair{form->Panel3, QPoint(300, 10)}, std::pair{form->Panel4, QPoint(110, 130)},
+          std::pair{form->Panel2, QPoint(5, 70)}}) {
+        QTest::mouseMove(form->Panel8->Widget(), QPoint(204, 35));
+        QTest::mouseMove(box->Widget(), at);
+        EXPECT_EQ(form->Panel8->Height(), 29) << box->Name();
+    }
+    // With a file choice the panel opens to its full height; an example
+    // chosen then cuts the file controls off again.
+    form->RadioButton8->SetChecked(true);
+    QTest::mouseMove(window, QPoint(100, 600));
+    QTest::mouseMove(form->Panel8->Widget(), QPoint(204, 20));
+    EXPECT_EQ(form->Panel8->Height(), 689);
+    form->RadioButton2->SetChecked(true);
+    EXPECT_EQ(form->Panel8->Height(), 489);
+    // Moving over the readouts changes nothing.
+    QTest::mouseMove(form->Panel1->Widget(), QPoint(100, 20));
+    EXPECT_EQ(form->Panel8->Height(), 489);
+}
+
+}  // namespace

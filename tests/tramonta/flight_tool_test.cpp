@@ -1,0 +1,106 @@
+// The command-line flight tool, run as a teacher would run it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+Result RunTool(const std::string& args) {
+    const std::string errFile =
+        std::filesystem::temp_directory_path() / ("flight-err-" + std::to_string(::getpid()));
+    const std::string command = std::string(TRAMONTA_FLIGHT) + " " + args + " 2>" + errFile;
+    Result r{};
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        r.out.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errFile);
+    r.err.assign(std::istreambuf_iterator<char>(err), {});
+    std::filesystem::remove(errFile);
+    return r;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(FlightTool, BadArgumentsGiveOneLineAndStatusTwo) {
+    for (const char* args :
+         {"", "mission", "mission 0", "mission 10", "mission x", "bogus 1",
+          "mission 1 --after-days", "mission 1 --after-days -3", "mission 1 --track /tmp/t.csv",
+          "mission 1 --every 1", "mission 1 --colour red", "file /no/such/file.txt",
+          "planets 31.02.2000", "planets"}) {
+        const Result r = RunTool(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_EQ(Lines(r.err).size(), 1u) << args << ": " << r.err;
+        EXPECT_TRUE(r.out.empty()) << args;
+    }
+    const Result missing = RunTool("file /no/such/file.txt");
+    EXPECT_NE(missing.err.find("kann nicht geöffnet werden"), std::string::npos);
+}
+
+TEST(FlightTool, PlanetsOfADate) {
+    const Result r = RunTool("planets 07.09.1975");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[0], "name,value");
+    EXPECT_EQ(lines[1].rfind("earth_x,", 0), 0u);
+    EXPECT_EQ(lines[11].rfind("earth_dir_y,", 0), 0u);
+    // Earth about one astronomical unit from the Sun.
+    const long double radius = std::stold(lines[4].substr(lines[4].find(',') + 1));
+    EXPECT_NEAR(double(radius / 1.496e11L), 1.0, 0.02);
+}
+
+// Example mission 1: the rows in their order; a mission file with the same
+// inputs flies the same numbers; the track is written every day.
+TEST(FlightTool, MissionRowsFileAndTrack) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("flight-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string track = (dir / "track.csv").string();
+    const Result r = RunTool("mission 1 --after-days 2 --track " + track + " --every 1");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "event,date,jd,x_m,y_m,vx_m_s,vy_m_s,mars_m,earth_m");
+    const char* events[] = {"departure",    "kick2",         "kick3", "kick4",
+                            "closest_mars", "closest_earth", "end"};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(lines[i + 1].substr(0, lines[i + 1].find(',')), events[i]);
+    EXPECT_EQ(lines[1].substr(0, 21), "departure,07.09.1975,");
+    EXPECT_EQ(lines[2].substr(0, 17), "kick2,04.07.1976,");
+    EXPECT_EQ(lines[7].substr(0, 15), "end,23.05.1978,");
+
+    std::ifstream trackIn(track);
+    std::vector<std::string> trackLines;
+    for (std::string line; std::getline(trackIn, line);) trackLines.push_back(line);
+    ASSERT_GT(trackLines.size(), 900u);  // about one row per simulated day
+    EXPECT_EQ(trackLines[0], "date,jd,probe_x_m,probe_y_m,earth_x_m,earth_y_m,mars_x_m,mars_y_m");
+
+    const std::string file = (dir / "Mission.txt").string();
+    std::ofstream(file, std::ios::binary) << "07.09.1975\r\n3720\r\n04.07.1976\r\n2941\r\n27.07."
+                                             "1977\r\n-2354\r\n21.05.1978\r\n-2800\r\n";
+    const Result fromFile = RunTool("file " + file + " --after-days 2");
+    EXPECT_EQ(fromFile.out, r.out);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
