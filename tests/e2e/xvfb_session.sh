@@ -3,22 +3,19 @@
 set -euo pipefail
 
 start_display() {
-    for n in $(seq 101 160); do
-        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-            Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-            XVFB_PID=$!
-            export DISPLAY=":$n"
-            for _ in $(seq 50); do
-                xdotool getdisplaygeometry >/dev/null 2>&1 && break
-                sleep 0.1
-            done
-            unset QT_QPA_PLATFORM
-            trap stop_all EXIT
-            return 0
-        fi
+    # Xvfb picks a free display itself and tells its number, so tests that
+    # run side by side never share a screen.
+    local numberFile="$WORK/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    trap stop_all EXIT
+    for _ in $(seq 100); do
+        [ -s "$numberFile" ] && break
+        sleep 0.1
     done
-    echo "no free display" >&2
-    return 1
+    [ -s "$numberFile" ] || { echo "Xvfb did not start" >&2; return 1; }
+    export DISPLAY=":$(head -n 1 "$numberFile")"
+    unset QT_QPA_PLATFORM
 }
 
 stop_all() {
