@@ -14,7 +14,8 @@ cmake --build build-sanitize -j"$jobs"
 
 status=0
 echo "== sanitizer build =="
-(cd build-sanitize && ctest --output-on-failure -j"$jobs" -LE e2e) || status=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
+(cd build-sanitize && ctest --output-on-failure -j"$jobs") || status=1
 echo "== release build =="
 (cd build && ctest --output-on-failure -j"$jobs") || status=1
 exit $status
