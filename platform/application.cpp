@@ -68,8 +68,10 @@ void ShowErrorBox(const std::string& text) {
         std::cerr << text << std::endl;
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    detail::ToQString(text), QMessageBox::Ok, QApplication::activeWindow());
+    // Titled with the program's window caption, as the program's own box.
+    QWidget* owner = QApplication::activeWindow();
+    const QString title = owner ? owner->windowTitle() : QGuiApplication::applicationDisplayName();
+    QMessageBox box(QMessageBox::Critical, title, detail::ToQString(text), QMessageBox::Ok, owner);
     box.exec();
 }
 

@@ -379,3 +379,50 @@ TEST_F(Missions, PanelFoldsAndUnfoldsWithTheMouse) {
 }
 
 }  // namespace
+
+namespace {
+
+// With "Planetenzoom" checked the zoom window switches to the Mars frame as
+// the probe of example mission 1 approaches Mars; without it, it stays on
+// the Earth frame.
+TEST_F(Missions, ZoomFrameFollowsTheProbeToMars) {
+    for (bool zoom : {true, false}) {
+        form->CheckBox2->SetChecked(zoom);
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (Paused != 1) return;  // the automatic pause at the Kick 2 date
+            form->ResetMission();
+            user.stop();
+        });
+        user.start(0);
+        form->Button1->Click();
+        EXPECT_EQ(MarsZoomOn, zoom ? 1 : 0);
+        EXPECT_EQ(EarthZoomOn, zoom ? 0 : 1);
+        EXPECT_EQ(form->Image5->Visible(), zoom);
+        EXPECT_EQ(form->Image4->Visible(), !zoom);
+    }
+}
+
+// Choosing another mission during a run ends the run and shows the new
+// start: the planets of the new start date and the name labels.
+TEST_F(Missions, ChoiceDuringARunEndsIt) {
+    form->Button16->Click();
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (FrameCount < 2000) return;
+        QTest::mouseClick(form->RadioButton2->Widget(), Qt::LeftButton, {}, QPoint(5, 8));
+        user.stop();
+    });
+    user.start(0);
+    form->Button1->Click();
+    EXPECT_EQ(StopRun, 1);
+    EXPECT_EQ(FrameCount, 0);
+    EXPECT_EQ(form->Edit17->Text(), "Mission 2");
+    EXPECT_EQ(form->Edit6->Text(), "09.06.2003");
+    EXPECT_TRUE(form->Edit19->Visible());
+    EXPECT_FALSE(form->Label16->Visible());
+    const QImage shot = form->Widget()->grab().toImage();
+    EXPECT_EQ(plat::Rgb::FromPixel(shot.pixel(EarthPx - 4, EarthPy)), (plat::Rgb{0, 255, 255}));
+}
+
+}  // namespace

@@ -30,6 +30,8 @@ TForm1::TForm1() {
     SetColor(WindowGrey);
     SetChildFont(plat::Font{"MS Sans Serif", 11, false, plat::Rgb{0, 0, 0}});
     plat::BuildWindow(*this, Definition());
+    // The information screen's button comes right after the title in the tab order.
+    plat::SetTabAfter(Edit17, Button16);
     ConnectEvents();
     plat::Dispatch([this] { FormCreate(); });
 }
