@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     form.Button16->Click();
     form.CheckBox2->SetChecked(true);
 
-    int pauses = 0;
+    int pauses = 0, frames = 0;
     double seconds = 0;
     const auto start = std::chrono::steady_clock::now();
     QTimer harness;
@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
         if (pauses == 2) form.Button8->Click();
         if (pauses < 3) return;
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        frames = FrameCount;
         harness.stop();
         form.ResetMission();
     });
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("window_seconds %.3f\n", seconds);
-    std::printf("window_frames %d\n", FrameCount);
+    std::printf("window_passes %d\n", frames);
     std::printf("window_peak_mb %.1f\n", usage.ru_maxrss / 1024.0);
     return pauses == 3 ? 0 : 1;
 }
