@@ -33,7 +33,15 @@ sleep 0.5
 click_at $((488 + 16 + 8)) $((8 + 80 + 8))  # "Beispiel 2  (2003)"
 sleep 0.5
 click_at $((704 + 16 + 36)) $((8 + 65 + 25)) # "Start  (Kick 1)"
-sleep 6                                    # the run pauses at the Kick 2 date
+# The run pauses at the Kick 2 date and writes the travel time into "zum
+# Mars" (white text in the dark box at 704 + 88, 456 + 9).
+for _ in $(seq 120); do
+    screenshot "$WORK/poll.png"
+    white=$(convert "$WORK/poll.png" -crop "73x22+$((WIN_X + 792))+$((WIN_Y + 465))" txt:- |
+            grep -ci "#FFFFFF" || true)
+    [ "$white" -gt 10 ] && break
+    sleep 0.5
+done
 xdotool mousemove $((WIN_X + 100)) $((WIN_Y + 650))  # over the orbit view: fold and redraw
 sleep 1
 screenshot "$WORK/pause.png"

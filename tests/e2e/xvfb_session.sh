@@ -20,7 +20,12 @@ start_display() {
 
 stop_all() {
     [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
-    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+    # Wait until the server has removed its socket, so that the next test's
+    # server on the same display number is not disturbed by this cleanup.
+    if [ -n "${XVFB_PID:-}" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
 }
 
 # start_app BINARY WINDOW_NAME: starts the program and waits for its window.
