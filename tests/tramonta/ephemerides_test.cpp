@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "model_fixture.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/mission_state.h"
 
@@ -13,15 +14,7 @@ namespace {
 
 constexpr long double kPi = 3.14159265358979323846264338327950288L;
 
-class Ephemerides : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ResetMissionState();
-        SetDateBox(nullptr);
-        BodyGM[Sun] = GMSun;
-        BodyGM[Mars] = GMMars;
-    }
-};
+using Ephemerides = ModelTest;
 
 long double AngleBetween(long double a, long double b) {
     long double d = std::fmod(a - b, 2 * kPi);

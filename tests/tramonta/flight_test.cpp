@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "model_fixture.h"
 #include "platform/error.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/ephemerides.h"
@@ -17,15 +18,7 @@ using namespace tramonta;
 
 namespace {
 
-class Flight : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ResetMissionState();
-        SetDateBox(nullptr);
-        BodyGM[Sun] = GMSun;
-        BodyGM[Mars] = GMMars;
-    }
-};
+using Flight = ModelTest;
 
 // With no gravity a frame is 27 sub-steps of 4 s: exactly 108 s of motion.
 TEST_F(Flight, FrameIsTwentySevenFourSecondSteps) {
