@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <limits>
 
 #include "main_window_fixture.h"
 #include "tramonta/model/calendar.h"
@@ -216,6 +217,39 @@ TEST_F(MainWindowTest, RedrawLeavesTheTrailPictureEverywhere) {
         }
     EXPECT_EQ(differing, 0);
     EXPECT_EQ(form->Surface().At(ProbePx, ProbePy), MarsRed);
+}
+
+}  // namespace
+
+namespace {
+
+// A probe far beyond the view saturates its pixel; nothing is drawn for it,
+// and the trail comes back when the probe does.
+TEST_F(MainWindowTest, FarAwayProbeDrawsNothing) {
+    form->Button16->Click();
+    form->TrailCanvas->penColor = Trail;
+    ProbePx = 300;
+    ProbePy = 300;
+    form->CheckBox1Click();
+    const plat::Bitmap before = *form->TrailBitmap;
+    ProbeX = 1e30L;
+    ProbeY = -1e30L;
+    form->ExtendTrail();
+    EXPECT_EQ(ProbePx, std::numeric_limits<int>::max());
+    EXPECT_EQ(ProbePy, std::numeric_limits<int>::max());
+    form->RedrawOrbitView();
+    form->PlotZoomPoint();
+    int changed = 0;
+    for (int y = 0; y < 700; ++y)
+        for (int x = 0; x < 700; ++x) changed += form->TrailBitmap->At(x, y) != before.At(x, y);
+    // Only the line's stretch from (300, 300) to the edge of the view.
+    EXPECT_GT(changed, 0);
+    EXPECT_LE(changed, 400);
+    ProbeX = (320 - 338) * 1.496e11L / 200;
+    ProbeY = (375 - 320) * 1.496e11L / 200;
+    form->ExtendTrail();
+    EXPECT_EQ(ProbePx, 320);
+    EXPECT_EQ(form->TrailCanvas->PenPos(), (plat::Point{320, 320}));
 }
 
 }  // namespace
