@@ -1,7 +1,6 @@
 // Writes Tramonta's information page, info.jpg, into the directory given as
 // the only argument: a white page of 880 x 622 pixels with a centred heading
 // and two columns of text. Fails if a column does not fit on the page.
-#include <QGuiApplication>
 #include <QPainter>
 #include <QTextDocument>
 #include <cstdio>
@@ -79,17 +78,7 @@ QImage InfoPage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
-        return 2;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    try {
-        pictures::SaveJpeg(InfoPage(), QString::fromLocal8Bit(argv[1]) + "/info.jpg", JpegQuality);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    return pictures::RunGenerator(argc, argv, [](const QString& dir) {
+        pictures::SaveJpeg(InfoPage(), dir + "info.jpg", JpegQuality);
+    });
 }

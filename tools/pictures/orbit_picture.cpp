@@ -76,11 +76,7 @@ void DrawSun(QImage& img) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
-        return 2;
-    }
-    try {
+    return pictures::RunGenerator(argc, argv, [](const QString& dir) {
         const pictures::OrbitTraces orbits = pictures::TraceOrbits(FirstJD, LastJD, StepDays);
         Check(EarthOrbit, orbits.earth);
         Check(MarsOrbit, orbits.mars);
@@ -91,10 +87,6 @@ int main(int argc, char** argv) {
         QImage img(Size, Size, QImage::Format_RGB32);
         std::memcpy(img.bits(), background.Data(), std::size_t(Size) * Size * 4);
         DrawSun(img);
-        pictures::SaveBmp24(img, QString::fromLocal8Bit(argv[1]) + "/orbit.bmp");
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+        pictures::SaveBmp24(img, dir + "orbit.bmp");
+    });
 }

@@ -3,7 +3,6 @@
 // "10^5 km" scale label and the down arrow of the mission panel. Checks the
 // title lettering and the label's fit before writing.
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainter>
 #include <cstdio>
 #include <exception>
@@ -94,23 +93,12 @@ QImage Arrow() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
-        return 2;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QString dir = QString::fromLocal8Bit(argv[1]) + "/";
-    try {
+    return pictures::RunGenerator(argc, argv, [](const QString& dir) {
         WriteFrame({"Erde", qRgb(1, 119, 175), qRgb(13, 175, 254)}, QRect(8, 7, 34, 13),
                    dir + "earth_frame.bmp");
         WriteFrame({"Mars", qRgb(153, 50, 0), qRgb(255, 128, 64)}, QRect(8, 7, 39, 12),
                    dir + "mars_frame.bmp");
         pictures::SaveBmp24(ScaleLabel(), dir + "scale_label.bmp");
         pictures::SaveBmp24(Arrow(), dir + "arrow.bmp");
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -3,7 +3,9 @@
 #include <jpeglib.h>
 
 #include <QFile>
+#include <QGuiApplication>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <stdexcept>
 
@@ -60,6 +62,22 @@ void SaveJpeg(const QImage& picture, const QString& path, int quality) {
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
     if (std::fflush(out.get()) != 0 || std::ferror(out.get())) Fail("write error", path);
+}
+
+int RunGenerator(int argc, char** argv, const std::function<void(const QString& dir)>& write) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    try {
+        write(QString::fromLocal8Bit(argv[1]) + "/");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace pictures

@@ -14,11 +14,15 @@ constexpr int FileHeight = 689;
 }  // namespace
 
 // Start date, its Julian day, the planets and the bare orbit view with the
-// planet rings.
+// planet rings, from the given date or from the spinners.
 void TForm1::ApplyStart(int day, int month, int year) {
     UpDown3->SetPosition(day);
     UpDown2->SetPosition(month);
     UpDown1->SetPosition(year);
+    ShowStart();
+}
+
+void TForm1::ShowStart() {
     UpdateStartDate();
     ComputePlanets(StartJD);
     PaintBox1->Refresh();
@@ -63,10 +67,7 @@ void TForm1::ApplyMissionChoice() {
         Edit17->SetText("");
     } else if (RadioButton7->Checked()) {
         ReadDateInput(StartDateText);
-        UpdateStartDate();
-        ComputePlanets(StartJD);
-        PaintBox1->Refresh();
-        DrawPlanetMarkers();
+        ShowStart();
         Edit17->SetText("gespeicherte Daten");
     }
     PlaceBodyLabels(true);

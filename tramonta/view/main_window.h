@@ -147,6 +147,7 @@ class TForm1 : public plat::Form {
     void PauseAtPlannedKicks();
     void ShowPauseButton(bool paused);
     void ApplyStart(int day, int month, int year);
+    void ShowStart();
     void MarkOrbitStale(const plat::Rect& r) { OrbitStale = OrbitStale.Union(r); }
     // Where the orbit view on the screen may differ from TrailBitmap (rings,
     // dot, new trail, repaints): a redraw copies just this part, which leaves
