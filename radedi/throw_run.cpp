@@ -42,7 +42,7 @@ void TForm1::RunThrow() {
             UpdateReadouts();
             readoutCount = 0;
         }
-        while (Paused) plat::WaitAndProcessMessages();
+        while (Paused && !plat::Terminated()) plat::WaitAndProcessMessages();
         plat::ProcessMessages();
         const ThrowEnd end = TestThrowEnd();
         if (end == ThrowEnd::Landed) break;
