@@ -258,10 +258,12 @@ TEST_F(WindowTest, InformationScreenComesAndGoesWhileAThrowRuns) {
             hiddenAt = SimTime;
         });
     });
-    Throw("20000");
+    // Near the circular speed the body does not land, so the throw lasts
+    // until the test's limit however late the clicks come.
+    Throw("27600");
     EXPECT_FALSE(form->Panel7->Visible());
     EXPECT_GE(hiddenAt, shownAt + 50.0L);  // the throw went on behind the information screen
-    EXPECT_EQ(TestThrowEnd(), ThrowEnd::Landed);
+    EXPECT_EQ(TestThrowEnd(), ThrowEnd::TimeUp);
 }
 
 }  // namespace
