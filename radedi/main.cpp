@@ -1,8 +1,8 @@
 // The throw simulator: one window, its message loop, nothing else.
 #include "platform/application.h"
-#include "radedi/form1.h"
-#include "radedi/throw_physics.h"
-#include "radedi/view_state.h"
+#include "radedi/view/main_window.h"
+#include "radedi/model/throw_physics.h"
+#include "radedi/view/view_state.h"
 
 int main(int argc, char** argv) {
     plat::InitApplication(argc, argv);

@@ -1,6 +1,6 @@
 // The physics of the throw: whole runs from the start state to their end,
 // the end tests, the range along the ground, the throttle.
-#include "radedi/throw_physics.h"
+#include "radedi/model/throw_physics.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "platform/format.h"
-#include "radedi/unattended_run.h"
+#include "radedi/model/unattended_run.h"
 
 namespace radedi {
 namespace {

@@ -13,9 +13,9 @@
 
 #include "platform/error.h"
 #include "platform/system.h"
-#include "radedi/form1.h"
-#include "radedi/throw_physics.h"
-#include "radedi/view_state.h"
+#include "radedi/view/main_window.h"
+#include "radedi/model/throw_physics.h"
+#include "radedi/view/view_state.h"
 
 class RadediWindowTest : public ::testing::Test {
   protected:

@@ -5,7 +5,7 @@
 // soft terminator, darkening towards the limb, a thin blue atmosphere, a sun
 // glint on the oceans and a light veil of clouds.
 //
-//   radedi-earth-picture MAP.jpg OUT.png
+//   make_earth_picture MAP.jpg OUT.png
 #include <QImage>
 #include <algorithm>
 #include <array>
@@ -157,12 +157,12 @@ Vec ShadeSphere(const Map& map, double X, double Y) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: radedi-earth-picture MAP.jpg OUT.png\n");
+        std::fprintf(stderr, "usage: make_earth_picture MAP.jpg OUT.png\n");
         return 2;
     }
     QImage source(argv[1]);
     if (source.isNull()) {
-        std::fprintf(stderr, "radedi-earth-picture: cannot read %s\n", argv[1]);
+        std::fprintf(stderr, "make_earth_picture: cannot read %s\n", argv[1]);
         return 1;
     }
     const Map map(source);
@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
                      int(std::lround(ToSrgb(c.z) * 255))));
         }
     if (!out.save(argv[2], "PNG")) {
-        std::fprintf(stderr, "radedi-earth-picture: cannot write %s\n", argv[2]);
+        std::fprintf(stderr, "make_earth_picture: cannot write %s\n", argv[2]);
         return 1;
     }
     return 0;

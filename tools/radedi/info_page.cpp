@@ -5,7 +5,7 @@
 // simulation. Painted with QPainter on the offscreen platform, written with
 // libjpeg.
 //
-//   radedi-info-page OUT.jpg
+//   make_radedi_info_page OUT.jpg
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -276,13 +276,13 @@ bool WriteJpeg(const QImage& image, const char* path) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: radedi-info-page OUT.jpg\n");
+        std::fprintf(stderr, "usage: make_radedi_info_page OUT.jpg\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (!WriteJpeg(DrawPage(), argv[1])) {
-        std::fprintf(stderr, "radedi-info-page: cannot write %s\n", argv[1]);
+        std::fprintf(stderr, "make_radedi_info_page: cannot write %s\n", argv[1]);
         return 1;
     }
     return 0;

@@ -16,8 +16,8 @@
 
 #include "platform/error.h"
 #include "platform/format.h"
-#include "radedi/throw_physics.h"
-#include "radedi/unattended_run.h"
+#include "radedi/model/throw_physics.h"
+#include "radedi/model/unattended_run.h"
 
 namespace {
 

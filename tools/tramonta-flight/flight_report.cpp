@@ -7,8 +7,8 @@
 
 #include "platform/error.h"
 #include "platform/format.h"
-#include "tramonta/missions/example_missions.h"
-#include "tramonta/missions/mission_file.h"
+#include "tramonta/model/example_missions.h"
+#include "tramonta/model/mission_file.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/ephemerides.h"
 #include "tramonta/model/mission_run.h"

@@ -4,7 +4,7 @@
 // Used by the command-line tool and the tests.
 #include <functional>
 
-#include "radedi/throw_physics.h"
+#include "radedi/model/throw_physics.h"
 
 namespace radedi {
 

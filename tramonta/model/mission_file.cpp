@@ -1,4 +1,4 @@
-#include "tramonta/missions/mission_file.h"
+#include "tramonta/model/mission_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -3,7 +3,7 @@
 // order).
 #include <string>
 
-#include "radedi/form1.h"
+#include "radedi/view/main_window.h"
 
 // g++ 12 warns about every member a designated initializer leaves out; the
 // rows name only what differs from a control's defaults.

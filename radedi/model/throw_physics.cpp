@@ -1,4 +1,4 @@
-#include "radedi/throw_physics.h"
+#include "radedi/model/throw_physics.h"
 
 #include <cmath>
 

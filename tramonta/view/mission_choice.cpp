@@ -1,7 +1,7 @@
 // The mission choice: the nine examples, "ohne Raumsonde", "eigene Werte" and
 // the two file choices, written into the input controls.
 #include "platform/format.h"
-#include "tramonta/missions/example_missions.h"
+#include "tramonta/model/example_missions.h"
 #include "tramonta/model/ephemerides.h"
 #include "tramonta/model/mission_state.h"
 #include "tramonta/view/main_window.h"

@@ -1,7 +1,7 @@
 // "Daten speichern" and "Daten laden": the mission's eight inputs to and from
 // the file named in Edit21.
 #include "platform/format.h"
-#include "tramonta/missions/mission_file.h"
+#include "tramonta/model/mission_file.h"
 #include "tramonta/view/main_window.h"
 
 namespace tramonta {

@@ -1,12 +1,12 @@
 // The window: construction, start-up, activation, closing and the
 // information screen.
-#include "radedi/form1.h"
+#include "radedi/view/main_window.h"
 
 #include <QtGlobal>
 
 #include "platform/format.h"
-#include "radedi/throw_physics.h"
-#include "radedi/view_state.h"
+#include "radedi/model/throw_physics.h"
+#include "radedi/view/view_state.h"
 
 // The pictures are compiled into this library; a static library must
 // register its resources by hand, outside any namespace.

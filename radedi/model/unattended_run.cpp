@@ -1,4 +1,4 @@
-#include "radedi/unattended_run.h"
+#include "radedi/model/unattended_run.h"
 
 namespace radedi {
 

@@ -1,4 +1,4 @@
-#include "radedi/view_state.h"
+#include "radedi/view/view_state.h"
 
 namespace radedi {
 

@@ -1,4 +1,4 @@
-#include "tramonta/missions/example_missions.h"
+#include "tramonta/model/example_missions.h"
 
 namespace tramonta {
 
