@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include "tramonta/model/example_missions.h"
 #include "tramonta/model/flight.h"
+#include "tramonta/model/mission_run.h"
 #include "tramonta/model/mission_state.h"
 #include "tramonta/model/probe_dynamics.h"
 
@@ -18,8 +20,7 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 
 void StartState() {
     ResetMissionState();
-    BodyGM[Sun] = GMSun;
-    BodyGM[Mars] = GMMars;
+    SetStartBodies();
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ int main() {
     StartState();
     long long passes = 0;
     const auto start = std::chrono::steady_clock::now();
-    FlyPlan(ExampleMissionPlan(1), [&](FlightEvent event, int kick) {
+    FlyPlan(ExampleMissions[0].plan, [&](FlightEvent event, int kick) {
         if (event == FlightEvent::Pass) ++passes;
         return !(event == FlightEvent::KickPause && kick == 4);
     });

@@ -14,7 +14,8 @@ class PickerWidget : public QDateEdit {
     explicit PickerWidget(QWidget* parent) : QDateEdit(parent) {
         setCalendarPopup(false);
         setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+        setDateRange(QDate(FirstPickerDate.year, FirstPickerDate.month, FirstPickerDate.day),
+                     QDate(LastPickerDate.year, LastPickerDate.month, LastPickerDate.day));
         setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     }
     TimeOfDay time;
@@ -37,7 +38,7 @@ Date DatePicker::GetDate() const {
     return Date{d.year(), d.month(), d.day()};
 }
 
-// A date outside 1.1.100 - 31.12.9999 is brought to the nearer end; an
+// A date outside FirstPickerDate - LastPickerDate is brought to the nearer end; an
 // impossible one (31.02.) changes nothing.
 void DatePicker::SetDate(const Date& date) {
     View(widget_)->setDate(QDate(date.year, date.month, date.day));

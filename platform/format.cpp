@@ -173,6 +173,13 @@ Date StrToDate(const std::string& text) {
     return d;
 }
 
+Date StrToPickerDate(const std::string& text) {
+    const Date d = StrToDate(text);
+    // Four-digit years end at LastPickerDate already.
+    if (d.year < FirstPickerDate.year) BadDate(text);
+    return d;
+}
+
 std::string DateToStr(const Date& date) {
     const std::string sep(1, Format().dateSeparator);
     const std::string y = Padded(date.year, 4), m = Padded(date.month, 2), d = Padded(date.day, 2);

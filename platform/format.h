@@ -8,8 +8,11 @@ namespace plat {
 struct FormatSettings {
     char decimalSeparator = ',';
     char dateSeparator = '.';
-    enum class DateOrder { DayMonthYear, MonthDayYear, YearMonthDay } dateOrder =
-        DateOrder::DayMonthYear;
+    enum class DateOrder {
+        DayMonthYear,
+        MonthDayYear,
+        YearMonthDay
+    } dateOrder = DateOrder::DayMonthYear;
 };
 
 // The one settings value all conversions read; tests may change it.
@@ -39,6 +42,14 @@ std::string FloatToStrF(long double value, int precision, int digits);
 // window 1950-2049). Invalid dates (31.02.) throw
 // Error("'<text>' ist kein gültiges Datum").
 Date StrToDate(const std::string& text);
+
+// The dates a date picker can hold.
+inline constexpr Date FirstPickerDate{100, 1, 1};
+inline constexpr Date LastPickerDate{9999, 12, 31};
+
+// StrToDate for a date picker: a date outside the pickers' range throws the
+// same error as an invalid one.
+Date StrToPickerDate(const std::string& text);
 
 // Date to text in the short date form of Format(): DD.MM.YYYY in German.
 std::string DateToStr(const Date& date);

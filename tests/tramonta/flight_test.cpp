@@ -10,6 +10,7 @@
 #include "platform/error.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/ephemerides.h"
+#include "tramonta/model/example_missions.h"
 #include "tramonta/model/mission_run.h"
 #include "tramonta/model/mission_state.h"
 #include "tramonta/model/probe_dynamics.h"
@@ -115,10 +116,9 @@ TEST_F(Flight, Departure) {
 // Start 30.08.1975 with Kick 2 planned for 28.06.1976: the run pauses 80
 // passes into the planned day, 303 days after the start.
 TEST_F(Flight, PausesEightyPassesIntoThePlannedDay) {
-    MissionPlan plan = ExampleMissionPlan(1);
-    plan.startDay = 30;
-    plan.startMonth = 8;
-    plan.kickDateText[0] = "28.06.1976";
+    MissionPlan plan = ExampleMissions[0].plan;
+    plan.startDate = "30.08.1975";
+    plan.kick2Date = {1976, 6, 28};
     const double planned = DateToJD(28, 6, 1976);
     int kick = 0;
     long long passesIntoDay = -1;
@@ -139,8 +139,8 @@ TEST_F(Flight, PausesEightyPassesIntoThePlannedDay) {
 
 // Two planned dates on one day pause once, both tests firing in that pass.
 TEST_F(Flight, TwoPlannedDatesOnOneDay) {
-    MissionPlan plan = ExampleMissionPlan(1);
-    plan.kickDateText[1] = plan.kickDateText[0];
+    MissionPlan plan = ExampleMissions[0].plan;
+    plan.kick3Date = plan.kick2Date;
     std::vector<std::pair<int, long double>> pauses;
     FlyPlan(plan, [&](FlightEvent event, int k) {
         if (event == FlightEvent::KickPause) pauses.emplace_back(k, SimJD);
@@ -161,8 +161,8 @@ TEST_F(Flight, PlannedDatesBehindTheClockNeverPause) {
 }
 
 TEST_F(Flight, BadPlanTextsAndTooSmallKick) {
-    MissionPlan plan = ExampleMissionPlan(3);
-    plan.kickSpeedText[2] = "-2311x";
+    MissionPlan plan = ExampleMissions[2].plan;
+    plan.kick3Speed = "-2311x";
     const auto message = [&] {
         try {
             FlyPlan(plan, [](FlightEvent, int) { return false; });
@@ -172,8 +172,8 @@ TEST_F(Flight, BadPlanTextsAndTooSmallKick) {
         return std::string("no error");
     };
     EXPECT_EQ(message(), "'-2311x' ist kein gültiger Gleitkommawert");
-    plan = ExampleMissionPlan(3);
-    plan.kickSpeedText[0] = "2461";
+    plan = ExampleMissions[2].plan;
+    plan.kick1Speed = "2461";
     EXPECT_NE(message().find("3153,1"), std::string::npos);
 }
 
@@ -194,7 +194,7 @@ TEST_P(ExampleMissionFlight, ReachesMarsAndReturns) {
     int phase = 1;
     long double farthestAtMars = 0, closestToEarth = HUGE_VALL;
     double stopAt = 0;
-    FlyPlan(ExampleMissionPlan(GetParam()), [&](FlightEvent event, int kick) {
+    FlyPlan(ExampleMissions[GetParam() - 1].plan, [&](FlightEvent event, int kick) {
         if (event == FlightEvent::KickPause) {
             phase = kick;
             if (kick == 4) stopAt = static_cast<double>(SimJD) + 30;

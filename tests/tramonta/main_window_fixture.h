@@ -15,6 +15,7 @@
 #include "platform/system.h"
 #include "tramonta/model/mission_state.h"
 #include "tramonta/view/main_window.h"
+#include "tramonta/view/view_state.h"
 
 class MainWindowTest : public ::testing::Test {
   protected:
@@ -22,6 +23,7 @@ class MainWindowTest : public ::testing::Test {
         plat::SetErrorSink([this](const std::string& text) { errors.push_back(text); });
         plat::SetBeepSink([this] { ++beeps; });
         tramonta::ResetMissionState();
+        tramonta::ResetViewState();
         form = std::make_unique<tramonta::TForm1>();
         // Shown at its restored size, which holds the whole design area.
         form->Show();

@@ -6,7 +6,6 @@
 #include "main_window_fixture.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/ephemerides.h"
-#include "tramonta/model/orbit_pixel.h"
 
 using namespace tramonta;
 

@@ -8,6 +8,7 @@
 #include "main_window_fixture.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/ephemerides.h"
+#include "tramonta/model/example_missions.h"
 #include "tramonta/model/flight.h"
 #include "tramonta/model/probe_dynamics.h"
 
@@ -43,7 +44,7 @@ ProbeState Now() {
 // The state of example mission 1 at its Kick 2 pause, flown without a window.
 ProbeState HeadlessAtKick2() {
     ProbeState at{};
-    FlyPlan(ExampleMissionPlan(1), [&](FlightEvent event, int) {
+    FlyPlan(ExampleMissions[0].plan, [&](FlightEvent event, int) {
         if (event != FlightEvent::KickPause) return true;
         at = Now();
         return false;
@@ -199,10 +200,12 @@ TEST_F(MissionRun, ReadoutsOnANewDate) {
     BodyGM[Sun] = BodyGM[Mars] = 0;
     ReadoutDue = 0;
     form->Edit4->SetText("alt");
-    form->AdvanceProbeFrame();
+    IntegrateProbeFrame(0);
+    form->ShowProbeFrame();
     EXPECT_EQ(form->Edit4->Text(), "alt");
     ReadoutDue = 1;
-    form->AdvanceProbeFrame();
+    IntegrateProbeFrame(0);
+    form->ShowProbeFrame();
     EXPECT_EQ(form->Edit4->Text(), "24000");
     EXPECT_EQ(form->Edit5->Text(), "1,240 Mill");  // two frames of 108 s at 24 km/s
     EXPECT_EQ(ReadoutDue, 0);

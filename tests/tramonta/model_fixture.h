@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tramonta/model/calendar.h"
+#include "tramonta/model/mission_run.h"
 #include "tramonta/model/mission_state.h"
 
 class ModelTest : public ::testing::Test {
@@ -11,7 +12,6 @@ class ModelTest : public ::testing::Test {
     void SetUp() override {
         tramonta::ResetMissionState();
         tramonta::SetDateBox(nullptr);
-        tramonta::BodyGM[tramonta::Sun] = tramonta::GMSun;
-        tramonta::BodyGM[tramonta::Mars] = tramonta::GMMars;
+        tramonta::SetStartBodies();
     }
 };

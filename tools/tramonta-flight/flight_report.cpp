@@ -7,13 +7,14 @@
 
 #include "platform/error.h"
 #include "platform/format.h"
-#include "tramonta/model/example_missions.h"
-#include "tramonta/model/mission_file.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/ephemerides.h"
+#include "tramonta/model/example_missions.h"
+#include "tramonta/model/mission_file.h"
 #include "tramonta/model/mission_run.h"
 #include "tramonta/model/mission_state.h"
 #include "tramonta/model/probe_dynamics.h"
+#include "tramonta/model/text_file.h"
 
 namespace flight {
 
@@ -33,23 +34,9 @@ long double PositiveNumber(const std::string& option, const std::string& text) {
     return value;
 }
 
-MissionPlan PlanFromFile(const std::string& path) {
-    const std::vector<std::string> lines = ReadTextLines(path);
-    MissionPlan plan;
-    const plat::Date start = plat::StrToDate(LineAt(lines, StartDateLine));
-    plan.startDay = start.day;
-    plan.startMonth = start.month;
-    plan.startYear = start.year;
-    const int speedLines[4] = {Kick1SpeedLine, Kick2SpeedLine, Kick3SpeedLine, Kick4SpeedLine};
-    const int dateLines[3] = {Kick2DateLine, Kick3DateLine, Kick4DateLine};
-    for (int k = 0; k < 4; ++k) plan.kickSpeedText[k] = LineAt(lines, speedLines[k]);
-    for (int k = 0; k < 3; ++k) plan.kickDateText[k] = LineAt(lines, dateLines[k]);
-    return plan;
-}
-
 MissionPlan ExamplePlan(const std::string& number) {
-    for (int n = 1; n <= int(ExampleMissions.size()); ++n)
-        if (number == std::to_string(n)) return ExampleMissionPlan(n);
+    for (std::size_t n = 1; n <= ExampleMissions.size(); ++n)
+        if (number == std::to_string(n)) return ExampleMissions[n - 1].plan;
     throw plat::Error("mission needs a number from 1 to 9, not '" + number + "'");
 }
 
@@ -97,7 +84,8 @@ struct FileCloser {
 
 Options ParseOptions(const std::vector<std::string>& args) {
     Options options;
-    options.plan = args[0] == "mission" ? ExamplePlan(args[1]) : PlanFromFile(args[1]);
+    options.plan =
+        args[0] == "mission" ? ExamplePlan(args[1]) : PlanFromLines(ReadTextLines(args[1]));
     for (std::size_t i = 2; i < args.size(); ++i) {
         const std::string& option = args[i];
         if (i + 1 >= args.size()) throw plat::Error(option + " needs a value");
@@ -113,10 +101,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     if (options.trackFile.empty() != (options.everyDays == 0))
         throw plat::Error("--track and --every go together");
-    const plat::Date start{options.plan.startYear, options.plan.startMonth, options.plan.startDay};
-    const plat::Date kick4 = plat::StrToDate(options.plan.kickDateText[2]);
+    const CalendarDay start = StartDateOf(options.plan.startDate);
+    const plat::Date kick4 = options.plan.kick4Date;
     if (DateToJD(kick4.day, kick4.month, kick4.year) < DateToJD(start.day, start.month, start.year))
-        throw plat::Error("the Kick 4 date " + options.plan.kickDateText[2] +
+        throw plat::Error("the Kick 4 date " + plat::DateToStr(kick4) +
                           " lies before the start date");
     return options;
 }
@@ -138,9 +126,6 @@ void FlyAndReport(const Options& options) {
                      Real(BodyX[Mars]).c_str(), Real(BodyY[Mars]).c_str());
     };
 
-    ResetMissionState();
-    BodyGM[Sun] = GMSun;
-    BodyGM[Mars] = GMMars;
     std::printf("event,date,jd,x_m,y_m,vx_m_s,vy_m_s,mars_m,earth_m\n");
     std::vector<Row> kicks;
     Row closestMars{}, closestEarth{};
@@ -182,7 +167,7 @@ void FlyAndReport(const Options& options) {
 void PrintPlanets(const std::string& dateText) {
     const plat::Date date = plat::StrToDate(dateText);
     ResetMissionState();
-    BodyGM[Sun] = GMSun;
+    SetStartBodies();
     const double jd = DateToJD(date.day, date.month, date.year);
     ComputePlanets(jd);
     ComputeEarthDirection(jd);

@@ -1,7 +1,9 @@
 #include "tramonta/model/calendar.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/format.h"
 #include "tramonta/model/mission_state.h"
 
 namespace tramonta {
@@ -9,6 +11,13 @@ namespace tramonta {
 namespace {
 
 std::string headlessDateText;
+
+// The date texts of the day shown last: the clock writes the date box 800
+// times per simulated day, so the texts are formed once per day and reused.
+struct ShownDay {
+    long double day = -1;
+    std::string dayText, monthText, yearText, text;
+} shown;
 
 void HeadlessDateBox(const std::string& text) {
     if (text == headlessDateText) return;
@@ -54,12 +63,6 @@ CalendarDay JDToDate(double jd) {
 }
 
 void JDToDateText(double jd) {
-    // The clock calls this 800 times per simulated day: the texts are formed
-    // once per day and reused.
-    static struct {
-        long double day = -1;
-        std::string dayText, monthText, yearText, text;
-    } shown;
     const long double day = std::trunc(static_cast<long double>(jd) + 0.5L);
     if (day != shown.day) {
         const CalendarDay date = JDToDate(jd);
@@ -83,6 +86,11 @@ void WriteDateBox(const std::string& text) {
     dateBox(text);
 }
 
+void ForgetDateBoxText() {
+    headlessDateText.clear();
+    shown = ShownDay{};
+}
+
 void SetDateBox(std::function<void(const std::string&)> box) {
     headlessDateText.clear();
     dateBox = box ? std::move(box) : HeadlessDateBox;
@@ -94,6 +102,13 @@ void DateBoxChanged() {
 
 bool IsSpinnerLeapYear(int year) {
     return year % 4 == 0;
+}
+
+CalendarDay StartDateOf(const std::string& text) {
+    const plat::Date date = plat::StrToDate(text);
+    CalendarDay held{date.day, date.month, std::clamp(date.year, FirstStartYear, LastStartYear)};
+    NormaliseDate(held.day, held.month, held.year);
+    return held;
 }
 
 bool NormaliseDate(int& d, int& m, int& y) {

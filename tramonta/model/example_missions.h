@@ -2,18 +2,13 @@
 // The nine built-in example missions to Mars and back.
 #include <array>
 
+#include "tramonta/model/mission_plan.h"
+
 namespace tramonta {
 
 struct ExampleMission {
-    short StartDay, StartMonth, StartYear;
-    const char* Kick1SpeedText;
-    const char* Kick2DateText;
-    const char* Kick3DateText;
-    const char* Kick4DateText;
-    const char* Kick2SpeedText;
-    const char* Kick3SpeedText;
-    const char* Kick4SpeedText;
-    const char* MissionTitle;
+    MissionPlan plan;
+    const char* title;
 };
 
 // In the order "Beispiel 1" to "Beispiel 9".

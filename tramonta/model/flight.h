@@ -2,19 +2,10 @@
 // A whole mission flown without a window, as a user would fly it who fires
 // each of Kicks 2 to 4 at once when the run pauses at its planned date.
 #include <functional>
-#include <string>
+
+#include "tramonta/model/mission_plan.h"
 
 namespace tramonta {
-
-// The inputs of a mission, as the window's input controls hold them.
-struct MissionPlan {
-    int startDay = 0, startMonth = 0, startYear = 0;
-    std::string kickSpeedText[4];  // Kick 1 to Kick 4, m/s, German number texts
-    std::string kickDateText[3];   // Kick 2 to Kick 4, DD.MM.YYYY
-};
-
-// The plan of example mission `number` (1 to 9).
-MissionPlan ExampleMissionPlan(int number);
 
 enum class FlightEvent {
     Departure,  // right after Kick 1
@@ -22,9 +13,10 @@ enum class FlightEvent {
     KickPause,  // the run paused at a planned date; `kick` is 2, 3 or 4, not yet fired
 };
 
-// Flies the plan: converts its texts (throwing plat::Error with the German
-// message of a bad number or date), departs as "Start (Kick 1)" does, and runs
-// pass after pass until `observe` returns false or the run ends by itself.
+// Flies the plan from the program's start state: converts its texts
+// (throwing plat::Error with the German message of a bad date or number, the
+// start date first), departs as "Start (Kick 1)" does, and runs pass after
+// pass until `observe` returns false or the run ends by itself.
 // Throws plat::Error when Kick 1 is below the escape increment.
 void FlyPlan(const MissionPlan& plan,
              const std::function<bool(FlightEvent event, int kick)>& observe);

@@ -1,6 +1,10 @@
 #pragma once
-// The arithmetic of a mission run: the departure from the parking orbit, the
-// kicks, the clock and the planned-kick tests.
+// A mission run, step by step: the start and the departure from the parking
+// orbit, one pass of the main loop, the pauses at the planned kick dates and
+// the kicks. The window calls these between its own steps (readouts, redraws,
+// pauses); the headless flight calls the same ones.
+#include <array>
+#include <functional>
 
 namespace tramonta {
 
@@ -13,6 +17,14 @@ inline constexpr int RedrawInterval = 100;
 // exact span ends.
 inline constexpr double RunEndJD = 2488128.5;
 
+// The attracting bodies as the program starts: the Sun and Mars; the Earth
+// only from Kick 3 on.
+void SetStartBodies();
+
+// Kick 1 up to its departure: the Earth no longer attracts, no pause, no
+// stop, the clock at StartJD and the planets of that date.
+void StartRun();
+
 // Kick 1's increment leaves the Earth (at least the escape increment).
 bool EscapesEarth(long double deltaV);
 
@@ -24,6 +36,23 @@ void Depart();
 // Adds dv along the probe's direction of motion; a probe at rest has no
 // direction and keeps its velocity.
 void ApplyKick(long double dv);
+
+// The first part of a pass: the planets for the clock, then the probe's
+// frame when a probe is flown.
+void MoveBodies(int throttle);
+
+// The end of a pass: the clock moves on, and each of Kicks 2 to 4 whose
+// planned date + 0.1 the clock has reached pauses the run (Paused, AutoKicks)
+// with its travel time (DaysToMars, DaysAtMars, DaysToEarth). Returns which.
+using KickPauses = std::array<bool, 3>;  // Kick 2, 3, 4
+KickPauses EndPass();
+
+// Kick 2, 3 or 4 as its button fires it: the run's records first (Kick 3
+// makes the Earth attract; a kick fired before the first automatic pause
+// takes the clock as its date and its travel time from the previous kick),
+// then `increment()` gives the speed increment, which is applied, and the run
+// goes on. When `increment` throws, the records stay and no kick is applied.
+void FireKick(int kick, const std::function<long double()>& increment);
 
 // Advances the clock by one pass.
 void AdvanceClock();

@@ -1,5 +1,7 @@
 #include "tramonta/model/mission_state.h"
 
+#include "tramonta/model/calendar.h"
+
 namespace tramonta {
 
 long double SimJD;
@@ -27,12 +29,6 @@ unsigned char StopRun;
 unsigned char ReadoutDue;
 unsigned char ProbeEnabled;
 unsigned char AutoKicks;
-unsigned char MarsZoomOn;
-unsigned char EarthZoomOn;
-
-int EarthPx, EarthPy, MarsPx, MarsPy;
-int ProbePx, ProbePy;
-int ZoomScale;
 
 void ResetMissionState() {
     SimJD = 0;
@@ -50,10 +46,7 @@ void ResetMissionState() {
     for (int i = 0; i < 2; ++i) PlanetRadius[i] = PlanetAngle[i] = 0;
     PlanetSpeed = EarthDirX = EarthDirY = 0;
     Paused = StopRun = ReadoutDue = ProbeEnabled = AutoKicks = 0;
-    MarsZoomOn = EarthZoomOn = 0;
-    EarthPx = EarthPy = MarsPx = MarsPy = 0;
-    ProbePx = ProbePy = 0;
-    ZoomScale = 0;
+    ForgetDateBoxText();
 }
 
 }  // namespace tramonta

@@ -51,15 +51,9 @@ extern unsigned char StopRun;
 extern unsigned char ReadoutDue;
 extern unsigned char ProbeEnabled;
 extern unsigned char AutoKicks;
-extern unsigned char MarsZoomOn;
-extern unsigned char EarthZoomOn;
 
-// Pixels of the orbit view and the zoom scale.
-extern int EarthPx, EarthPy, MarsPx, MarsPy;
-extern int ProbePx, ProbePy;
-extern int ZoomScale;
-
-// Puts every variable to its program-start value (all 0, empty or off).
+// Puts every variable to its program-start value (all 0, empty or off), and
+// forgets the date box's text.
 void ResetMissionState();
 
 }  // namespace tramonta

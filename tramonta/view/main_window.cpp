@@ -96,9 +96,8 @@ void TForm1::FormCreate() {
     FrameCount = 0;
     BodyX[Sun] = 0;
     BodyY[Sun] = 0;
-    BodyGM[Sun] = GMSun;
+    SetStartBodies();
     BodyGM[Earth] = 0;
-    BodyGM[Mars] = GMMars;
     TrailBitmap = std::make_unique<plat::Bitmap>(700, 700);
     TrailCanvas = std::make_unique<plat::Canvas>(*TrailBitmap);
     TrailCanvas->changed = [this](const plat::Rect& r) { MarkOrbitStale(r); };

@@ -6,6 +6,8 @@
 
 #include "platform/controls.h"
 #include "platform/window_def.h"
+#include "tramonta/model/mission_plan.h"
+#include "tramonta/model/mission_run.h"
 
 namespace tramonta {
 
@@ -110,7 +112,7 @@ class TForm1 : public plat::Form {
 
     // Probe frames and the mission run.
     void ThrottleDelay();
-    void AdvanceProbeFrame();
+    void ShowProbeFrame();  // readouts, trail and zoom point after the probe's frame
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -138,14 +140,18 @@ class TForm1 : public plat::Form {
     // Mission file.
     void Button10Click();
     void Button11Click();
+    // The mission's eight inputs as the controls hold them.
+    MissionPlan CurrentPlan() const;
 
   private:
     std::vector<plat::ControlDef> Definition();
     void ConnectEvents();
     int ThrottleAmount() const;
     void RunMainLoop();
-    void PauseAtPlannedKicks();
+    void ShowKickPauses(const KickPauses& due);
+    void ShowKickDate(plat::DatePicker* picker);
     void ShowPauseButton(bool paused);
+    void ClearRunReadouts();
     void ApplyStart(int day, int month, int year);
     void ShowStart();
     void MarkOrbitStale(const plat::Rect& r) { OrbitStale = OrbitStale.Union(r); }

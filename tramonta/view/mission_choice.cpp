@@ -1,10 +1,12 @@
 // The mission choice: the nine examples, "ohne Raumsonde", "eigene Werte" and
 // the two file choices, written into the input controls.
 #include "platform/format.h"
-#include "tramonta/model/example_missions.h"
+#include "tramonta/model/calendar.h"
 #include "tramonta/model/ephemerides.h"
+#include "tramonta/model/example_missions.h"
 #include "tramonta/model/mission_state.h"
 #include "tramonta/view/main_window.h"
+#include "tramonta/view/view_state.h"
 
 namespace tramonta {
 
@@ -30,15 +32,16 @@ void TForm1::ShowStart() {
 }
 
 void TForm1::ApplyExample(const ExampleMission& m) {
-    ApplyStart(m.StartDay, m.StartMonth, m.StartYear);
-    Edit7->SetText(m.Kick1SpeedText);
-    DateTimePicker2->SetDate(plat::StrToDate(m.Kick2DateText));
-    DatetimePicker3->SetDate(plat::StrToDate(m.Kick3DateText));
-    DateTimePicker4->SetDate(plat::StrToDate(m.Kick4DateText));
-    Edit8->SetText(m.Kick2SpeedText);
-    Edit9->SetText(m.Kick3SpeedText);
-    Edit10->SetText(m.Kick4SpeedText);
-    Edit17->SetText(m.MissionTitle);
+    const CalendarDay start = StartDateOf(m.plan.startDate);
+    ApplyStart(start.day, start.month, start.year);
+    Edit7->SetText(m.plan.kick1Speed);
+    DateTimePicker2->SetDate(m.plan.kick2Date);
+    DatetimePicker3->SetDate(m.plan.kick3Date);
+    DateTimePicker4->SetDate(m.plan.kick4Date);
+    Edit8->SetText(m.plan.kick2Speed);
+    Edit9->SetText(m.plan.kick3Speed);
+    Edit10->SetText(m.plan.kick4Speed);
+    Edit17->SetText(m.title);
 }
 
 void TForm1::ApplyMissionChoice() {
@@ -50,17 +53,25 @@ void TForm1::ApplyMissionChoice() {
     Label18->Hide();
     Label19->Hide();
     // The examples in the order of the table, "Beispiel 1" to "Beispiel 9".
-    plat::RadioButton* const examples[] = {RadioButton1,  RadioButton2,  RadioButton3,
-                                           RadioButton10, RadioButton4,  RadioButton11,
-                                           RadioButton12, RadioButton9,  RadioButton13};
+    plat::RadioButton* const examples[] = {RadioButton1,  RadioButton2, RadioButton3,
+                                           RadioButton10, RadioButton4, RadioButton11,
+                                           RadioButton12, RadioButton9, RadioButton13};
     std::size_t selected = 0;
     while (selected < ExampleMissions.size() && !examples[selected]->Checked()) ++selected;
     if (selected < ExampleMissions.size()) {
         ApplyExample(ExampleMissions[selected]);
     } else if (RadioButton5->Checked()) {
         ProbeEnabled = 0;
-        ApplyExample(ExampleMission{1, 1, 2016, "3500", "1.1.2000", "1.1.2000", "1.1.2000", "0",
-                                    "0", "0", "ohne Raumsonde"});
+        constexpr plat::Date NoKick{2000, 1, 1};
+        ApplyExample({.plan = {.startDate = "01.01.2016",
+                               .kick1Speed = "3500",
+                               .kick2Date = NoKick,
+                               .kick2Speed = "0",
+                               .kick3Date = NoKick,
+                               .kick3Speed = "0",
+                               .kick4Date = NoKick,
+                               .kick4Speed = "0"},
+                      .title = "ohne Raumsonde"});
     } else if (RadioButton6->Checked()) {
         ApplyStart(1, 1, 2016);
         Edit7->SetText("3500");
@@ -80,7 +91,9 @@ void TForm1::ExampleMissionClick() {
 
 // A press comes before the selection changes: it applies the choice that is
 // selected now.
-void TForm1::ExampleMissionMouseDown() { ApplyMissionChoice(); }
+void TForm1::ExampleMissionMouseDown() {
+    ApplyMissionChoice();
+}
 
 void TForm1::RadioButton7Click() {
     Panel8->SetHeight(FileHeight);
@@ -88,7 +101,9 @@ void TForm1::RadioButton7Click() {
     Button11->Hide();
 }
 
-void TForm1::RadioButton7MouseDown() { Panel8->SetHeight(FileHeight); }
+void TForm1::RadioButton7MouseDown() {
+    Panel8->SetHeight(FileHeight);
+}
 
 void TForm1::RadioButton8Click() {
     Panel8->SetHeight(FileHeight);

@@ -2,34 +2,52 @@
 // the file named in Edit21.
 #include "platform/format.h"
 #include "tramonta/model/mission_file.h"
+#include "tramonta/model/text_file.h"
 #include "tramonta/view/main_window.h"
 
 namespace tramonta {
 
+namespace {
+
+// A loaded line goes straight into its control.
+class WindowInputs : public MissionInputs {
+  public:
+    explicit WindowInputs(TForm1& form) : form_(form) {}
+    void SetStartDate(const std::string& text) override { form_.Edit1->SetText(text); }
+    void SetKickSpeed(int kick, const std::string& text) override {
+        plat::Edit* const boxes[4] = {form_.Edit7, form_.Edit8, form_.Edit9, form_.Edit10};
+        boxes[kick - 1]->SetText(text);
+    }
+    void SetKickDate(int kick, const plat::Date& date) override {
+        plat::DatePicker* const pickers[3] = {form_.DateTimePicker2, form_.DatetimePicker3,
+                                              form_.DateTimePicker4};
+        pickers[kick - 2]->SetDate(date);
+    }
+
+  private:
+    TForm1& form_;
+};
+
+}  // namespace
+
+MissionPlan TForm1::CurrentPlan() const {
+    return {.startDate = Edit1->Text(),
+            .kick1Speed = Edit7->Text(),
+            .kick2Date = DateTimePicker2->GetDate(),
+            .kick2Speed = Edit8->Text(),
+            .kick3Date = DatetimePicker3->GetDate(),
+            .kick3Speed = Edit9->Text(),
+            .kick4Date = DateTimePicker4->GetDate(),
+            .kick4Speed = Edit10->Text()};
+}
+
 void TForm1::Button11Click() {
-    const std::string fileName = Edit21->Text();
-    WriteTextLines(fileName, {
-                                 Edit1->Text(),
-                                 Edit7->Text(),
-                                 plat::DateToStr(DateTimePicker2->GetDate()),
-                                 Edit8->Text(),
-                                 plat::DateToStr(DatetimePicker3->GetDate()),
-                                 Edit9->Text(),
-                                 plat::DateToStr(DateTimePicker4->GetDate()),
-                                 Edit10->Text(),
-                             });
+    WriteTextLines(Edit21->Text(), MissionFileLines(CurrentPlan()));
 }
 
 void TForm1::Button10Click() {
-    const std::vector<std::string> lines = ReadTextLines(Edit21->Text());
-    Edit1->SetText(LineAt(lines, StartDateLine));
-    Edit7->SetText(LineAt(lines, Kick1SpeedLine));
-    Edit8->SetText(LineAt(lines, Kick2SpeedLine));
-    Edit9->SetText(LineAt(lines, Kick3SpeedLine));
-    Edit10->SetText(LineAt(lines, Kick4SpeedLine));
-    DateTimePicker2->SetDate(plat::StrToDate(LineAt(lines, Kick2DateLine)));
-    DatetimePicker3->SetDate(plat::StrToDate(LineAt(lines, Kick3DateLine)));
-    DateTimePicker4->SetDate(plat::StrToDate(LineAt(lines, Kick4DateLine)));
+    WindowInputs inputs(*this);
+    ReadMissionLines(ReadTextLines(Edit21->Text()), inputs);
     // A mission loaded while an example is selected becomes the choice
     // "Daten laden", so that applying it keeps what was loaded.
     if (!RadioButton7->Checked()) RadioButton7->SetChecked(true);

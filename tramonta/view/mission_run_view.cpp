@@ -8,6 +8,7 @@
 #include "tramonta/model/mission_state.h"
 #include "tramonta/model/probe_dynamics.h"
 #include "tramonta/view/main_window.h"
+#include "tramonta/view/view_state.h"
 
 namespace tramonta {
 
@@ -36,13 +37,10 @@ void TForm1::ThrottleDelay() {
     ThrottleWork(ThrottleAmount());
 }
 
-void TForm1::AdvanceProbeFrame() {
+void TForm1::ShowProbeFrame() {
     TrailCanvas->penColor = TrailColour;
-    // The scroll bar cannot move within a frame: its position is read once.
-    IntegrateProbeFrame(ThrottleAmount());
-    const long double speed = ProbeSpeed();
     if (ReadoutDue == 1) {
-        Edit4->SetText(plat::FloatToStrF(speed, 12, 0));
+        Edit4->SetText(plat::FloatToStrF(ProbeSpeed(), 12, 0));
         const long double dM = ProbeDistance(Mars);
         const long double dE = ProbeDistance(Earth);
         Edit5->SetText(plat::FloatToStrF(dM / ReadoutMetres, 12, 3) + " Mill");
@@ -59,33 +57,31 @@ void TForm1::ShowPauseButton(bool paused) {
     Button4->SetVisible(paused);
 }
 
+void TForm1::ClearRunReadouts() {
+    for (plat::Edit* box : {Edit3, Edit13, Edit14, Edit16}) box->SetText(Cleared);
+    Edit4->SetText(ClearedSpeed);
+    for (plat::Edit* box : {Edit5, Edit15, Edit6}) box->SetText(Cleared);
+}
+
 void TForm1::Button1Click() {
     Image4->Show();
     Image5->Hide();
     MarsZoomOn = 0;
     EarthZoomOn = 1;
     PaintBox2->Refresh();
-    BodyGM[Earth] = 0;
     PlaceBodyLabels(false);
     Label16->Show();
     Label17->Hide();
     Label18->Hide();
     Label19->Hide();
-    for (plat::Edit* box : {Edit3, Edit13, Edit14, Edit16}) box->SetText(Cleared);
-    Edit4->SetText(ClearedSpeed);
-    for (plat::Edit* box : {Edit5, Edit15, Edit6}) box->SetText(Cleared);
+    ClearRunReadouts();
     UpdateStartDate();
     ReadDateInput(Kick2Picker);
     ReadDateInput(Kick3Picker);
     ReadDateInput(Kick4Picker);
-    Paused = 0;
-    AutoKicks = 0;
     ShowPauseButton(false);
     RestoreTrailBackground();
-    StopRun = 0;
-    FrameCount = 0;
-    SimJD = StartJD;
-    ComputePlanets(static_cast<double>(SimJD));
+    StartRun();
     DeltaV1 = plat::StrToFloat(Edit7->Text());
     plat::ProcessMessages();
     if (!EscapesEarth(DeltaV1)) {
@@ -103,78 +99,69 @@ void TForm1::Button1Click() {
 void TForm1::RunMainLoop() {
     do {
         if (RadioButton5->Checked()) ThrottleDelay();
-        ComputePlanets(static_cast<double>(SimJD));
-        if (ProbeEnabled == 1) AdvanceProbeFrame();
+        // The scroll bar cannot move within a pass: its position is read once.
+        MoveBodies(ThrottleAmount());
+        if (ProbeEnabled == 1) ShowProbeFrame();
         if (FrameCount % RedrawInterval == 0) RedrawOrbitView();
-        AdvanceClock();
-        PauseAtPlannedKicks();
+        ShowKickPauses(EndPass());
         plat::ProcessMessages();
         while (Paused == 1 && !plat::Terminated()) plat::WaitAndProcessMessages();
     } while (!RunOver());
 }
 
-void TForm1::PauseAtPlannedKicks() {
-    const bool due[3] = {PlannedKickDue(Kick2JD), PlannedKickDue(Kick3JD), PlannedKickDue(Kick4JD)};
-    for (int k = 0; k < 3; ++k) {
-        if (!due[k]) continue;
-        Paused = 1;
-        AutoKicks = 1;
-        ShowPauseButton(true);
-        if (k == 0) {
-            DaysToMars = DaysSince(StartJD);
-            Edit3->SetText(TravelTime(DaysToMars));
-        } else if (k == 1) {
-            DaysAtMars = DaysSince(Kick2JD);
-            Edit13->SetText(TravelTime(DaysAtMars));
-        } else {
-            DaysToEarth = DaysSince(Kick3JD);
-            Edit14->SetText(TravelTime(DaysToEarth));
-            Edit16->SetText(TravelTime(DaysToMars + DaysAtMars + DaysToEarth));
-        }
+void TForm1::ShowKickPauses(const KickPauses& due) {
+    if (!(due[0] || due[1] || due[2])) return;
+    ShowPauseButton(true);
+    if (due[0]) Edit3->SetText(TravelTime(DaysToMars));
+    if (due[1]) Edit13->SetText(TravelTime(DaysAtMars));
+    if (due[2]) {
+        Edit14->SetText(TravelTime(DaysToEarth));
+        Edit16->SetText(TravelTime(DaysToMars + DaysAtMars + DaysToEarth));
     }
+}
+
+// A kick by hand shows the clock's date in the kick's date picker.
+void TForm1::ShowKickDate(plat::DatePicker* picker) {
+    JDToDateText(static_cast<double>(SimJD));
+    picker->SetDate(ShownDate());
 }
 
 void TForm1::Button5Click() {
     Label17->Show();
     ShowPauseButton(false);
-    DaysToMars = DaysSince(StartJD);
-    Edit3->SetText(TravelTime(DaysToMars));
-    if (AutoKicks == 0) {
-        Kick2DoneJD = static_cast<double>(SimJD);
-        JDToDateText(static_cast<double>(SimJD));
-        DateTimePicker2->SetDate(ShownDate());
-    }
-    ApplyKick(plat::StrToFloat(Edit8->Text()));
-    Paused = 0;
+    const bool byHand = AutoKicks == 0;
+    FireKick(2, [&] {
+        Edit3->SetText(TravelTime(DaysToMars));
+        if (byHand) ShowKickDate(DateTimePicker2);
+        return plat::StrToFloat(Edit8->Text());
+    });
 }
 
 void TForm1::Button8Click() {
-    BodyGM[Earth] = GMEarth;
     Label18->Show();
     ShowPauseButton(false);
-    if (AutoKicks == 0) {
-        Kick3DoneJD = static_cast<double>(SimJD);
-        JDToDateText(static_cast<double>(SimJD));
-        DatetimePicker3->SetDate(ShownDate());
-        DaysAtMars = DaysSince(Kick2DoneJD);
-        Edit13->SetText(TravelTime(DaysAtMars));
-    }
-    ApplyKick(plat::StrToFloat(Edit9->Text()));
-    Paused = 0;
+    const bool byHand = AutoKicks == 0;
+    FireKick(3, [&] {
+        if (byHand) {
+            ShowKickDate(DatetimePicker3);
+            Edit13->SetText(TravelTime(DaysAtMars));
+        }
+        return plat::StrToFloat(Edit9->Text());
+    });
 }
 
 void TForm1::Button9Click() {
     Label19->Show();
-    Paused = 0;
     ShowPauseButton(false);
-    if (AutoKicks == 0) {
-        DaysToEarth = DaysSince(Kick3DoneJD);
-        Edit14->SetText(TravelTime(DaysToEarth));
-        Edit16->SetText(TravelTime(DaysToMars + DaysAtMars + DaysToEarth));
-        JDToDateText(static_cast<double>(SimJD));
-        DateTimePicker4->SetDate(ShownDate());
-    }
-    ApplyKick(plat::StrToFloat(Edit10->Text()));
+    const bool byHand = AutoKicks == 0;
+    FireKick(4, [&] {
+        if (byHand) {
+            Edit14->SetText(TravelTime(DaysToEarth));
+            Edit16->SetText(TravelTime(DaysToMars + DaysAtMars + DaysToEarth));
+            ShowKickDate(DateTimePicker4);
+        }
+        return plat::StrToFloat(Edit10->Text());
+    });
 }
 
 void TForm1::Button3Click() {
@@ -194,9 +181,7 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::ResetMission() {
-    for (plat::Edit* box : {Edit3, Edit13, Edit14, Edit16}) box->SetText(Cleared);
-    Edit4->SetText(ClearedSpeed);
-    for (plat::Edit* box : {Edit5, Edit15, Edit6}) box->SetText(Cleared);
+    ClearRunReadouts();
     Label16->Hide();
     Label17->Hide();
     Label18->Hide();

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "tramonta/model/mission_state.h"
-#include "tramonta/model/orbit_pixel.h"
 #include "tramonta/view/main_window.h"
+#include "tramonta/view/view_state.h"
 
 namespace tramonta {
 

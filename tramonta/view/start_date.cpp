@@ -19,8 +19,10 @@ int SpinnerValue(const plat::UpDown* spinner) {
 
 plat::Date TForm1::DateInputParts(int source) {
     switch (source) {
-        case StartDateText:
-            return plat::StrToDate(Edit1->Text());
+        case StartDateText: {
+            const CalendarDay held = StartDateOf(Edit1->Text());
+            return plat::Date{held.year, held.month, held.day};
+        }
         case Kick2Picker:
             return DateTimePicker2->GetDate();
         case Kick3Picker:

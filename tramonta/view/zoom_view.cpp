@@ -5,6 +5,7 @@
 #include "tramonta/model/extended_trig.h"
 #include "tramonta/model/mission_state.h"
 #include "tramonta/view/main_window.h"
+#include "tramonta/view/view_state.h"
 
 namespace tramonta {
 

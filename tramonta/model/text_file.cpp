@@ -1,0 +1,170 @@
+#include "tramonta/model/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/error.h"
+
+namespace tramonta {
+
+namespace {
+
+// A mission file is a few dozen bytes; reading stops well before a huge
+// file could exhaust the memory.
+constexpr std::size_t MaxFileBytes = 1 << 20;
+
+std::string Reason(int error) {
+    return std::strerror(error);
+}
+
+[[noreturn]] void CannotOpen(const std::string& fileName, int error) {
+    throw plat::Error("Datei " + FullFileName(fileName) + " kann nicht geöffnet werden. " +
+                      Reason(error));
+}
+
+}  // namespace
+
+std::vector<std::string> SplitTextLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    bool open = false;  // characters since the last line end
+    const std::size_t first = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+    for (std::size_t i = first; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\0') break;
+        if (c == '\r' || c == '\n') {
+            lines.push_back(line);
+            line.clear();
+            open = false;
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            line += c;
+            open = true;
+        }
+    }
+    if (open) lines.push_back(line);
+    return lines;
+}
+
+std::string FullFileName(const std::string& fileName) {
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(fileName, ec);
+    return ec ? fileName : full.string();
+}
+
+std::vector<std::string> ReadTextLines(const std::string& fileName) {
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) CannotOpen(fileName, errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        CannotOpen(fileName, error);
+    }
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd);
+            CannotOpen(fileName, error);
+        }
+        if (n == 0) break;
+        text.append(buffer, std::size_t(n));
+        // A zero byte ends the text; nothing after it counts.
+        if (std::memchr(buffer, 0, std::size_t(n)) != nullptr) break;
+        if (text.size() > MaxFileBytes) {
+            ::close(fd);
+            CannotOpen(fileName, EFBIG);
+        }
+    }
+    ::close(fd);
+    return SplitTextLines(text);
+}
+
+[[noreturn]] static void CannotCreate(const std::string& fileName, int error) {
+    throw plat::Error("Datei \"" + FullFileName(fileName) + "\" kann nicht erstellt werden. " +
+                      Reason(error));
+}
+
+// The name a chain of links ends at; `name` itself when it is no link.
+static std::string LinkTarget(std::string name) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(name.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return name;
+        std::error_code ec;
+        const std::filesystem::path to = std::filesystem::read_symlink(name, ec);
+        if (ec) return name;
+        name = (to.is_absolute() ? to : std::filesystem::path(name).parent_path() / to).string();
+    }
+    return name;
+}
+
+// Writes `text` into a new file beside `target` and renames it over the
+// target once it is on the disk. `mode` < 0: a new file with the default
+// permissions; otherwise the replaced file's permissions.
+static void ReplaceFile(const std::string& fileName, const std::string& target,
+                        const std::string& text, int mode) {
+    const std::string temporary = target + ".tmp-" + std::to_string(::getpid());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) CannotCreate(fileName, errno);
+    if (mode >= 0) ::fchmod(fd, mode_t(mode));
+    const bool written = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
+    const bool synced = written && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!(written && synced && closed) || std::rename(temporary.c_str(), target.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        throw plat::Error("Stream-Schreibfehler");
+    }
+}
+
+// A device, pipe or socket is written in place, all lines in one write; one
+// that would block cannot take them.
+static void WriteInPlace(int fd, const std::string& fileName, const std::string& text) {
+    const ssize_t n = ::write(fd, text.data(), text.size());
+    const int error = errno;
+    ::close(fd);
+    if (n == ssize_t(text.size())) return;
+    if (n >= 0 || error == EAGAIN) CannotCreate(fileName, EAGAIN);
+    throw plat::Error("Stream-Schreibfehler");
+}
+
+void WriteTextLines(const std::string& fileName, const std::vector<std::string>& lines) {
+    if (fileName.empty()) CannotCreate(fileName, ENOENT);
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    // Opening the target for writing, without creating or truncating it, asks
+    // the system what writing it would: permissions, a read-only mount, a
+    // folder, a pipe's reader. Without blocking, a pipe cannot hang us.
+    const int fd = ::open(fileName.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) CannotCreate(fileName, errno);
+        // A new file, or the missing file a link names: the link stays.
+        ReplaceFile(fileName, LinkTarget(fileName), text, -1);
+        return;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        WriteInPlace(fd, fileName, text);
+        return;
+    }
+    ::close(fd);
+    // Through a link the file it names is replaced; the link stays.
+    ReplaceFile(fileName, LinkTarget(fileName), text, int(info.st_mode & 07777));
+}
+
+const std::string& LineAt(const std::vector<std::string>& lines, int index) {
+    if (index < 0 || std::size_t(index) >= lines.size())
+        throw plat::Error("Listenindex überschreitet das Maximum (" + std::to_string(index) + ")");
+    return lines[std::size_t(index)];
+}
+
+}  // namespace tramonta
