@@ -113,8 +113,15 @@ TEST_F(ControlsTest, UpDownMovesWithinItsRangeThenClicks) {
         int expected;
     };
     const Case cases[] = {
-        {5, true, 6},   {10, true, 10},  {0, false, 0},   {5, false, 4},
-        {15, true, 15}, {15, false, 14}, {-3, false, -3}, {-3, true, -2},
+        {5, true, 6},
+        {10, true, 10},
+        {0, false, 0},
+        {5, false, 4},
+        // Set outside the range, the position goes to the nearer end first.
+        {15, true, 10},
+        {15, false, 9},
+        {-3, false, 0},
+        {-3, true, 1},
     };
     auto* updown = form.Add<plat::UpDown>("UpDown1", Rect{10, 10, 27, 43});
     updown->SetRange(0, 10);

@@ -105,7 +105,7 @@ TEST_F(BuildWindowTest, BuildsEveryRowWithItsKindParentBoundsTextAndLook) {
     EXPECT_TRUE(w.radio->Checked());
     EXPECT_FALSE(w.button->Visible());
     EXPECT_TRUE(w.button->Widget()->isHidden());
-    EXPECT_EQ(w.updown->Position(), 12);
+    EXPECT_EQ(w.updown->Position(), 9);  // held at the end of its range
     EXPECT_EQ(w.updown->Max(), 9);
     EXPECT_EQ(w.picker->GetDate(), (plat::Date{1976, 6, 27}));
     EXPECT_EQ(w.picker->Time().minute, 30);

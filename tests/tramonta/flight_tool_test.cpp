@@ -1,6 +1,5 @@
 // The command-line flight tool, run as a teacher would run it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -10,29 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "tool_runner.h"
+
 namespace {
-
-struct Result {
-    int status;
-    std::string out, err;
-};
-
-Result RunTool(const std::string& args) {
-    const std::string errFile =
-        std::filesystem::temp_directory_path() / ("flight-err-" + std::to_string(::getpid()));
-    const std::string command = std::string(TRAMONTA_FLIGHT) + " " + args + " 2>" + errFile;
-    Result r{};
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
-        r.out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(errFile);
-    r.err.assign(std::istreambuf_iterator<char>(err), {});
-    std::filesystem::remove(errFile);
-    return r;
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -47,17 +26,17 @@ TEST(FlightTool, BadArgumentsGiveOneLineAndStatusTwo) {
           "mission 1 --after-days", "mission 1 --after-days -3", "mission 1 --track /tmp/t.csv",
           "mission 1 --every 1", "mission 1 --colour red", "file /no/such/file.txt",
           "planets 31.02.2000", "planets"}) {
-        const Result r = RunTool(args);
+        const ToolResult r = RunTool(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(Lines(r.err).size(), 1u) << args << ": " << r.err;
         EXPECT_TRUE(r.out.empty()) << args;
     }
-    const Result missing = RunTool("file /no/such/file.txt");
+    const ToolResult missing = RunTool("file /no/such/file.txt");
     EXPECT_NE(missing.err.find("kann nicht geöffnet werden"), std::string::npos);
 }
 
 TEST(FlightTool, PlanetsOfADate) {
-    const Result r = RunTool("planets 07.09.1975");
+    const ToolResult r = RunTool("planets 07.09.1975");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 12u);
@@ -76,7 +55,7 @@ TEST(FlightTool, MissionRowsFileAndTrack) {
         std::filesystem::temp_directory_path() / ("flight-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string track = (dir / "track.csv").string();
-    const Result r = RunTool("mission 1 --after-days 2 --track " + track + " --every 1");
+    const ToolResult r = RunTool("mission 1 --after-days 2 --track " + track + " --every 1");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 8u);
@@ -98,7 +77,7 @@ TEST(FlightTool, MissionRowsFileAndTrack) {
     const std::string file = (dir / "Mission.txt").string();
     std::ofstream(file, std::ios::binary) << "07.09.1975\r\n3720\r\n04.07.1976\r\n2941\r\n27.07."
                                              "1977\r\n-2354\r\n21.05.1978\r\n-2800\r\n";
-    const Result fromFile = RunTool("file " + file + " --after-days 2");
+    const ToolResult fromFile = RunTool("file " + file + " --after-days 2");
     EXPECT_EQ(fromFile.out, r.out);
     std::filesystem::remove_all(dir);
 }

@@ -53,6 +53,7 @@ std::vector<std::string> SplitTextLines(const std::string& text) {
 }
 
 std::string FullFileName(const std::string& fileName) {
+    if (fileName.empty()) return fileName;
     std::error_code ec;
     const std::filesystem::path full = std::filesystem::absolute(fileName, ec);
     return ec ? fileName : full.string();

@@ -1,0 +1,32 @@
+#pragma once
+// Runs the flight tool (TRAMONTA_FLIGHT, set by the build) with arguments as
+// a shell would, and collects its exit status and both outputs.
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+struct ToolResult {
+    int status;
+    std::string out, err;
+};
+
+inline ToolResult RunTool(const std::string& args) {
+    const std::string errFile =
+        std::filesystem::temp_directory_path() / ("flight-err-" + std::to_string(::getpid()));
+    const std::string command = std::string(TRAMONTA_FLIGHT) + " " + args + " 2>" + errFile;
+    ToolResult r{};
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        r.out.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errFile);
+    r.err.assign(std::istreambuf_iterator<char>(err), {});
+    std::filesystem::remove(errFile);
+    return r;
+}
