@@ -102,6 +102,69 @@ TEST_F(MissionRun, FliesToTheFirstPauseFiresKick2AndEnds) {
     EXPECT_TRUE(errors.empty());
 }
 
+// Every extended value of the run, and the run's dates and counts.
+struct RunState {
+    long double simJD, probe[4], deltaV1, excess, bodyX[3], bodyY[3], bodyGM[3], radius[2],
+        angle[2], planetSpeed, earthDir[2];
+    double startJD, kickJD[3];
+    int days[3], frames;
+    friend bool operator==(const RunState&, const RunState&) = default;
+};
+
+RunState RunNow() {
+    return RunState{SimJD,
+                    {ProbeX, ProbeY, ProbeVX, ProbeVY},
+                    DeltaV1,
+                    ExcessSpeed,
+                    {BodyX[0], BodyX[1], BodyX[2]},
+                    {BodyY[0], BodyY[1], BodyY[2]},
+                    {BodyGM[0], BodyGM[1], BodyGM[2]},
+                    {PlanetRadius[0], PlanetRadius[1]},
+                    {PlanetAngle[0], PlanetAngle[1]},
+                    PlanetSpeed,
+                    {EarthDirX, EarthDirY},
+                    StartJD,
+                    {Kick2JD, Kick3JD, Kick4JD},
+                    {DaysToMars, DaysAtMars, DaysToEarth},
+                    FrameCount};
+}
+
+class WindowAndHeadless : public MainWindowTest, public ::testing::WithParamInterface<int> {};
+
+// Examples 1 and 2 flown in the window, each kick clicked at its automatic
+// pause, hold at every pause exactly the headless flight's state.
+TEST_P(WindowAndHeadless, AgreeAtEveryKickPause) {
+    (GetParam() == 1 ? form->RadioButton1 : form->RadioButton2)->SetChecked(true);
+    form->Button16->Click();
+    std::vector<RunState> window;
+    plat::Button* const kicks[3] = {form->Button5, form->Button8, form->Button9};
+    User user([&] {
+        if (!(Paused == 1 && AutoKicks == 1)) return false;
+        window.push_back(RunNow());
+        if (window.size() == 3) {
+            form->ResetMission();
+            return true;
+        }
+        kicks[window.size() - 1]->Click();
+        return false;
+    });
+    form->Button1->Click();
+    ASSERT_EQ(window.size(), 3u);
+
+    // The headless flight starts from the program's start state, as the
+    // window did.
+    std::vector<RunState> headless;
+    FlyPlan(ExampleMissions[GetParam() - 1].plan, [&](FlightEvent event, int) {
+        if (event == FlightEvent::KickPause) headless.push_back(RunNow());
+        return headless.size() < 3;
+    });
+    ASSERT_EQ(headless.size(), 3u);
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(window[k] == headless[k]) << "Kick " << k + 2;
+    EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, WindowAndHeadless, ::testing::Values(1, 2));
+
 // A Kick 2 fired before its date takes the click's date; the run still
 // pauses at the planned date, and the travel time is measured anew there.
 TEST_F(MissionRun, ManualKickBeforeItsDate) {
