@@ -15,9 +15,9 @@ echo "$headless"
 window=$(xvfb-run -a -s "-screen 0 1280x1024x24" ./build/bench/tramonta_window_bench 2>/dev/null)
 echo "$window"
 
-awk -v h="$(value headless_seconds "$headless")" -v f="$(value floor_seconds "$headless")" \
-    -v w="$(value window_seconds "$window")" -v m="$(value window_peak_mb "$window")" 'BEGIN {
-    printf "ratio window/headless %.2f (target at most 1.3)\n", w / h
-    printf "ratio headless/floor %.2f (target at most 1.1)\n", h / f
-    printf "window peak memory %.0f MB (target under 150 MB)\n", m
+awk -v h="$(value headless_cpu_seconds "$headless")" -v f="$(value floor_cpu_seconds "$headless")" \
+    -v w="$(value window_cpu_seconds "$window")" -v m="$(value window_peak_mb "$window")" 'BEGIN {
+    printf "ratio window/headless %.2f of CPU time (target at most 1.15)\n", w / h
+    printf "ratio headless/floor %.2f of CPU time (target at most 1.1)\n", h / f
+    printf "window peak memory %.0f MB (target under 100 MB)\n", m
 }'

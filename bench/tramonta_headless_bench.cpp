@@ -1,9 +1,11 @@
 // Times example mission 1 flown without a window, from Kick 1 to the pause
-// at the planned Kick 4 date, and the bare sub-step arithmetic of the same
-// number of frames as the floor. Prints "name value" lines.
-#include <chrono>
+// at the planned Kick 4 date, and as its floor the work every pass must do:
+// the planets for the clock and the probe's 27 sub-steps, for the same
+// number of passes. Prints "name value" lines.
 #include <cstdio>
 
+#include "bench/cpu_clock.h"
+#include "tramonta/model/ephemerides.h"
 #include "tramonta/model/example_missions.h"
 #include "tramonta/model/flight.h"
 #include "tramonta/model/mission_run.h"
@@ -12,45 +14,38 @@
 
 using namespace tramonta;
 
-namespace {
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-void StartState() {
-    ResetMissionState();
-    SetStartBodies();
-}
-
-}  // namespace
-
 int main() {
-    StartState();
     long long passes = 0;
-    const auto start = std::chrono::steady_clock::now();
+    double startJD = 0;
+    const Stopwatch flight;
     FlyPlan(ExampleMissions[0].plan, [&](FlightEvent event, int kick) {
+        if (event == FlightEvent::Departure) startJD = StartJD;
         if (event == FlightEvent::Pass) ++passes;
         return !(event == FlightEvent::KickPause && kick == 4);
     });
-    const double headless = Seconds(start);
+    const double headless = flight.WallSeconds(), headlessCpu = flight.CpuSeconds();
 
-    // The floor: the same frames of sub-steps, nothing else.
-    StartState();
-    BodyX[Earth] = AU;
-    BodyX[Mars] = -1.5L * AU;
+    // The floor: the same passes of planets and sub-steps, nothing else.
+    ResetMissionState();
+    SetStartBodies();
     ProbeX = 1.2L * AU;
     ProbeVY = 27000;
-    const auto floorStart = std::chrono::steady_clock::now();
-    for (long long i = 0; i < passes; ++i) IntegrateProbeFrame(0);
-    const double floor = Seconds(floorStart);
+    const Stopwatch floorClock;
+    double jd = startJD;
+    for (long long i = 0; i < passes; ++i) {
+        ComputePlanets(jd);
+        IntegrateProbeFrame(0);
+        jd += static_cast<double>(FrameDays);
+    }
+    const double floor = floorClock.WallSeconds(), floorCpu = floorClock.CpuSeconds();
 
     const double subSteps = double(passes) * 27;
     std::printf("passes %lld\n", passes);
     std::printf("headless_seconds %.3f\n", headless);
+    std::printf("headless_cpu_seconds %.3f\n", headlessCpu);
     std::printf("headless_ns_per_substep %.1f\n", headless * 1e9 / subSteps);
     std::printf("floor_seconds %.3f\n", floor);
-    std::printf("floor_ns_per_substep %.1f\n", floor * 1e9 / subSteps);
+    std::printf("floor_cpu_seconds %.3f\n", floorCpu);
     std::printf("probe_check %.3Lf\n", ProbeX / AU);  // keeps the floor's work observable
     return 0;
 }

@@ -6,18 +6,20 @@
 
 #include <QApplication>
 #include <QTimer>
-#include <chrono>
 #include <cstdio>
 
+#include "bench/cpu_clock.h"
 #include "platform/application.h"
 #include "tramonta/model/mission_state.h"
 #include "tramonta/view/main_window.h"
+#include "tramonta/view/view_state.h"
 
 using namespace tramonta;
 
 int main(int argc, char** argv) {
     plat::InitApplication(argc, argv);
     ResetMissionState();
+    ResetViewState();
     TForm1 form;
     form.ShowMaximized();
     for (int i = 0; i < 20; ++i) QApplication::processEvents();
@@ -26,8 +28,8 @@ int main(int argc, char** argv) {
     form.CheckBox2->SetChecked(true);
 
     int pauses = 0, frames = 0;
-    double seconds = 0;
-    const auto start = std::chrono::steady_clock::now();
+    double seconds = 0, cpuSeconds = 0;
+    const Stopwatch clock;
     QTimer harness;
     QObject::connect(&harness, &QTimer::timeout, [&] {
         if (!(Paused == 1 && AutoKicks == 1)) return;
@@ -35,7 +37,8 @@ int main(int argc, char** argv) {
         if (pauses == 1) form.Button5->Click();
         if (pauses == 2) form.Button8->Click();
         if (pauses < 3) return;
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds = clock.WallSeconds();
+        cpuSeconds = clock.CpuSeconds();
         frames = FrameCount;
         harness.stop();
         form.ResetMission();
@@ -46,6 +49,7 @@ int main(int argc, char** argv) {
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("window_seconds %.3f\n", seconds);
+    std::printf("window_cpu_seconds %.3f\n", cpuSeconds);
     std::printf("window_passes %d\n", frames);
     std::printf("window_peak_mb %.1f\n", usage.ru_maxrss / 1024.0);
     return pauses == 3 ? 0 : 1;

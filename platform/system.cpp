@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QScreen>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -16,10 +18,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Pending messages are looked at no more often than this: a simulation pass
-// calls ProcessMessages up to a hundred thousand times a second, and asking
-// Qt each time would cost more than the pass.
-constexpr auto kPumpInterval = std::chrono::milliseconds(2);
+// A simulation pass calls ProcessMessages up to half a million times a
+// second. Pending messages are handled once per frame of the display, so the
+// screen is flushed no more often than it can show a picture, but at least
+// every 16 ms, so that a click on "Pause" takes effect within 20 ms.
+Clock::duration PumpInterval() {
+    static const Clock::duration interval = [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const double hz = screen && screen->refreshRate() > 0 ? screen->refreshRate() : 60;
+        const auto frame =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / hz));
+        return std::clamp<Clock::duration>(frame, std::chrono::milliseconds(4),
+                                           std::chrono::milliseconds(16));
+    }();
+    return interval;
+}
 
 Clock::time_point lastPump;
 bool terminated = false;
@@ -40,10 +53,10 @@ bool Terminated() {
 }
 
 void ProcessMessages() {
-    const auto now = Clock::now();
-    if (now - lastPump < kPumpInterval) return;
-    lastPump = now;
     if (!QCoreApplication::instance()) return;
+    const auto now = Clock::now();
+    if (now - lastPump < PumpInterval()) return;
+    lastPump = now;
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

@@ -280,7 +280,7 @@ TEST_F(MissionRun, ReadoutsOnANewDate) {
 // Closing the window during a run ends it; a second Start inside a run runs
 // its own loop, and the first ends with it.
 TEST_F(MissionRun, SecondStartAndClosing) {
-    int starts = 0;
+    int starts = 0, closedAt = -1;
     User user([&] {
         if (starts == 0 && FrameCount >= 100) {
             ++starts;
@@ -289,6 +289,7 @@ TEST_F(MissionRun, SecondStartAndClosing) {
             return false;
         }
         if (starts == 1 && FrameCount >= 200) {
+            closedAt = FrameCount;
             form->Close();
             return true;
         }
@@ -298,7 +299,7 @@ TEST_F(MissionRun, SecondStartAndClosing) {
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(StopRun, 1);
     EXPECT_EQ(Paused, 0);
-    EXPECT_LT(FrameCount, 1000);
+    EXPECT_EQ(FrameCount, closedAt);  // both loops ended at the pass of the closing
 }
 
 }  // namespace
