@@ -18,6 +18,11 @@ struct Rgb {
     friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
 };
 
+// The pure colours both programs use.
+inline constexpr Rgb White{255, 255, 255};
+inline constexpr Rgb Black{0, 0, 0};
+inline constexpr Rgb Yellow{255, 255, 0};
+
 struct Point {
     int x = 0, y = 0;
     friend constexpr bool operator==(const Point&, const Point&) = default;

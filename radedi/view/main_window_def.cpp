@@ -17,7 +17,9 @@ using plat::Box;
 using plat::Font;
 using plat::Rgb;
 
-constexpr Rgb kWhite{255, 255, 255}, kBlack{0, 0, 0}, kGrey{128, 128, 128};
+using plat::Black;
+using plat::White;
+constexpr Rgb kGrey{128, 128, 128};
 constexpr Rgb kDark{64, 64, 64};
 constexpr Rgb kCaption{255, 255, 159};
 
@@ -28,18 +30,18 @@ Font F(int height, bool bold, Rgb color) {
 }  // namespace
 
 std::vector<plat::ControlDef> TForm1::WindowDefinition() {
-    const Font label = F(13, true, kWhite);
-    const Font plain = F(13, false, kWhite);
+    const Font label = F(13, true, White);
+    const Font plain = F(13, false, White);
     const Font group = F(13, true, kCaption);  // caption, and inherited by the children
-    const Font button = F(13, true, kWhite);
-    const Font readout = F(13, true, kBlack);
+    const Font button = F(13, true, White);
+    const Font readout = F(13, true, Black);
     // Button6's caption wraps to "zurück" above "zur Simulation".
     const std::string back =
         std::string(10, ' ') + "zurück" + std::string(13, ' ') + "zur Simulation";
 
     return {
         {&Label2, "Label2", "", Box(688, 80, 0, 0), "", {.font = plain}},
-        {&Panel1, "Panel1", "", Box(8, 8, 640, 680), "", {.color = kBlack}},
+        {&Panel1, "Panel1", "", Box(8, 8, 640, 680), "", {.color = Black}},
         {&PaintBox1, "PaintBox1", "Panel1", Box(0, 0, 640, 680), ""},
         {&Image1,
          "Image1",
@@ -47,7 +49,7 @@ std::vector<plat::ControlDef> TForm1::WindowDefinition() {
          Box(140, 60, 360, 360),
          "",
          {.picture = ":/radedi/earth.png", .stretch = true}},
-        {&Label1, "Label1", "Panel1", Box(15, 12, 0, 0), "", {.font = F(16, true, kWhite)}},
+        {&Label1, "Label1", "Panel1", Box(15, 12, 0, 0), "", {.font = F(16, true, White)}},
         {&Shape1,
          "Shape1",
          "Panel1",
@@ -72,7 +74,7 @@ std::vector<plat::ControlDef> TForm1::WindowDefinition() {
          "GroupBox1",
          Box(200, 40, 65, 28),
          "20000",
-         {.font = F(16, true, kBlack)}},
+         {.font = F(16, true, Black)}},
         {&Label7, "Label7", "GroupBox1", Box(272, 48, 0, 0), "km/h", {.font = label}},
         {&Label4, "Label4", "GroupBox1", Box(16, 96, 0, 0), "Starthöhe", {.font = label}},
         {&ScrollBar2,
@@ -86,7 +88,7 @@ std::vector<plat::ControlDef> TForm1::WindowDefinition() {
          "GroupBox1",
          Box(200, 108, 65, 26),
          "",
-         {.font = F(16, false, kBlack), .readOnly = true, .border = plat::EditBorder::Flat}},
+         {.font = F(16, false, Black), .readOnly = true, .border = plat::EditBorder::Flat}},
         {&Label8, "Label8", "GroupBox1", Box(272, 120, 0, 0), "km", {.font = label}},
 
         {&GroupBox2,
@@ -123,7 +125,7 @@ std::vector<plat::ControlDef> TForm1::WindowDefinition() {
          "GroupBox2",
          Box(40, 208, 257, 41),
          "",
-         {.color = kDark, .childFont = F(13, true, kWhite)}},
+         {.color = kDark, .childFont = F(13, true, White)}},
         {&Label11, "Label11", "Panel3", Box(16, 12, 0, 0), "Zoom"},
         {&RadioButton7, "RadioButton7", "Panel3", Box(80, 12, 17, 17), ""},
         {&RadioButton6, "RadioButton6", "Panel3", Box(112, 12, 17, 17), ""},
@@ -161,7 +163,7 @@ std::vector<plat::ControlDef> TForm1::WindowDefinition() {
          "Panel5",
          Box(16, 27, 49, 22),
          "",
-         {.color = kWhite, .font = readout, .readOnly = true, .border = plat::EditBorder::Flat}},
+         {.color = White, .font = readout, .readOnly = true, .border = plat::EditBorder::Flat}},
         {&Label9, "Label9", "Panel5", Box(72, 33, 0, 0), "km/h", {.font = label}},
         {&Edit5,
          "Edit5",
@@ -182,7 +184,7 @@ std::vector<plat::ControlDef> TForm1::WindowDefinition() {
          "Panel6",
          Box(16, 27, 65, 22),
          "",
-         {.color = kWhite, .font = readout, .readOnly = true, .border = plat::EditBorder::Flat}},
+         {.color = White, .font = readout, .readOnly = true, .border = plat::EditBorder::Flat}},
         {&Label10, "Label10", "Panel6", Box(88, 33, 0, 0), "km", {.font = label}},
 
         {&Panel7, "Panel7", "", Box(8, 8, 977, 681), "", {.color = kDark, .visible = false}},
@@ -192,7 +194,7 @@ std::vector<plat::ControlDef> TForm1::WindowDefinition() {
          "Panel7",
          Box(804, 296, 137, 49),
          back,
-         {.font = F(13, true, kBlack)}},
+         {.font = F(13, true, Black)}},
         {&Label15,
          "Label15",
          "Panel7",

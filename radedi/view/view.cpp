@@ -16,8 +16,6 @@ namespace radedi {
 
 namespace {
 
-constexpr plat::Rgb kWhite{255, 255, 255}, kBlack{0, 0, 0}, kYellow{255, 255, 0};
-
 // v + d without leaving the int range (a saturated pixel stays far away).
 int Offset(int v, int d) {
     return static_cast<int>(std::clamp<long long>(static_cast<long long>(v) + d, INT_MIN, INT_MAX));
@@ -97,7 +95,7 @@ void TForm1::RadioButton7Click() {
 // again. The trail is drawn black from the previous to the new pixel; the
 // part of it inside the new disc shows white once that disc is erased.
 void TForm1::DrawMarker(long double x, long double y) {
-    WorkCanvas.penColor = kWhite;
+    WorkCanvas.penColor = plat::White;
     MarkerPx = PixelColumn(x);
     MarkerPy = PixelRow(y);
     WorkCanvas.penMode = plat::PenMode::Xor;
@@ -108,7 +106,7 @@ void TForm1::DrawMarker(long double x, long double y) {
     PrevMarkerPy = MarkerPy;
     if (TrailOn) {
         WorkCanvas.penMode = plat::PenMode::Copy;
-        WorkCanvas.penColor = kBlack;
+        WorkCanvas.penColor = plat::Black;
         WorkCanvas.LineTo(MarkerPx, MarkerPy);
         WorkCanvas.penMode = plat::PenMode::Xor;
     }
@@ -121,7 +119,7 @@ void TForm1::RadioButton2Click() {
     PaintBox1->Refresh();
     // The marker goes back in, so that the next drawing erases it.
     WorkCanvas.penMode = plat::PenMode::Xor;
-    WorkCanvas.penColor = kWhite;
+    WorkCanvas.penColor = plat::White;
     MarkerDisc(WorkCanvas, MarkerPx, MarkerPy);
 }
 
@@ -143,7 +141,7 @@ void TForm1::DrawImpactStar(double x, double y) {
         for (int i = 1; i <= 10; ++i) {
             screen.SetPixel(plat::SaturatePixel(column + i * std::cos(static_cast<long double>(d))),
                             plat::SaturatePixel(row + i * std::sin(static_cast<long double>(d))),
-                            kYellow);
+                            plat::Yellow);
         }
     }
 }

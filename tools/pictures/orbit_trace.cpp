@@ -2,13 +2,15 @@
 
 #include "tramonta/model/ephemerides.h"
 #include "tramonta/model/mission_state.h"
+#include "tramonta/view/view_state.h"
 
 namespace pictures {
 
 namespace {
 // The orbit view's mapping without its final rounding.
 MappedPoint Map(long double x, long double y) {
-    return MappedPoint{x / 1.496e11L * 200 + 338, 375 - y / 1.496e11L * 200};
+    using namespace tramonta;
+    return MappedPoint{x / AU * OrbitPixelsPerAU + SunPx, SunPy - y / AU * OrbitPixelsPerAU};
 }
 }  // namespace
 

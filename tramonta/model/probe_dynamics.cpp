@@ -47,7 +47,7 @@ long double ProbeSpeed() {
     return std::sqrt(ProbeVX * ProbeVX + ProbeVY * ProbeVY);
 }
 
-long double ProbeDistance(int body) {
+long double ProbeDistance(Body body) {
     const long double dx = ProbeX - BodyX[body];
     const long double dy = ProbeY - BodyY[body];
     return std::sqrt(dx * dx + dy * dy);

@@ -2,6 +2,8 @@
 // The probe's motion: one frame of 108 s in 27 sub-steps of 4 s under the
 // gravity of the Sun, the Earth and Mars, held fixed for the frame.
 
+#include "tramonta/model/mission_state.h"
+
 namespace tramonta {
 
 inline constexpr long double SubStepSeconds = 4;
@@ -19,6 +21,6 @@ void IntegrateProbeFrame(int throttle);
 
 // The probe's speed and its distance to a body, as the readouts show them.
 long double ProbeSpeed();
-long double ProbeDistance(int body);
+long double ProbeDistance(Body body);
 
 }  // namespace tramonta

@@ -1,4 +1,5 @@
 #include "tramonta/view/main_window.h"
+#include "tramonta/view/window_look.h"
 
 #include <QtCore/qglobal.h>
 
@@ -19,7 +20,6 @@ namespace tramonta {
 TForm1* Form1 = nullptr;
 
 namespace {
-constexpr plat::Rgb WindowGrey{69, 69, 69};
 }
 
 TForm1::TForm1() {

@@ -81,13 +81,13 @@ class TForm1 : public plat::Form {
 
     // Start date and kick dates.
     enum DateSource { StartDateText = 1, Kick2Picker = 2, Kick3Picker = 3, Kick4Picker = 4 };
-    plat::Date DateInputParts(int source);
-    void ReadDateInput(int source);
+    plat::Date DateInputParts(DateSource source);
+    void ReadDateInput(DateSource source);
     void UpdateStartDate();
     void NormaliseSpinnerDate();
-    void UpDown1Click();
-    void UpDown2Click();
-    void UpDown3Click();
+    void UpDown1Click();  // year spinner
+    void UpDown2Click();  // month spinner
+    void UpDown3Click();  // day spinner
 
     // Orbit view.
     void DrawPlanetMarkers();
@@ -95,31 +95,31 @@ class TForm1 : public plat::Form {
     void PlaceBodyLabels(bool visible);
     void ExtendTrail();
     void RestoreTrailBackground();
-    void CheckBox1Click();
-    void Button7Click();
+    void CheckBox1Click();  // mit Spur
+    void Button7Click();    // Spur Löschen
 
     // Zoom window.
     void ChooseZoomFrame(long double distanceMars, long double distanceEarth);
     void PlotZoomPoint();
-    void CheckBox2Click();
-    void Button13Click();
-    void RadioButton14Click();
-    void RadioButton15Click();
+    void CheckBox2Click();      // Planetenzoom
+    void Button13Click();       // Löschen
+    void RadioButton14Click();  // 1x
+    void RadioButton15Click();  // 4x
 
     // Information screen.
-    void Button12Click();
-    void Button16Click();
+    void Button12Click();  // Info
+    void Button16Click();  // Simulation
 
     // Probe frames and the mission run.
     void ThrottleDelay();
     void ShowProbeFrame();  // readouts, trail and zoom point after the probe's frame
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button8Click();
-    void Button9Click();
+    void Button1Click();    // Start  (Kick 1)
+    void Button2Click();    // Ende
+    void Button3Click();    // Pause
+    void Button4Click();    // Weiter
+    void Button5Click();    // Kick 2
+    void Button8Click();    // Kick 3
+    void Button9Click();    // Kick 4
     void ResetMission();
     // Change of the shown date: the next frame rewrites the readouts.
     void Edit6Change();
@@ -128,9 +128,9 @@ class TForm1 : public plat::Form {
     void ApplyMissionChoice();
     void ExampleMissionClick();      // click of an example, "ohne Raumsonde", "eigene Werte"
     void ExampleMissionMouseDown();  // press on an example or "eigene Werte"
-    void RadioButton7Click();
-    void RadioButton7MouseDown();
-    void RadioButton8Click();
+    void RadioButton7Click();        // Daten laden (choice)
+    void RadioButton7MouseDown();    // press on Daten laden (choice)
+    void RadioButton8Click();        // Daten speichern (choice)
 
     // Mission panel: folds over the orbit view, unfolds under the mouse.
     void Panel8MouseMove();
@@ -138,8 +138,8 @@ class TForm1 : public plat::Form {
     void Panel8CanResize(int newHeight);
 
     // Mission file.
-    void Button10Click();
-    void Button11Click();
+    void Button10Click();  // Daten laden
+    void Button11Click();  // Daten speichern
     // The mission's eight inputs as the controls hold them.
     MissionPlan CurrentPlan() const;
 

@@ -2,6 +2,7 @@
 #include <QDir>
 
 #include "tramonta/view/main_window.h"
+#include "tramonta/view/window_look.h"
 
 namespace tramonta {
 
@@ -13,14 +14,12 @@ using plat::Font;
 using plat::Rgb;
 using plat::ShapeKind;
 
-constexpr Rgb WindowGrey{69, 69, 69};
-constexpr Rgb PanelGrey{112, 112, 112};
 constexpr Rgb DarkGrey{78, 78, 78};
 constexpr Rgb Cream{255, 255, 191};
 constexpr Rgb NoticePink{255, 176, 176};
-constexpr Rgb Yellow{255, 255, 0};
-constexpr Rgb White{255, 255, 255};
-constexpr Rgb Black{0, 0, 0};
+using plat::Black;
+using plat::White;
+using plat::Yellow;
 
 const Font Sans11{"MS Sans Serif", 11, false, Black};
 const Font Black11Bold{"MS Sans Serif", 11, true, Black};

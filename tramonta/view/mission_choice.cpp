@@ -7,13 +7,9 @@
 #include "tramonta/model/mission_state.h"
 #include "tramonta/view/main_window.h"
 #include "tramonta/view/view_state.h"
+#include "tramonta/view/window_look.h"
 
 namespace tramonta {
-
-namespace {
-constexpr int ListHeight = 489;
-constexpr int FileHeight = 689;
-}  // namespace
 
 // Start date, its Julian day, the planets and the bare orbit view with the
 // planet rings, from the given date or from the spinners.

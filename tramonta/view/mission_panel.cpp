@@ -1,14 +1,9 @@
 // The mission panel folds to its title strip over the orbit view and unfolds
 // when the mouse moves over it.
 #include "tramonta/view/main_window.h"
+#include "tramonta/view/window_look.h"
 
 namespace tramonta {
-
-namespace {
-constexpr int FoldedHeight = 29;
-constexpr int ListHeight = 489;
-constexpr int FileHeight = 689;
-}  // namespace
 
 void TForm1::Panel8MouseMove() {
     const bool fileChoice = RadioButton7->Checked() || RadioButton8->Checked();

@@ -17,7 +17,7 @@ int SpinnerValue(const plat::UpDown* spinner) {
 }
 }  // namespace
 
-plat::Date TForm1::DateInputParts(int source) {
+plat::Date TForm1::DateInputParts(DateSource source) {
     switch (source) {
         case StartDateText: {
             const CalendarDay held = StartDateOf(Edit1->Text());
@@ -32,7 +32,7 @@ plat::Date TForm1::DateInputParts(int source) {
     }
 }
 
-void TForm1::ReadDateInput(int source) {
+void TForm1::ReadDateInput(DateSource source) {
     const plat::Date date = DateInputParts(source);
     const double jd = DateToJD(date.day, date.month, date.year);
     switch (source) {

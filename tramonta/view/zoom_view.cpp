@@ -17,9 +17,9 @@ constexpr plat::Rgb PlotColour{255, 255, 20};
 // One pixel at the probe's place relative to a planet: the offsets in
 // pixels are turned by the planet's angle, so the horizontal axis points away
 // from the Sun and the vertical one along the planet's motion.
-void PlotRelativeTo(plat::PaintBox* box, int body, int planet) {
-    const long double dx = std::rint((ProbeX - BodyX[body]) / 1.496e11L * ZoomScale);
-    const long double dy = std::rint((ProbeY - BodyY[body]) / 1.496e11L * ZoomScale);
+void PlotRelativeTo(plat::PaintBox* box, Body body, Planet planet) {
+    const long double dx = std::rint((ProbeX - BodyX[body]) / AU * ZoomScale);
+    const long double dy = std::rint((ProbeY - BodyY[body]) / AU * ZoomScale);
     const long double theta = PlanetAngle[planet];
     const SineCosine turn = SinCos(-theta);
     const long double u = std::rint(turn.cos * dx - turn.sin * dy);
