@@ -7,34 +7,25 @@
 #   radedi_e2e.sh PATH/TO/radedi [SCREENSHOT.png]
 set -euo pipefail
 
-if [ -z "${RADEDI_IN_XVFB:-}" ]; then
-    export RADEDI_IN_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
-
 program=$1
-export QT_QPA_PLATFORM=xcb  # a real window, whatever the caller's environment says
-shot=${2:-$(mktemp --suffix=.png)}
+WORK=$(mktemp -d)
+shot=${2:-$WORK/radedi.png}
+source "$(dirname "$0")/xvfb_session.sh"
 
 fail() {
     echo "radedi e2e: $*" >&2
     exit 1
 }
 
-"$program" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-
-window=$(timeout 20 xdotool search --sync --name '^Erdradedibahn$' | head -1) ||
-    fail "the window did not appear"
-sleep 1  # until it is maximised
-xdotool windowfocus --sync "$window"
+start_display
+start_app "$program" Erdradedibahn  # waits until it is maximised
+xdotool windowfocus --sync "$WINDOW"
 xdotool key Return
 
 # Panel1, the drawing area, on the screen. Without a window manager the
 # window's position is that of its client area.
 locate_panel() {
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
     panelX=$((X + 8)) panelY=$((Y + 8))
 }
 
@@ -68,3 +59,4 @@ white=$(convert "$shot" -crop "300x24+$((panelX + 15))+$((panelY + 12))" +repage
 
 echo "radedi e2e: impact mark of $count pixels at $distance pixels from the Earth's centre" \
     "(drawing area at $panelX,$panelY), range shown"
+rm -rf "$WORK"
