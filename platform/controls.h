@@ -32,7 +32,7 @@ class Container;
 class Form;
 
 class Control {
-  public:
+public:
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -64,7 +64,7 @@ class Control {
     std::function<void(int x, int y)> OnMouseMove;
     std::function<void(MouseButton button, int x, int y)> OnMouseDown;
 
-  protected:
+protected:
     Control(std::string name, Container* parent, Rect bounds);
     std::string name_;
     Container* parent_;
@@ -76,7 +76,7 @@ class Control {
 // ---------------------------------------------------------------- windowed
 
 class WinControl : public Control {
-  public:
+public:
     ~WinControl() override;
     QWidget* Widget() const { return widget_; }
     void SetBounds(int left, int top, int width, int height) override;
@@ -85,7 +85,7 @@ class WinControl : public Control {
     void SetFocus();
     bool Focused() const;
 
-  protected:
+protected:
     WinControl(std::string name, Container* parent, Rect bounds);
     void Attach(QWidget* widget);  // takes the created widget, applies bounds
     QWidget* widget_ = nullptr;
@@ -96,7 +96,7 @@ class GraphicControl;
 // A windowed control that holds other controls and keeps the surface on
 // which its graphic children are painted.
 class Container : public WinControl {
-  public:
+public:
     ~Container() override;
     Rgb Color() const { return color_; }
     void SetColor(Rgb c);
@@ -115,12 +115,12 @@ class Container : public WinControl {
 
     const std::vector<Control*>& Children() const { return children_; }
 
-  protected:
+protected:
     Container(std::string name, Container* parent, Rect bounds);
     virtual void PaintFrame(const Rect& clip);  // border, caption
     void ResizeSurface(int width, int height);
 
-  private:
+private:
     friend class Control;
     friend class GraphicControl;
     friend class ContainerWidget;
@@ -131,7 +131,7 @@ class Container : public WinControl {
     Rgb color_{240, 240, 240};
     Font font_;
 
-  public:
+public:
     // Creates a child control of type T in this container (creation order is
     // stacking order). The container owns it.
     template <class T, class... Args>
@@ -144,36 +144,36 @@ class Container : public WinControl {
 };
 
 class Panel : public Container {
-  public:
+public:
     // Asked before a size change; clearing `allow` refuses it.
     std::function<void(int& newWidth, int& newHeight, bool& allow)> OnCanResize;
     void SetBounds(int left, int top, int width, int height) override;
 
-  protected:
+protected:
     void PaintFrame(const Rect& clip) override;  // raised one-pixel border
 
-  private:
+private:
     friend class Container;
     Panel(std::string name, Container* parent, Rect bounds);
 };
 
 class GroupBox : public Container {
-  public:
+public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& text);
     Font captionFont;
 
-  protected:
+protected:
     void PaintFrame(const Rect& clip) override;
 
-  private:
+private:
     friend class Container;
     GroupBox(std::string name, Container* parent, Rect bounds);
     std::string caption_;
 };
 
 class Form : public Container {
-  public:
+public:
     Form();
     ~Form() override;
     void SetCaption(const std::string& caption);
@@ -190,7 +190,7 @@ class Form : public Container {
 enum class EditBorder { Normal, Flat, None };
 
 class Edit : public WinControl {
-  public:
+public:
     const std::string& Text() const { return text_; }
     // Writing a different text raises OnChange at once; the same text changes nothing.
     void SetText(const std::string& text);
@@ -202,35 +202,35 @@ class Edit : public WinControl {
     void SetAlignRight(bool right);
     std::function<void()> OnChange;
 
-  private:
+private:
     friend class Container;
     Edit(std::string name, Container* parent, Rect bounds);
     std::string text_;
 };
 
 class Button : public WinControl {
-  public:
+public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);  // wraps at blanks when too wide
     void SetFont(const Font& font);
     // Clicks as a user would (runs OnClick through Dispatch).
     void Click();
 
-  private:
+private:
     friend class Container;
     Button(std::string name, Container* parent, Rect bounds);
     std::string caption_;
 };
 
 class CheckBox : public WinControl {
-  public:
+public:
     bool Checked() const;
     // A change of state raises OnClick, as a click does.
     void SetChecked(bool checked);
     void SetCaption(const std::string& caption);
     void SetFont(const Font& font);
 
-  private:
+private:
     friend class Container;
     CheckBox(std::string name, Container* parent, Rect bounds);
 };
@@ -239,26 +239,26 @@ class CheckBox : public WinControl {
 // becomes checked (by the user or by SetChecked); OnMouseDown fires for any
 // mouse button before the selection changes.
 class RadioButton : public WinControl {
-  public:
+public:
     bool Checked() const;
     void SetChecked(bool checked);
     void SetCaption(const std::string& caption);
     void SetFont(const Font& font);
 
-  private:
+private:
     friend class Container;
     RadioButton(std::string name, Container* parent, Rect bounds);
 };
 
 class ScrollBar : public WinControl {
-  public:
+public:
     int Position() const;
     void SetPosition(int position);  // raises OnChange when it changes
     void SetRange(int minimum, int maximum);
     void SetSteps(int small, int large);
     std::function<void()> OnChange;
 
-  private:
+private:
     friend class Container;
     ScrollBar(std::string name, Container* parent, Rect bounds);
 };
@@ -267,7 +267,7 @@ class ScrollBar : public WinControl {
 // outside its range. A click on an arrow moves the position by one (within the
 // range), then raises OnClick.
 class UpDown : public WinControl {
-  public:
+public:
     int Position() const { return position_; }
     void SetPosition(int position) { position_ = position; }
     int Min() const { return min_; }
@@ -276,7 +276,7 @@ class UpDown : public WinControl {
     void ClickUp();    // as a click on the upper arrow
     void ClickDown();  // as a click on the lower arrow
 
-  private:
+private:
     friend class Container;
     UpDown(std::string name, Container* parent, Rect bounds);
     int position_ = 0, min_ = 0, max_ = 100;
@@ -288,7 +288,7 @@ struct TimeOfDay {
 
 // Date picker with spin buttons and no drop-down calendar, shown DD.MM.YYYY.
 class DatePicker : public WinControl {
-  public:
+public:
     Date GetDate() const;
     void SetDate(const Date& date);  // keeps the time of day
     TimeOfDay Time() const;
@@ -296,7 +296,7 @@ class DatePicker : public WinControl {
     void SetColor(Rgb color);
     void SetFont(const Font& font);
 
-  private:
+private:
     friend class Container;
     DatePicker(std::string name, Container* parent, Rect bounds);
 };
@@ -304,7 +304,7 @@ class DatePicker : public WinControl {
 // ---------------------------------------------------------------- graphic
 
 class GraphicControl : public Control {
-  public:
+public:
     void SetBounds(int left, int top, int width, int height) override;
     void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;  // repaints (a disabled label is grey)
@@ -314,12 +314,12 @@ class GraphicControl : public Control {
     // Repaints the control's area of the parent (parent repaints the region).
     void Refresh();
 
-  protected:
+protected:
     GraphicControl(std::string name, Container* parent, Rect bounds);
 };
 
 class Label : public GraphicControl {
-  public:
+public:
     const std::string& Caption() const { return caption_; }
     // The label sizes itself to its text (the width stays with word wrap).
     void SetCaption(const std::string& caption);
@@ -330,7 +330,7 @@ class Label : public GraphicControl {
     void SetBounds(int left, int top, int width, int height) override;
     void Paint(Bitmap& surface, const Rect& clip) override;
 
-  private:
+private:
     friend class Container;
     Label(std::string name, Container* parent, Rect bounds);
     void AutoSize();
@@ -342,13 +342,13 @@ class Label : public GraphicControl {
 };
 
 class Image : public GraphicControl {
-  public:
+public:
     void SetPicture(const Bitmap& picture);
     const Bitmap& Picture() const { return picture_; }
     void SetStretch(bool stretch);
     void Paint(Bitmap& surface, const Rect& clip) override;
 
-  private:
+private:
     friend class Container;
     Image(std::string name, Container* parent, Rect bounds);
     Bitmap picture_;
@@ -359,14 +359,14 @@ class Image : public GraphicControl {
 enum class ShapeKind { Rectangle, Circle };
 
 class Shape : public GraphicControl {
-  public:
+public:
     void SetKind(ShapeKind kind);
     void SetPen(Rgb color);
     void SetBrush(Rgb color);  // solid fill
     void SetBrushClear();      // no fill
     void Paint(Bitmap& surface, const Rect& clip) override;
 
-  private:
+private:
     friend class Container;
     Shape(std::string name, Container* parent, Rect bounds);
     ShapeKind kind_ = ShapeKind::Rectangle;
@@ -378,7 +378,7 @@ class Shape : public GraphicControl {
 // repaints the region (Refresh, or a windowed control over it hiding or
 // shrinking). The canvas keeps its pen between drawings.
 class PaintBox : public GraphicControl {
-  public:
+public:
     Canvas& GetCanvas() { return *canvas_; }
     Rgb Color() const;  // the parent's colour: the canvas's brush colour
     void Paint(Bitmap& surface, const Rect& clip) override;  // draws nothing
@@ -387,7 +387,7 @@ class PaintBox : public GraphicControl {
     // repainted itself, which lost what was drawn there.
     std::function<void(const Rect& repainted)> OnPaint;
 
-  private:
+private:
     friend class Container;
     PaintBox(std::string name, Container* parent, Rect bounds);
     std::unique_ptr<Canvas> canvas_;
