@@ -21,6 +21,12 @@ std::string TravelTime(int days) {
     return plat::IntToStr(days) + " Tage";
 }
 
+// Kick 1 sets the clock to the start date; before the first Kick 1 since the
+// program started there is no flight, and Kicks 2 to 4 change nothing.
+bool NoFlightYet() {
+    return SimJD == 0;
+}
+
 // The date that JDToDateText just wrote, as the picker takes it.
 plat::Date ShownDate() {
     return plat::StrToDate(DayText + MonthText + YearText);
@@ -135,6 +141,7 @@ void TForm1::PauseAtPlannedKicks() {
 }
 
 void TForm1::Button5Click() {
+    if (NoFlightYet()) return;
     Label17->Show();
     ShowPauseButton(false);
     DaysToMars = DaysSince(StartJD);
@@ -149,6 +156,7 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::Button8Click() {
+    if (NoFlightYet()) return;
     BodyGM[Earth] = GMEarth;
     Label18->Show();
     ShowPauseButton(false);
@@ -164,6 +172,7 @@ void TForm1::Button8Click() {
 }
 
 void TForm1::Button9Click() {
+    if (NoFlightYet()) return;
     Label19->Show();
     Paused = 0;
     ShowPauseButton(false);
