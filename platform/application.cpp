@@ -53,7 +53,7 @@ void LoadGermanQtTexts() {
 void SetLook() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QPalette palette = QApplication::style()->standardPalette();
-    const QColor face(212, 208, 200);  // the classic desktop button face
+    const QColor face = detail::ToQColor(detail::kButtonFace);
     palette.setColor(QPalette::Window, face);
     palette.setColor(QPalette::Button, face);
     QApplication::setPalette(palette);

@@ -1,16 +1,31 @@
 // Push buttons, check boxes and radio buttons.
+#include <QApplication>
 #include <QCheckBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
+#include <functional>
 
+#include "platform/contrast.h"
 #include "platform/controls.h"
 #include "platform/qt_bridge.h"
 
 namespace plat {
 
 namespace {
+
+// The font `design`, condensed step by step (to three quarters of its width
+// at most) until `fits` accepts it: a caption is narrowed, never cut off.
+QFont Condensed(QFont design, const std::function<bool(const QFontMetrics&)>& fits) {
+    const int least = design.stretch() * 3 / 4;
+    while (!fits(QFontMetrics(design)) && design.stretch() > least) {
+        design.setStretch(design.stretch() - 1);
+    }
+    return design;
+}
 
 // A push button whose caption wraps at blanks onto several centred lines
 // when it is too wide; Enter, Return and Space click it when it has the focus.
@@ -20,6 +35,26 @@ class PushButton : public QPushButton {
 
     void SetCaption(const QString& caption) {
         caption_ = caption;
+        FitCaption();
+    }
+
+    void SetDesignFont(const QFont& font) {
+        design_ = font;
+        FitCaption();
+    }
+
+    // A caption that does not read on the classic face (a light one) gets a
+    // dark face of its own; disabled, it lies nearer to that face.
+    void FitFace(Rgb caption) {
+        dark_ = ContrastRatio(caption, detail::kButtonFace) < kReadableContrast;
+        QPalette palette = this->palette();
+        const QPalette standard = QApplication::palette();
+        palette.setColor(QPalette::Button,
+                         dark_ ? detail::ToQColor(kDarkFace) : standard.color(QPalette::Button));
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText,
+                         dark_ ? detail::ToQColor(Mix(caption, kDarkFace, 0.6))
+                               : standard.color(QPalette::Disabled, QPalette::ButtonText));
+        setPalette(palette);
         update();
     }
 
@@ -28,9 +63,12 @@ class PushButton : public QPushButton {
         QStylePainter p(this);
         QStyleOptionButton option;
         initStyleOption(&option);
-        p.drawControl(QStyle::CE_PushButtonBevel, option);
-        // The classic text area: two edges of two pixels in from the sides.
-        QRect r = rect().adjusted(4, 2, -4, -2);
+        if (dark_) {
+            PaintDarkBevel(p, option);
+        } else {
+            p.drawControl(QStyle::CE_PushButtonBevel, option);
+        }
+        QRect r = TextArea();
         if (option.state & QStyle::State_Sunken) {
             r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                         style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
@@ -39,9 +77,96 @@ class PushButton : public QPushButton {
                               isEnabled(), caption_, QPalette::ButtonText);
     }
 
+    void resizeEvent(QResizeEvent* event) override {
+        QPushButton::resizeEvent(event);
+        FitCaption();
+    }
+
   private:
+    static constexpr Rgb kDarkFace{44, 44, 44};
+
+    // The classic text area: two edges of two pixels in from the sides.
+    QRect TextArea() const { return rect().adjusted(4, 2, -4, -2); }
+
+    void FitCaption() {
+        const QRect area = TextArea();
+        setFont(Condensed(design_, [&](const QFontMetrics& metrics) {
+            const QRect text =
+                metrics.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, caption_);
+            // One line always fits: it is centred, however low the button.
+            return text.width() <= area.width() &&
+                   text.height() <= std::max(area.height(), metrics.height());
+        }));
+        update();
+    }
+
+    // The classic raised edge, two pixels deep (pressed: sunken), and a
+    // dotted frame in the caption's colour while the button has the focus.
+    void PaintDarkBevel(QPainter& p, const QStyleOptionButton& option) {
+        const QRect r = rect();
+        p.fillRect(r, detail::ToQColor(kDarkFace));
+        const bool sunken = option.state & QStyle::State_Sunken;
+        const QColor light[2] = {QColor(150, 150, 150), QColor(96, 96, 96)};
+        const QColor shade[2] = {QColor(0, 0, 0), QColor(24, 24, 24)};
+        for (int i = 0; i < 2; ++i) {
+            const QRect e = r.adjusted(i, i, -i, -i);
+            p.setPen(sunken ? shade[i] : light[i]);
+            p.drawLine(e.topLeft(), e.topRight());
+            p.drawLine(e.topLeft(), e.bottomLeft());
+            p.setPen(sunken ? light[i] : shade[i]);
+            p.drawLine(e.bottomLeft(), e.bottomRight());
+            p.drawLine(e.topRight(), e.bottomRight());
+        }
+        if (option.state & QStyle::State_HasFocus) {
+            p.setPen(QPen(option.palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+            p.drawRect(r.adjusted(3, 3, -4, -4));
+        }
+    }
+
     QString caption_;
+    QFont design_;
+    bool dark_ = false;
 };
+
+// A check box or radio button whose caption beside the indicator is
+// condensed when the design font would not leave room for all of it.
+template <class Base, QStyle::SubElement kCaptionArea>
+class ChoiceButton : public Base {
+  public:
+    explicit ChoiceButton(QWidget* parent) : Base(parent) {}
+
+    void SetCaption(const QString& caption) {
+        this->setText(caption);
+        FitCaption();
+    }
+
+    void SetDesignFont(const QFont& font) {
+        design_ = font;
+        FitCaption();
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        Base::resizeEvent(event);
+        FitCaption();
+    }
+
+  private:
+    void FitCaption() {
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        const int room = this->style()->subElementRect(kCaptionArea, &option, this).width();
+        const QString shown = this->text().replace(QLatin1String("&&"), QLatin1String("&"));
+        this->setFont(Condensed(design_, [&](const QFontMetrics& metrics) {
+            return metrics.horizontalAdvance(shown) <= room;
+        }));
+    }
+
+    QFont design_;
+};
+
+using CheckBoxWidget = ChoiceButton<QCheckBox, QStyle::SE_CheckBoxContents>;
+using RadioWidget = ChoiceButton<QRadioButton, QStyle::SE_RadioButtonContents>;
 
 // Captions are shown as written: '&' marks no shortcut.
 QString Literal(const std::string& text) {
@@ -67,6 +192,8 @@ void Button::SetCaption(const std::string& caption) {
 
 void Button::SetFont(const Font& font) {
     detail::SetWidgetFont(widget_, font, QPalette::ButtonText);
+    static_cast<PushButton*>(widget_)->SetDesignFont(widget_->font());
+    static_cast<PushButton*>(widget_)->FitFace(font.color);
 }
 
 void Button::Click() {
@@ -77,7 +204,7 @@ void Button::Click() {
 
 CheckBox::CheckBox(std::string name, Container* parent, Rect bounds)
     : WinControl(std::move(name), parent, bounds) {
-    auto* box = new QCheckBox(parent->Widget());
+    auto* box = new CheckBoxWidget(parent->Widget());
     box->setAutoFillBackground(true);  // the parent's colour, not what is drawn below
     box->setBackgroundRole(QPalette::Window);
     detail::SetWidgetColor(box, QPalette::Window, parent->Color());
@@ -97,18 +224,19 @@ void CheckBox::SetChecked(bool checked) {
 }
 
 void CheckBox::SetCaption(const std::string& caption) {
-    static_cast<QCheckBox*>(widget_)->setText(Literal(caption));
+    static_cast<CheckBoxWidget*>(widget_)->SetCaption(Literal(caption));
 }
 
 void CheckBox::SetFont(const Font& font) {
     detail::SetWidgetFont(widget_, font, QPalette::WindowText);
+    static_cast<CheckBoxWidget*>(widget_)->SetDesignFont(widget_->font());
 }
 
 // ---------------------------------------------------------------- RadioButton
 
 RadioButton::RadioButton(std::string name, Container* parent, Rect bounds)
     : WinControl(std::move(name), parent, bounds) {
-    auto* radio = new QRadioButton(parent->Widget());
+    auto* radio = new RadioWidget(parent->Widget());
     radio->setAutoFillBackground(true);
     radio->setBackgroundRole(QPalette::Window);
     detail::SetWidgetColor(radio, QPalette::Window, parent->Color());
@@ -139,11 +267,12 @@ void RadioButton::SetChecked(bool checked) {
 }
 
 void RadioButton::SetCaption(const std::string& caption) {
-    static_cast<QRadioButton*>(widget_)->setText(Literal(caption));
+    static_cast<RadioWidget*>(widget_)->SetCaption(Literal(caption));
 }
 
 void RadioButton::SetFont(const Font& font) {
     detail::SetWidgetFont(widget_, font, QPalette::WindowText);
+    static_cast<RadioWidget*>(widget_)->SetDesignFont(widget_->font());
 }
 
 }  // namespace plat

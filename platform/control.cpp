@@ -2,6 +2,7 @@
 // enabling and the mouse events of Qt widgets.
 #include <QEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -46,6 +47,24 @@ class MouseRelay : public QObject {
   private:
     Control* control_;
 };
+
+// Where a focused control was just hidden. A control shown at the same place
+// before the window waits for its next event (the other one of two buttons
+// lying on each other) takes the focus over.
+struct VacatedPlace {
+    const Container* parent = nullptr;
+    Rect bounds;
+} vacated;
+
+// Takes the focus from `widget` or a control inside it, so that Qt does not
+// pass it on to the next control of the tab order: as in the classic
+// toolkit, no control keeps it. True when the widget had it.
+bool DropFocus(QWidget* widget) {
+    QWidget* focus = widget->window()->focusWidget();
+    if (!focus || (focus != widget && !widget->isAncestorOf(focus))) return false;
+    focus->clearFocus();
+    return true;
+}
 
 }  // namespace
 
@@ -107,7 +126,15 @@ void WinControl::SetBounds(int left, int top, int width, int height) {
 void WinControl::SetVisible(bool visible) {
     if (visible == visible_) return;
     Control::SetVisible(visible);
+    if (!visible && DropFocus(widget_)) {
+        vacated = VacatedPlace{parent_, bounds_};
+        QTimer::singleShot(0, [] { vacated = VacatedPlace{}; });
+    }
     widget_->setVisible(visible);
+    if (visible && parent_ && vacated.parent == parent_ && vacated.bounds == bounds_) {
+        vacated = VacatedPlace{};
+        SetFocus();
+    }
     if (parent_ && !visible) parent_->RepaintRect(bounds_);
     // A window that appears is painted anew: what was drawn on it before is gone.
     if (auto* container = dynamic_cast<Container*>(this); container && visible)
@@ -116,6 +143,7 @@ void WinControl::SetVisible(bool visible) {
 
 void WinControl::SetEnabled(bool enabled) {
     Control::SetEnabled(enabled);
+    if (!enabled) DropFocus(widget_);
     widget_->setEnabled(enabled);
 }
 

@@ -327,6 +327,8 @@ class Label : public GraphicControl {
     void SetFont(const Font& font);
     void SetWordWrap(bool wrap);
     void SetColor(Rgb color);  // background; the parent's colour by default
+    // The width set here is also the one a word-wrapped text wraps into.
+    void SetBounds(int left, int top, int width, int height) override;
     void Paint(Bitmap& surface, const Rect& clip) override;
 
   private:
@@ -334,6 +336,7 @@ class Label : public GraphicControl {
     Label(std::string name, Container* parent, Rect bounds);
     void AutoSize();
     std::string caption_;
+    int wrapWidth_;
     Font font_;
     bool ownFont_ = false, wordWrap_ = false, ownColor_ = false;
     Rgb color_;

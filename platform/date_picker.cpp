@@ -1,6 +1,8 @@
 // The date picker: DD.MM.YYYY with spin buttons, no drop-down calendar; it
 // keeps a time of day that it does not show.
 #include <QDateEdit>
+#include <QEvent>
+#include <QLineEdit>
 
 #include "platform/controls.h"
 #include "platform/qt_bridge.h"
@@ -17,8 +19,20 @@ class PickerWidget : public QDateEdit {
         setDateRange(QDate(FirstPickerDate.year, FirstPickerDate.month, FirstPickerDate.day),
                      QDate(LastPickerDate.year, LastPickerDate.month, LastPickerDate.day));
         setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        lineEdit()->installEventFilter(this);
     }
     TimeOfDay time;
+
+  protected:
+    // A click into the day, month or year selects that part, so that the
+    // digits typed next replace it.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            QMetaObject::invokeMethod(
+                this, [this] { setSelectedSection(currentSection()); }, Qt::QueuedConnection);
+        }
+        return QDateEdit::eventFilter(watched, event);
+    }
 };
 
 PickerWidget* View(QWidget* widget) {

@@ -13,8 +13,13 @@ constexpr Rgb kDisabledText{128, 128, 128};
 }  // namespace
 
 Label::Label(std::string name, Container* parent, Rect bounds)
-    : GraphicControl(std::move(name), parent, bounds) {
+    : GraphicControl(std::move(name), parent, bounds), wrapWidth_(bounds.Width()) {
     Refresh();  // the size follows the first caption (with word wrap, the width stays)
+}
+
+void Label::SetBounds(int left, int top, int width, int height) {
+    wrapWidth_ = width;
+    GraphicControl::SetBounds(left, top, width, height);
 }
 
 void Label::SetCaption(const std::string& caption) {
@@ -40,15 +45,17 @@ void Label::SetColor(Rgb color) {
     Refresh();
 }
 
-// Fits the size to the text (the width stays with word wrap) and repaints.
-// An empty caption keeps the height of a line.
+// Fits the size to the text and repaints. A word-wrapped label wraps into
+// the width it was given last, which sizing an unwrapped text in between
+// does not change. An empty caption keeps the height of a line.
 void Label::AutoSize() {
     const QFontMetrics metrics(detail::ToQFont(ownFont_ ? font_ : parent_->ChildFont()));
     const QString text = caption_.empty() ? QStringLiteral(" ") : detail::ToQString(caption_);
     QSize size;
     if (wordWrap_) {
-        const QRect r = metrics.boundingRect(QRect(0, 0, Width(), 1 << 20), Qt::TextWordWrap, text);
-        size = QSize(Width(), r.height());
+        const QRect r =
+            metrics.boundingRect(QRect(0, 0, wrapWidth_, 1 << 20), Qt::TextWordWrap, text);
+        size = QSize(wrapWidth_, r.height());
     } else {
         size = metrics.size(0, text);
     }

@@ -5,6 +5,34 @@
 
 namespace plat::detail {
 
+namespace {
+
+// The substitutes set text narrower or wider than the design fonts. Each
+// label of the window tables is as wide as its design text; these horizontal
+// stretches (per cent, per design font) bring the labels' texts to those
+// widths. Fonts not listed keep their own width.
+struct DesignStretch {
+    const char* family;
+    int height;
+    bool bold;
+    int percent;
+};
+constexpr DesignStretch kDesignStretches[] = {
+    {"MS Sans Serif", 13, true, 110},
+    {"Symbol", 12, true, 85},
+    {"Wingdings 2", 24, true, 95},
+};
+
+int Stretch(const Font& font) {
+    for (const DesignStretch& s : kDesignStretches) {
+        if (font.family == s.family && font.height == s.height && font.bold == s.bold)
+            return s.percent;
+    }
+    return 100;
+}
+
+}  // namespace
+
 QFont ToQFont(const Font& font) {
     QString family = ToQString(font.family);
     if (font.family == "MS Sans Serif") {
@@ -15,9 +43,15 @@ QFont ToQFont(const Font& font) {
     QFont f(family);
     f.setPixelSize(std::max(1, font.height));
     f.setBold(font.bold);
+    const int stretch = Stretch(font);
+    f.setStretch(stretch);
     // Small interface fonts are drawn crisp, without antialiasing, like the
-    // classic bitmap fonts and whatever the desktop's font settings are.
-    f.setHintingPreference(QFont::PreferFullHinting);
+    // classic bitmap fonts and whatever the desktop's font settings are. A
+    // stretched font is hinted in its heights only: its glyphs keep
+    // fractional advances, so that a text comes out at its stretched width
+    // and not at a whole pixel more or less per glyph.
+    f.setHintingPreference(stretch == 100 ? QFont::PreferFullHinting
+                                          : QFont::PreferVerticalHinting);
     if (font.height <= 13) f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }

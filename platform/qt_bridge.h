@@ -19,8 +19,12 @@ namespace plat::detail {
 
 // The Qt font for a design font: "MS Sans Serif" is drawn with the embedded
 // Liberation Sans, "Symbol" and "Wingdings 2" with DejaVu Sans (the texts
-// carry the real Unicode characters); the height is the pixel size.
+// carry the real Unicode characters); the height is the pixel size, the
+// width stretched to that of the design font.
 QFont ToQFont(const Font& font);
+
+// The classic desktop button face, also the window colour of Qt's own dialogs.
+inline constexpr Rgb kButtonFace{212, 208, 200};
 
 inline QColor ToQColor(Rgb c) {
     return QColor(c.r, c.g, c.b);

@@ -14,7 +14,10 @@ namespace {
 // bar turns the arrow keys round.)
 class HorizontalBar : public QScrollBar {
   public:
-    explicit HorizontalBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+    // Reached by Tab and by a click, like every other control.
+    explicit HorizontalBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+        setFocusPolicy(Qt::StrongFocus);
+    }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override {

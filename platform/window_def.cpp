@@ -81,6 +81,19 @@ void Apply(Control* control, const ControlDef& row, const Font& font) {
     control->SetVisible(look.visible);
 }
 
+// Puts the focusable controls into the tab order of the rows, the controls of
+// a container at the container's place.
+void OrderTabs(const Container& container, QWidget*& previous) {
+    for (Control* child : container.Children()) {
+        if (auto* inner = dynamic_cast<Container*>(child)) {
+            OrderTabs(*inner, previous);
+        } else if (auto* windowed = dynamic_cast<WinControl*>(child)) {
+            if (previous) QWidget::setTabOrder(previous, windowed->Widget());
+            previous = windowed->Widget();
+        }
+    }
+}
+
 }  // namespace
 
 void BuildWindow(Form& form, const std::vector<ControlDef>& rows) {
@@ -99,6 +112,8 @@ void BuildWindow(Form& form, const std::vector<ControlDef>& rows) {
         Apply(control, row, font);
         if (auto* container = dynamic_cast<Container*>(control)) containers[row.name] = container;
     }
+    QWidget* previous = nullptr;
+    OrderTabs(form, previous);
 }
 
 void SetTabAfter(WinControl* before, WinControl* control) {

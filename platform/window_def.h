@@ -69,7 +69,8 @@ constexpr Rect Box(int left, int top, int width, int height) {
 }
 
 // Creates every control of `rows` on `form`, in order. The tab order is the
-// creation order. Initial values raise no OnClick or OnChange.
+// order of the rows, a container's controls taking the container's place.
+// Initial values raise no OnClick or OnChange.
 void BuildWindow(Form& form, const std::vector<ControlDef>& rows);
 
 // Moves `control` in the tab order to right after `before`.

@@ -2,6 +2,10 @@
 // box drawings until the region is repainted, and where the mouse goes.
 #include <QFontMetrics>
 #include <QWidget>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/controls.h"
 #include "widget_fixture.h"
@@ -155,6 +159,35 @@ TEST_F(SurfaceTest, LabelSizesItselfToItsTextOnItsBackground) {
     label->SetCaption("Tag der Ankunft am Mars");
     EXPECT_EQ(label->Width(), 60);
     EXPECT_GE(label->Height(), 2 * lineHeight);
+}
+
+// A word-wrapped notice keeps its design width, whatever order its font,
+// caption and wrapping are set in, and its text covers that width.
+TEST_F(SurfaceTest, WordWrappedLabelWrapsIntoItsDesignWidthInAnyOrder) {
+    const std::string text =
+        "Um die Fluchtgeschwindigkeit zu erreichen, muss dv gr\u00f6\u00dfer sein.";
+    std::vector<int> order{0, 1, 2};
+    do {
+        auto* label = form.Add<plat::Label>("Label28", Rect{12, 16, 12 + 253, 16 + 48});
+        const std::function<void()> steps[] = {
+            [&] {
+                label->SetFont(plat::Font{"MS Sans Serif", 13, true, kWhite});
+            },
+            [&] { label->SetCaption(text); },
+            [&] { label->SetWordWrap(true); },
+        };
+        for (int i : order) steps[i]();
+        EXPECT_EQ(label->Width(), 253) << order[0] << order[1] << order[2];
+        EXPECT_GE(label->Height(), 2 * 13);
+        // Ink in the right third of every line but the last.
+        const Bitmap& s = form.Surface();
+        int rightInk = 0;
+        for (int y = label->Top(); y < label->Top() + 13; ++y)
+            for (int x = label->Left() + 170; x < label->Left() + label->Width(); ++x)
+                rightInk += s.At(x, y) == kWhite;
+        EXPECT_GT(rightInk, 10);
+        label->Hide();
+    } while (std::next_permutation(order.begin(), order.end()));
 }
 
 TEST_F(SurfaceTest, MouseGoesToTheTopmostGraphicControlElseToTheContainer) {

@@ -64,6 +64,10 @@ KickPauses EndPass() {
     return due;
 }
 
+bool FlightStarted() {
+    return SimJD != 0;
+}
+
 void FireKick(int kick, const std::function<long double()>& increment) {
     const bool byHand = AutoKicks == 0;
     if (kick == 2) {

@@ -47,6 +47,10 @@ void MoveBodies(int throttle);
 using KickPauses = std::array<bool, 3>;  // Kick 2, 3, 4
 KickPauses EndPass();
 
+// Kick 1 sets the clock to the start date; before the first Kick 1 since the
+// program started there is no flight, and Kicks 2 to 4 change nothing.
+bool FlightStarted();
+
 // Kick 2, 3 or 4 as its button fires it: the run's records first (Kick 3
 // makes the Earth attract; a kick fired before the first automatic pause
 // takes the clock as its date and its travel time from the previous kick),

@@ -127,6 +127,7 @@ void TForm1::ShowKickDate(plat::DatePicker* picker) {
 }
 
 void TForm1::Button5Click() {
+    if (!FlightStarted()) return;
     Label17->Show();
     ShowPauseButton(false);
     const bool byHand = AutoKicks == 0;
@@ -138,6 +139,7 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::Button8Click() {
+    if (!FlightStarted()) return;
     Label18->Show();
     ShowPauseButton(false);
     const bool byHand = AutoKicks == 0;
@@ -151,6 +153,7 @@ void TForm1::Button8Click() {
 }
 
 void TForm1::Button9Click() {
+    if (!FlightStarted()) return;
     Label19->Show();
     ShowPauseButton(false);
     const bool byHand = AutoKicks == 0;
