@@ -178,6 +178,10 @@ class Form : public Container {
     Form();
     ~Form() override;
     void SetCaption(const std::string& caption);
+    // The window's icon, from every PNG in a resource folder (one per size).
+    void SetIcon(const std::string& resourceFolder);
+    // The area the design's controls lie in; a smaller client area scrolls.
+    void SetDesignArea(int width, int height);
     void ShowMaximized();
     // Design bounds when restored (left, top, width, height).
     void SetRestoredBounds(int left, int top, int width, int height);

@@ -1,8 +1,13 @@
-// The main window: a top-level container whose surface follows its client
-// size, with the first-activation and close-query events.
+// The main window: a top-level window whose client area is the form, with
+// the first-activation and close-query events. Where the client area is
+// smaller than the form's design area it scrolls, so that every control
+// stays reachable on a small screen; otherwise the form fills it.
 #include <QCloseEvent>
+#include <QDirIterator>
 #include <QEvent>
+#include <QIcon>
 #include <QScreen>
+#include <QScrollArea>
 
 #include "platform/container_widget.h"
 #include "platform/controls.h"
@@ -12,13 +17,37 @@ namespace plat {
 
 namespace {
 
+// The form's own widget: its surface and controls. Showing or hiding it
+// shows or hides the window around it.
 class FormWidget : public ContainerWidget {
   public:
-    explicit FormWidget(Form* form) : ContainerWidget(form, nullptr), form_(form) {}
+    explicit FormWidget(Form* form) : ContainerWidget(form, nullptr) {}
+
+    void setVisible(bool visible) override {
+        ContainerWidget::setVisible(visible);
+        if (inWindow_) window()->setVisible(visible);
+    }
+    void SetInWindow() { inWindow_ = true; }
+
+  private:
+    bool inWindow_ = false;
+};
+
+class FormWindow : public QScrollArea {
+  public:
+    FormWindow(Form* form, FormWidget* content) : form_(form) {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(true);
+        setWidget(content);
+        // The form paints every pixel itself.
+        content->setAutoFillBackground(false);
+        content->SetInWindow();
+    }
 
   protected:
     bool event(QEvent* event) override {
-        const bool handled = ContainerWidget::event(event);
+        const bool handled = QScrollArea::event(event);
         if (event->type() == QEvent::WindowActivate && !activated_) {
             activated_ = true;
             detail::Fire(form_->OnActivate);
@@ -49,13 +78,13 @@ class FormWidget : public ContainerWidget {
 
     void resizeEvent(QResizeEvent* event) override {
         KeepBounds();
-        ContainerWidget::resizeEvent(event);
+        QScrollArea::resizeEvent(event);
     }
 
     void moveEvent(QMoveEvent*) override { KeepBounds(); }
 
   private:
-    // The form's bounds are its client area on the screen.
+    // The form's bounds are the window's client area on the screen.
     void KeepBounds() {
         const QRect g = geometry();
         form_->Control::SetBounds(g.x(), g.y(), g.width(), g.height());
@@ -69,32 +98,51 @@ class FormWidget : public ContainerWidget {
 
 Form::Form() : Container("", nullptr, Rect{0, 0, 640, 480}) {
     visible_ = false;
-    Attach(new FormWidget(this));
-    static_cast<ContainerWidget*>(widget_)->SyncSurface();
+    auto* content = new FormWidget(this);
+    Attach(content);
+    new FormWindow(this, content);
+    content->SyncSurface();
 }
 
-Form::~Form() = default;
+Form::~Form() {
+    // The form's widget is deleted with the controls; the window goes first.
+    auto* window = static_cast<QScrollArea*>(widget_->window());
+    window->takeWidget();
+    delete window;
+}
 
 void Form::SetCaption(const std::string& caption) {
-    widget_->setWindowTitle(detail::ToQString(caption));
+    widget_->window()->setWindowTitle(detail::ToQString(caption));
+}
+
+void Form::SetIcon(const std::string& resourceFolder) {
+    QIcon icon;
+    QDirIterator pictures(detail::ToQString(resourceFolder), {QStringLiteral("*.png")});
+    while (pictures.hasNext()) icon.addFile(pictures.next());
+    widget_->window()->setWindowIcon(icon);
+}
+
+void Form::SetDesignArea(int width, int height) {
+    widget_->setMinimumSize(width, height);
 }
 
 void Form::ShowMaximized() {
     Control::SetVisible(true);
     detail::SetTerminated(false);
+    QWidget* window = widget_->window();
     // Without a window manager (a bare X server) nothing would maximise the
     // window: it is given the screen's working area itself.
-    if (QScreen* screen = widget_->screen()) widget_->setGeometry(screen->availableGeometry());
-    widget_->showMaximized();
+    if (QScreen* screen = window->screen()) window->setGeometry(screen->availableGeometry());
+    window->showMaximized();
 }
 
 void Form::SetRestoredBounds(int left, int top, int width, int height) {
-    widget_->setGeometry(left, top, width, height);
+    widget_->window()->setGeometry(left, top, width, height);
     Control::SetBounds(left, top, width, height);
 }
 
 void Form::Close() {
-    widget_->close();
+    widget_->window()->close();
 }
 
 }  // namespace plat

@@ -21,7 +21,10 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1() {
     RegisterPictures();
     SetCaption("Erdradedibahn");
+    SetIcon(":/radedi/icons");
     SetRestoredBounds(168, 194, 1123, 1362);
+    // The controls reach to 985, 689; the same margin of 8 right and below.
+    SetDesignArea(993, 697);
     SetColor(plat::Rgb{93, 93, 93});
     SetChildFont(plat::Font{"MS Sans Serif", 11, false, plat::Rgb{0, 0, 0}});
     plat::BuildWindow(*this, WindowDefinition());

@@ -2,11 +2,12 @@
 # test, screenshots and pixel reads. Source it; call start_display first.
 set -euo pipefail
 
+# start_display [WIDTHxHEIGHT]: the screen is 1280 x 1024 unless given.
 start_display() {
     # Xvfb picks a free display itself and tells its number, so tests that
     # run side by side never share a screen.
     local numberFile="$WORK/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
     XVFB_PID=$!
     trap stop_all EXIT
     for _ in $(seq 100); do

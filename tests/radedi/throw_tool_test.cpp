@@ -85,13 +85,36 @@ TEST(ThrowToolTest, ReadsGermanDecimalsAndWritesTheTrack) {
     for (const auto& row : rows) EXPECT_EQ(row.find_first_of(";\""), std::string::npos);
 }
 
+// A speed typed with a decimal point is the same speed as with a comma.
+TEST(ThrowToolTest, ReadsADecimalPointAsTheComma) {
+    const Outcome point = RunTool({"20000.5", "400"});
+    ASSERT_EQ(point.status, 0) << point.err;
+    EXPECT_EQ(point.out, RunTool({"20000,5", "400"}).out);
+    EXPECT_NE(point.out, RunTool({"20000", "400"}).out);
+}
+
+TEST(ThrowToolTest, HelpAndVersion) {
+    const Outcome help = RunTool({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind("usage: radedi-throw SPEED_KMH HEIGHT_KM", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("outcome,steps,sim_time_s,x_m,y_m,distance_m,speed_m_s,range_km"),
+              std::string::npos);
+    const Outcome version = RunTool({"--version"});
+    EXPECT_EQ(version.status, 0);
+    ASSERT_EQ(Lines(version.out).size(), 1u);
+    EXPECT_EQ(version.out.rfind("radedi-throw ", 0), 0u) << version.out;
+    EXPECT_EQ(RunTool({"--help", "x"}).status, 2);
+}
+
 TEST(ThrowToolTest, BadArgumentsGiveOneLineAndStatusTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {},
         {"20000"},
         {"abc", "400"},
         {"", "400"},
-        {"20000.5", "400"},  // the decimal separator is the comma
+        {"20000.5.1", "400"},
+        {"2,000.5", "400"},
         {"1e5000", "400"},
         {"20000", "0"},
         {"20000", "1001"},

@@ -35,6 +35,32 @@ TEST(FlightTool, BadArgumentsGiveOneLineAndStatusTwo) {
     EXPECT_NE(missing.err.find("kann nicht geöffnet werden"), std::string::npos);
 }
 
+TEST(FlightTool, HelpAndVersion) {
+    const ToolResult help = RunTool("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.err.empty());
+    const std::vector<std::string> lines = Lines(help.out);
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "usage:");
+    for (const char* command : {"mission N", "file PATH", "planets DD.MM.YYYY"})
+        EXPECT_NE(help.out.find(std::string("tramonta-flight ") + command), std::string::npos)
+            << command;
+    EXPECT_NE(help.out.find("event,date,jd,x_m,y_m,vx_m_s,vy_m_s,mars_m,earth_m"),
+              std::string::npos);
+    const ToolResult version = RunTool("--version");
+    EXPECT_EQ(version.status, 0);
+    ASSERT_EQ(Lines(version.out).size(), 1u);
+    EXPECT_EQ(version.out.rfind("tramonta-flight ", 0), 0u) << version.out;
+}
+
+// Days written with a decimal point or a decimal comma are the same days.
+TEST(FlightTool, DaysWithPointOrComma) {
+    const ToolResult point = RunTool("mission 1 --after-days 0.5");
+    ASSERT_EQ(point.status, 0) << point.err;
+    EXPECT_EQ(point.out, RunTool("mission 1 --after-days 0,5").out);
+    EXPECT_NE(point.out, RunTool("mission 1 --after-days 1").out);
+}
+
 TEST(FlightTool, PlanetsOfADate) {
     const ToolResult r = RunTool("planets 07.09.1975");
     ASSERT_EQ(r.status, 0) << r.err;

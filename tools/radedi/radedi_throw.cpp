@@ -1,4 +1,5 @@
 // radedi-throw SPEED_KMH HEIGHT_KM [--track FILE.csv --every STEPS]
+// radedi-throw --help | --version
 //
 // Runs one throw with the physics of the window, without a window, and
 // prints the outcome as CSV: a header and one row with the state of the last
@@ -7,7 +8,9 @@
 //
 // The program never sets a locale, so printf stays in the C locale and the
 // reals are written with a decimal point whatever the environment says. The
-// speed is read with the program's German conversion ("7672,5").
+// speed is read with the program's German conversion, which on the command
+// line also takes a decimal point ("7672,5" or "7672.5").
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -23,6 +26,25 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: radedi-throw SPEED_KMH HEIGHT_KM [--track FILE.csv --every STEPS]";
+
+constexpr const char* kHelp = R"(
+Throws a body horizontally from HEIGHT_KM (a whole number from 1 to 1000)
+above the Earth with SPEED_KMH (km/h, decimal point or comma), with the
+physics of the Radedi window, and prints the end of the throw as CSV:
+
+  outcome,steps,sim_time_s,x_m,y_m,distance_m,speed_m_s,range_km
+
+outcome is "landed" or "time" (the throw was still going after 2e7 s; its
+range_km is then empty).
+
+  --track FILE.csv   also writes the state every STEPS steps of 0.2 s:
+                     steps,sim_time_s,x_m,y_m,distance_m,speed_m_s
+  --every STEPS      the distance between two track rows (default 1)
+  --help             prints this text
+  --version          prints the program's name and version
+
+Example: radedi-throw 28000 400 --track orbit.csv --every 50
+)";
 
 struct Options {
     long double speedKmh = 0.0L;
@@ -43,11 +65,29 @@ std::optional<Int> ParseInt(std::string_view text) {
     return value;
 }
 
+// A number typed on a command line: the German conversion, which also reads
+// a decimal point where the text holds no comma. A refused text is named as
+// it was typed.
+long double CommandLineReal(const std::string& text) {
+    try {
+        return plat::StrToFloat(text);
+    } catch (const plat::Error&) {
+        std::string withComma = text;
+        std::replace(withComma.begin(), withComma.end(), '.', ',');
+        if (text.find(',') != std::string::npos || withComma == text) throw;
+        try {
+            return plat::StrToFloat(withComma);
+        } catch (const plat::Error&) {
+        }
+        throw;
+    }
+}
+
 Options ParseArguments(int argc, char** argv) {
     if (argc < 3) throw BadArgument{"SPEED_KMH and HEIGHT_KM are required"};
     Options opt;
     try {
-        opt.speedKmh = plat::StrToFloat(argv[1]);
+        opt.speedKmh = CommandLineReal(argv[1]);
     } catch (const plat::Error& e) {
         throw BadArgument{std::string("speed: ") + e.what()};
     }
@@ -95,6 +135,14 @@ std::string StateColumns() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::printf("%s\n%s", kUsage, kHelp);
+        return 0;
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::printf("radedi-throw %s\n", PROGRAM_VERSION);
+        return 0;
+    }
     Options opt;
     try {
         opt = ParseArguments(argc, argv);

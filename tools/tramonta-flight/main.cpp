@@ -4,6 +4,11 @@
 //   tramonta-flight mission N [--after-days D] [--track FILE.csv --every DAYS]
 //   tramonta-flight file PATH [--after-days D] [--track FILE.csv --every DAYS]
 //   tramonta-flight planets DD.MM.YYYY
+//   tramonta-flight --help | --version
+//
+// Each command is one row of the command table: its name, its arguments as
+// the usage shows them, and the function that runs it with the arguments
+// after the name.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -14,25 +19,90 @@
 
 namespace {
 
-constexpr const char* Usage =
-    "usage: tramonta-flight mission N | file PATH [--after-days D] "
-    "[--track FILE.csv --every DAYS] | planets DD.MM.YYYY";
+using Arguments = std::vector<std::string>;
+
+struct Command {
+    const char* name;
+    const char* arguments;
+    // Runs the command; false when the arguments do not fit it.
+    bool (*run)(const Arguments& args);
+};
+
+bool Fly(const Arguments& args) {
+    if (args.size() < 2) return false;
+    flight::FlyAndReport(flight::ParseOptions(args));
+    return true;
+}
+
+bool Planets(const Arguments& args) {
+    if (args.size() != 2) return false;
+    flight::PrintPlanets(args[1]);
+    return true;
+}
+
+const Command Commands[] = {
+    {"mission", "N [--after-days D] [--track FILE.csv --every DAYS]", Fly},
+    {"file", "PATH [--after-days D] [--track FILE.csv --every DAYS]", Fly},
+    {"planets", "DD.MM.YYYY", Planets},
+};
+
+// The usage in one line, for the error output.
+std::string UsageLine() {
+    std::string line = "usage: tramonta-flight";
+    const char* separator = " ";
+    for (const Command& c : Commands) {
+        line += separator + std::string(c.name) + " " + c.arguments;
+        separator = " | ";
+    }
+    return line + " | --help | --version";
+}
+
+constexpr const char* Help = R"(
+Commands:
+  mission N     flies example mission N (1 to 9) of the Tramonta window
+  file PATH     flies the mission of a Tramonta mission file
+  planets DATE  prints Earth's and Mars's values for midnight of DD.MM.YYYY
+
+A flight fires each of Kicks 2 to 4 at its automatic pause and prints
+
+  event,date,jd,x_m,y_m,vx_m_s,vy_m_s,mars_m,earth_m
+
+for the departure, the three kicks, the closest approaches to Mars and (after
+Kick 3) to the Earth, and the end, D days after the Kick 4 pause (default 30).
+With --track it also writes every DAYS days of simulated time
+
+  date,jd,probe_x_m,probe_y_m,earth_x_m,earth_y_m,mars_x_m,mars_y_m
+
+Numbers take a decimal point or a decimal comma; dates are DD.MM.YYYY.
+
+  --help     prints this text
+  --version  prints the program's name and version
+
+Example: tramonta-flight mission 2 --after-days 10 --track trip.csv --every 1
+)";
+
+void PrintHelp() {
+    std::printf("usage:\n");
+    for (const Command& c : Commands) std::printf("  tramonta-flight %s %s\n", c.name, c.arguments);
+    std::printf("  tramonta-flight --help | --version\n%s", Help);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const Arguments args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "--help") {
+        PrintHelp();
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::printf("tramonta-flight %s\n", PROGRAM_VERSION);
+        return 0;
+    }
     try {
-        if (args.size() == 2 && args[0] == "planets") {
-            flight::PrintPlanets(args[1]);
-            return 0;
-        }
-        if (args.size() >= 2 && (args[0] == "mission" || args[0] == "file")) {
-            const flight::Options options = flight::ParseOptions(args);
-            flight::FlyAndReport(options);
-            return 0;
-        }
-        std::fprintf(stderr, "%s\n", Usage);
+        for (const Command& c : Commands)
+            if (!args.empty() && args[0] == c.name && c.run(args)) return 0;
+        std::fprintf(stderr, "%s\n", UsageLine().c_str());
     } catch (const plat::Error& e) {
         std::fprintf(stderr, "tramonta-flight: %s\n", e.what());
     } catch (const std::exception& e) {

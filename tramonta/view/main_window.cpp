@@ -26,7 +26,9 @@ TForm1::TForm1() {
     Form1 = this;
     RegisterPictures();
     SetCaption("Tramonta");
+    SetIcon(":/tramonta/icons");
     SetRestoredBounds(112, 194, 1159, 1343);
+    SetDesignArea(1017, 713);
     SetColor(WindowGrey);
     SetChildFont(plat::Font{"MS Sans Serif", 11, false, plat::Rgb{0, 0, 0}});
     plat::BuildWindow(*this, Definition());
