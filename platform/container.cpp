@@ -6,6 +6,7 @@
 
 #include "platform/container_widget.h"
 #include "platform/controls.h"
+#include "platform/device_surface.h"
 #include "platform/qt_bridge.h"
 
 namespace plat {
@@ -51,6 +52,7 @@ void Container::SetColor(Rgb c) {
 void Container::RepaintRect(const Rect& r) {
     const Rect clip = r.Intersect(surface_.Bounds());
     if (clip.Empty()) return;
+    if (auto* device = detail::DeviceSurface::Of(surface_)) device->Forget(clip);
     detail::FillRect(surface_, clip, color_);
     PaintFrame(clip);
     for (Control* child : children_) {

@@ -31,6 +31,17 @@ ContainerWidget::ContainerWidget(Container* container, QWidget* parent)
     flushTimer_.setSingleShot(true);
     QObject::connect(&flushTimer_, &QTimer::timeout, this, [this] { Flush(); });
     sinceFlush_.start();
+    FollowRatio();
+}
+
+void ContainerWidget::FollowRatio() {
+    const double ratio = devicePixelRatioF();
+    if (ratio <= 1) {
+        device_.reset();
+    } else if (!device_ || device_->Ratio() != ratio) {
+        device_.reset();  // one copy per surface at a time
+        device_ = std::make_unique<detail::DeviceSurface>(container_->surface_, ratio);
+    }
 }
 
 void ContainerWidget::SyncSurface() {
@@ -53,6 +64,14 @@ void ContainerWidget::Flush() {
 
 void ContainerWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    FollowRatio();
+    if (device_) {
+        for (const QRect& r : event->region())
+            device_->Update(Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+        painter.setClipRegion(event->region());
+        painter.drawImage(QPointF(0, 0), device_->Image());
+        return;
+    }
     Bitmap& surface = container_->surface_;
     const QImage image = detail::WrapBitmap(surface);
     const QRect shown = image.rect();

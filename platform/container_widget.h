@@ -5,8 +5,10 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 #include "platform/controls.h"
+#include "platform/device_surface.h"
 
 namespace plat {
 
@@ -30,12 +32,16 @@ class ContainerWidget : public QWidget {
 
   private:
     void Flush();
+    // Shows the surface through a copy at the screen's resolution when its
+    // device pixel ratio is above 1 (a new copy when the ratio changes).
+    void FollowRatio();
     // The control that receives a mouse event at `pos`: the topmost visible
     // graphic child there, else the container; null when a windowed child
     // lies there (the event came up from it).
     Control* TargetAt(QPoint pos) const;
     void Press(QMouseEvent* event, bool armClick);
     Rect dirty_;
+    std::unique_ptr<detail::DeviceSurface> device_;
     QTimer flushTimer_;
     QElapsedTimer sinceFlush_;
     Control* captured_ = nullptr;  // gets the mouse while a button is held

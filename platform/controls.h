@@ -348,8 +348,11 @@ class Label : public GraphicControl {
 
 class Image : public GraphicControl {
   public:
-    void SetPicture(const Bitmap& picture);
+    void SetPicture(const Bitmap& picture);  // forgets a sharp version
     const Bitmap& Picture() const { return picture_; }
+    // The same picture at twice the resolution, shown instead on a screen
+    // with a device pixel ratio above 1 (not with stretching).
+    void SetSharpPicture(const Bitmap& twice);
     void SetStretch(bool stretch);
     void Paint(Bitmap& surface, const Rect& clip) override;
 
@@ -357,6 +360,7 @@ class Image : public GraphicControl {
     friend class Container;
     Image(std::string name, Container* parent, Rect bounds);
     Bitmap picture_;
+    Bitmap sharp_;
     bool stretch_ = false;
     Bitmap scaled_;  // the stretched picture, kept while the size stays
 };
@@ -401,5 +405,10 @@ class PaintBox : public GraphicControl {
 // Loads a picture from a Qt resource path (BMP, PNG or JPEG; JPEG through
 // DecodeJpeg). Throws Error when it cannot be read.
 Bitmap LoadPicture(const std::string& resourcePath);
+
+// The version at twice the resolution of a picture ("info@2x.jpg" beside
+// "info.jpg"), when there is one and the screen shows more than one device
+// pixel per pixel; otherwise an empty bitmap.
+Bitmap LoadSharpPicture(const std::string& resourcePath);
 
 }  // namespace plat

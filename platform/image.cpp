@@ -1,6 +1,9 @@
 // The image: a picture at its natural size at the top left, or stretched to
 // the control.
+#include <QPainter>
+
 #include "platform/controls.h"
+#include "platform/device_surface.h"
 #include "platform/qt_bridge.h"
 
 namespace plat {
@@ -12,7 +15,13 @@ Image::Image(std::string name, Container* parent, Rect bounds)
 
 void Image::SetPicture(const Bitmap& picture) {
     picture_ = picture;
+    sharp_ = Bitmap{};
     scaled_ = Bitmap{};
+    Refresh();
+}
+
+void Image::SetSharpPicture(const Bitmap& twice) {
+    sharp_ = twice;
     Refresh();
 }
 
@@ -31,8 +40,16 @@ void Image::Paint(Bitmap& surface, const Rect& clip) {
         }
         shown = &scaled_;
     }
-    Canvas canvas(surface, Point{Left(), Top()}, bounds_.Intersect(clip));
-    canvas.Draw(0, 0, *shown);
+    const Rect part = bounds_.Intersect(clip);
+    Canvas canvas(surface, Point{Left(), Top()}, part);
+    if (stretch_ || sharp_.Width() == 0) {
+        canvas.Draw(0, 0, *shown);
+        return;
+    }
+    detail::DrawSharp(surface, part, [&] { canvas.Draw(0, 0, *shown); }, [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(detail::ToQRect(bounds_), detail::WrapBitmap(sharp_));
+    });
 }
 
 }  // namespace plat

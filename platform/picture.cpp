@@ -2,6 +2,7 @@
 // other formats through Qt.
 #include <QByteArray>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 
 #include "platform/controls.h"
@@ -23,6 +24,14 @@ Bitmap LoadPicture(const std::string& resourcePath) {
     const QImage image = QImage::fromData(bytes);
     if (image.isNull()) throw Error("Bild " + resourcePath + " ist ungültig");
     return detail::FromQImage(image);
+}
+
+Bitmap LoadSharpPicture(const std::string& resourcePath) {
+    const std::size_t dot = resourcePath.rfind('.');
+    if (dot == std::string::npos || qApp->devicePixelRatio() <= 1) return Bitmap{};
+    const std::string twice = resourcePath.substr(0, dot) + "@2x" + resourcePath.substr(dot);
+    if (!QFile::exists(detail::ToQString(twice))) return Bitmap{};
+    return LoadPicture(twice);
 }
 
 }  // namespace plat

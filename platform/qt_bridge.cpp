@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/device_surface.h"
+
 namespace plat::detail {
 
 namespace {
@@ -110,12 +112,17 @@ void DrawText(Bitmap& bitmap, const Rect& clip, const Rect& box, const Font& fon
               const std::string& text, int flags) {
     const Rect c = clip.Intersect(box).Intersect(bitmap.Bounds());
     if (c.Empty() || text.empty()) return;
-    QImage image = WrapBitmap(bitmap);
-    QPainter painter(&image);
-    painter.setClipRect(ToQRect(c));
-    painter.setFont(ToQFont(font));
-    painter.setPen(ToQColor(font.color));
-    painter.drawText(ToQRect(box), flags, ToQString(text));
+    const auto draw = [&](QPainter& painter) {
+        painter.setFont(ToQFont(font));
+        painter.setPen(ToQColor(font.color));
+        painter.drawText(ToQRect(box), flags, ToQString(text));
+    };
+    DrawSharp(bitmap, c, [&] {
+        QImage image = WrapBitmap(bitmap);
+        QPainter painter(&image);
+        painter.setClipRect(ToQRect(c));
+        draw(painter);
+    }, draw);
 }
 
 Bitmap FromQImage(const QImage& image) {

@@ -66,7 +66,11 @@ void Apply(Control* control, const ControlDef& row, const Font& font) {
         label->SetWordWrap(look.wordWrap);
         label->SetCaption(row.text);
     } else if (auto* image = dynamic_cast<Image*>(control)) {
-        if (!look.picture.empty()) image->SetPicture(LoadPicture(look.picture));
+        if (!look.picture.empty()) {
+            image->SetPicture(LoadPicture(look.picture));
+            if (const Bitmap sharp = LoadSharpPicture(look.picture); sharp.Width() > 0)
+                image->SetSharpPicture(sharp);
+        }
         image->SetStretch(look.stretch);
     } else if (auto* shape = dynamic_cast<Shape*>(control)) {
         shape->SetKind(look.shape);

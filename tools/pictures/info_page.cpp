@@ -1,6 +1,6 @@
-// Writes Tramonta's information page, info.jpg, into the directory given as
-// the only argument: a white page of 880 x 622 pixels with a centred heading
-// and two columns of text. Fails if a column does not fit on the page.
+// Writes Tramonta's information page, info.jpg and info@2x.jpg at twice the
+// resolution, into the directory given as the only argument: a white page of
+// 880 x 622 pixels with a centred heading and two columns of text. Fails if a column does not fit on the page.
 #include <QPainter>
 #include <QTextDocument>
 #include <cstdio>
@@ -52,8 +52,11 @@ void DrawColumn(QPainter& p, const char* html, int left, const QFont& font) {
     p.restore();
 }
 
-QImage InfoPage() {
-    QImage page(Width, Height, QImage::Format_RGB32);
+// The page at `scale` device pixels per page pixel (1, or 2 for screens with
+// twice the resolution), laid out in page pixels either way.
+QImage InfoPage(int scale) {
+    QImage page(Width * scale, Height * scale, QImage::Format_RGB32);
+    page.setDevicePixelRatio(scale);
     page.fill(Qt::white);
     QPainter p(&page);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -79,6 +82,7 @@ QImage InfoPage() {
 
 int main(int argc, char** argv) {
     return pictures::RunGenerator(argc, argv, [](const QString& dir) {
-        pictures::SaveJpeg(InfoPage(), dir + "info.jpg", JpegQuality);
+        pictures::SaveJpeg(InfoPage(1), dir + "info.jpg", JpegQuality);
+        pictures::SaveJpeg(InfoPage(2), dir + "info@2x.jpg", JpegQuality);
     });
 }

@@ -1,7 +1,8 @@
 // Writes the small pictures of Tramonta's window into the directory given as
 // the only argument: the Earth and Mars frames of the zoom window, the
-// "10^5 km" scale label and the down arrow of the mission panel. Checks the
-// title lettering and the label's fit before writing.
+// "10^5 km" scale label (also at twice the resolution) and the down arrow of
+// the mission panel. Checks the title lettering and the label's fit before
+// writing.
 #include <QFontMetrics>
 #include <QPainter>
 #include <cstdio>
@@ -36,8 +37,9 @@ QRect InkBox(const QImage& img, QRgb background) {
 }
 
 // "10⁵ km" in a smoothed serif face, the digits 10 pixels high, on the
-// frames' background, its ink centred across the picture.
-QImage ScaleLabel() {
+// frames' background, on a draft wide enough for any fit, at `scale` device
+// pixels per pixel.
+QImage ScaleLabelDraft(int scale) {
     const QFont main = pictures::LoadFont("liberation/LiberationSerif-Regular.ttf", 14);
     QFont raised = main;
     raised.setPixelSize(9);
@@ -46,7 +48,8 @@ QImage ScaleLabel() {
     const int before = 1, after = 2;  // gaps around the exponent
     const int baseline = 14, raisedBaseline = 9;
 
-    QImage draft(64, 17, QImage::Format_RGB32);  // wide enough for any fit
+    QImage draft(64 * scale, 17 * scale, QImage::Format_RGB32);
+    draft.setDevicePixelRatio(scale);
     draft.fill(FrameBackground);
     QPainter p(&draft);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -60,8 +63,13 @@ QImage ScaleLabel() {
     x += raisedMetrics.horizontalAdvance(five) + after;
     p.setFont(main);
     p.drawText(x, baseline, unit);
-    p.end();
+    return draft;
+}
 
+// The scale label, 42 pixels wide, with its ink centred across the picture,
+// and the same window of the draft at twice the resolution.
+void WriteScaleLabel(const QString& dir) {
+    const QImage draft = ScaleLabelDraft(1);
     const QRect ink = InkBox(draft, FrameBackground);
     const int width = 42;
     std::printf("scale label: ink %d x %d pixels, rows %d..%d\n", ink.width(), ink.height(),
@@ -69,7 +77,10 @@ QImage ScaleLabel() {
     if (ink.width() > width || ink.top() < 1 || ink.bottom() > draft.height() - 2) {
         throw std::runtime_error("scale label text does not fit");
     }
-    return draft.copy(ink.left() - (width - ink.width()) / 2, 0, width, draft.height());
+    const int left = ink.left() - (width - ink.width()) / 2;
+    pictures::SaveBmp24(draft.copy(left, 0, width, draft.height()), dir + "scale_label.bmp");
+    pictures::SaveBmp24(ScaleLabelDraft(2).copy(2 * left, 0, 2 * width, 2 * draft.height()),
+                        dir + "scale_label@2x.bmp");
 }
 
 // White down arrow on dark grey: a 2-pixel shaft, then the head.
@@ -98,7 +109,7 @@ int main(int argc, char** argv) {
                    dir + "earth_frame.bmp");
         WriteFrame({"Mars", qRgb(153, 50, 0), qRgb(255, 128, 64)}, QRect(8, 7, 39, 12),
                    dir + "mars_frame.bmp");
-        pictures::SaveBmp24(ScaleLabel(), dir + "scale_label.bmp");
+        WriteScaleLabel(dir);
         pictures::SaveBmp24(Arrow(), dir + "arrow.bmp");
     });
 }

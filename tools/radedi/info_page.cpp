@@ -5,7 +5,7 @@
 // simulation. Painted with QPainter on the offscreen platform, written with
 // libjpeg.
 //
-//   make_radedi_info_page OUT.jpg
+//   make_radedi_info_page OUT.jpg     (writes OUT.jpg and OUT@2x.jpg)
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,6 +15,8 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <string>
+#include <utility>
 #include <vector>
 
 // libjpeg needs <cstdio> before it.
@@ -174,8 +176,11 @@ void DrawRichText(QPainter& p, QPointF at, double width, const QString& html, in
     p.restore();
 }
 
-QImage DrawPage() {
-    QImage page(kWidth, kHeight, QImage::Format_RGB32);
+// The page at `scale` device pixels per page pixel (1, or 2 for screens with
+// twice the resolution), laid out in page pixels either way.
+QImage DrawPage(int scale) {
+    QImage page(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
+    page.setDevicePixelRatio(scale);
     page.fill(kPaper);
     QPainter p(&page);
     p.setRenderHint(QPainter::Antialiasing);
@@ -281,9 +286,14 @@ int main(int argc, char** argv) {
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (!WriteJpeg(DrawPage(), argv[1])) {
-        std::fprintf(stderr, "make_radedi_info_page: cannot write %s\n", argv[1]);
-        return 1;
+    // OUT.jpg and, beside it, OUT@2x.jpg.
+    const std::string path = argv[1];
+    const std::string twice = path.substr(0, path.rfind('.')) + "@2x" + path.substr(path.rfind('.'));
+    for (const auto& [scale, out] : {std::pair{1, path}, std::pair{2, twice}}) {
+        if (!WriteJpeg(DrawPage(scale), out.c_str())) {
+            std::fprintf(stderr, "make_radedi_info_page: cannot write %s\n", out.c_str());
+            return 1;
+        }
     }
     return 0;
 }

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Both programs at a device pixel ratio of 2 (QT_SCALE_FACTOR=2) in a real
+# window: the information pages and a label's text are drawn at the screen's
+# resolution, not pixel-doubled (some aligned 2 x 2 blocks are not uniform),
+# while the orbit view keeps its pixels doubled.
+#
+#   hidpi_e2e.sh PATH/TO/tramonta PATH/TO/radedi
+TRAMONTA=$1
+RADEDI=$2
+WORK=$(mktemp -d)
+source "$(dirname "$0")/xvfb_session.sh"
+start_display 2200x1500
+export QT_SCALE_FACTOR=2
+
+# undoubled FILE X Y W H: the pixels of a box (window coordinates in logical
+# pixels) that differ from the box doubled from every second pixel; 0 when
+# the box is pixel-doubled.
+undoubled() {
+    local x=$((WIN_X + 2 * $2)) y=$((WIN_Y + 2 * $3)) w=$((2 * $4)) h=$((2 * $5))
+    convert "$1" -crop "${w}x$h+$x+$y" +repage "$WORK/box.png"
+    convert "$WORK/box.png" -sample 50% -sample 200% "$WORK/doubled.png"
+    compare -metric AE "$WORK/box.png" "$WORK/doubled.png" null: 2>&1 || true
+}
+
+expect_sharp() {  # expect_sharp FILE X Y W H WHAT
+    local n
+    n=$(undoubled "$1" "$2" "$3" "$4" "$5")
+    [ "$n" -ge 100 ] || { echo "FAIL: $6 is pixel-doubled ($n pixels differ)" >&2; exit 1; }
+    echo "ok: $6 drawn at the screen's resolution ($n pixels finer than doubled)"
+}
+
+# Window coordinates of the window's corner in device pixels: xdotool and
+# the screenshot count device pixels; the helpers double the rest.
+start_app "$TRAMONTA" Tramonta
+WIN_X=$((WIN_X / 2)) WIN_Y=$((WIN_Y / 2))
+screenshot "$WORK/info.png"
+expect_sharp "$WORK/info.png" 120 110 300 200 "Tramonta's information page"
+xdotool mousemove $((2 * (WIN_X + 440 + 76))) $((2 * (WIN_Y + 676 + 12))) click 1  # "Simulation"
+sleep 1
+screenshot "$WORK/orbit.png"
+expect_sharp "$WORK/orbit.png" $((704 + 15)) $((568 + 49)) 150 16 "the label \"Geschwindigkeit (m/s)\""
+n=$(undoubled "$WORK/orbit.png" 40 100 200 200)  # rings, no text
+[ "$n" -eq 0 ] || { echo "FAIL: the orbit view is not pixel-doubled ($n)" >&2; exit 1; }
+echo "ok: the orbit view keeps its pixels, doubled"
+kill "$APP_PID"
+wait "$APP_PID" 2>/dev/null || true
+
+# Radedi's information page: "Info" (GroupBox2 at 656, 184; the button at 40, 80).
+start_app "$RADEDI" Erdradedibahn
+WIN_X=$((WIN_X / 2)) WIN_Y=$((WIN_Y / 2))
+xdotool mousemove $((2 * (WIN_X + 656 + 40 + 56))) $((2 * (WIN_Y + 184 + 80 + 12))) click 1
+sleep 1
+screenshot "$WORK/radedi_info.png"
+expect_sharp "$WORK/radedi_info.png" $((8 + 18 + 380)) $((8 + 18 + 60)) 340 300 "Radedi's information page"
+rm -rf "$WORK"
