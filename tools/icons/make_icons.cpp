@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "tools/icons/icon_output.h"
-#include "tools/pictures/picture_files.h"
+#include "tools/picture_tools/picture_files.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <exception>
 #include <stdexcept>
 
-#include "tools/pictures/font_files.h"
+#include "tools/picture_tools/font_files.h"
 #include "tools/pictures/info_text.h"
-#include "tools/pictures/picture_files.h"
+#include "tools/picture_tools/picture_files.h"
 
 namespace {
 

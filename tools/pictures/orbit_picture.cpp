@@ -16,7 +16,7 @@
 
 #include "platform/raster.h"
 #include "tools/pictures/orbit_trace.h"
-#include "tools/pictures/picture_files.h"
+#include "tools/picture_tools/picture_files.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <exception>
 #include <stdexcept>
 
-#include "tools/pictures/font_files.h"
-#include "tools/pictures/picture_files.h"
+#include "tools/picture_tools/font_files.h"
+#include "tools/picture_tools/picture_files.h"
 #include "tools/pictures/zoom_frame.h"
 
 namespace {

@@ -5,14 +5,16 @@
 // soft terminator, darkening towards the limb, a thin blue atmosphere, a sun
 // glint on the oceans and a light veil of clouds.
 //
-//   make_earth_picture MAP.jpg OUT.png
+//   make_earth_picture DIR     (reads the map EARTH_MAP, writes DIR/earth.png)
 #include <QImage>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <numbers>
+#include <stdexcept>
+
+#include "tools/picture_tools/picture_files.h"
 
 namespace {
 
@@ -156,36 +158,28 @@ Vec ShadeSphere(const Map& map, double X, double Y) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_earth_picture MAP.jpg OUT.png\n");
-        return 2;
-    }
-    QImage source(argv[1]);
-    if (source.isNull()) {
-        std::fprintf(stderr, "make_earth_picture: cannot read %s\n", argv[1]);
-        return 1;
-    }
-    const Map map(source);
-    QImage out(kSize, kSize, QImage::Format_RGB32);
-    const double half = kSize / 2.0;
-    for (int py = 0; py < kSize; ++py)
-        for (int px = 0; px < kSize; ++px) {
-            Vec sum;
-            for (int sy = 0; sy < kSuper; ++sy)
-                for (int sx = 0; sx < kSuper; ++sx) {
-                    const double X = (px + (sx + 0.5) / kSuper - half) / half;
-                    const double Y = (half - (py + (sy + 0.5) / kSuper)) / half;
-                    if (X * X + Y * Y <= 1.0) sum = sum + ShadeSphere(map, X, Y);
-                }
-            const Vec c = (1.0 / (kSuper * kSuper)) * sum;  // outside the disc: black
-            out.setPixel(
-                px, py,
-                qRgb(int(std::lround(ToSrgb(c.x) * 255)), int(std::lround(ToSrgb(c.y) * 255)),
-                     int(std::lround(ToSrgb(c.z) * 255))));
-        }
-    if (!out.save(argv[2], "PNG")) {
-        std::fprintf(stderr, "make_earth_picture: cannot write %s\n", argv[2]);
-        return 1;
-    }
-    return 0;
+    return pictures::RunGenerator(argc, argv, [](const QString& dir) {
+        const QImage source(QStringLiteral(EARTH_MAP));
+        if (source.isNull()) throw std::runtime_error("cannot read " EARTH_MAP);
+        const Map map(source);
+        QImage out(kSize, kSize, QImage::Format_RGB32);
+        const double half = kSize / 2.0;
+        for (int py = 0; py < kSize; ++py)
+            for (int px = 0; px < kSize; ++px) {
+                Vec sum;
+                for (int sy = 0; sy < kSuper; ++sy)
+                    for (int sx = 0; sx < kSuper; ++sx) {
+                        const double X = (px + (sx + 0.5) / kSuper - half) / half;
+                        const double Y = (half - (py + (sy + 0.5) / kSuper)) / half;
+                        if (X * X + Y * Y <= 1.0) sum = sum + ShadeSphere(map, X, Y);
+                    }
+                const Vec c = (1.0 / (kSuper * kSuper)) * sum;  // outside the disc: black
+                out.setPixel(
+                    px, py,
+                    qRgb(int(std::lround(ToSrgb(c.x) * 255)), int(std::lround(ToSrgb(c.y) * 255)),
+                         int(std::lround(ToSrgb(c.z) * 255))));
+            }
+        if (!out.save(dir + "earth.png", "PNG"))
+            throw std::runtime_error("cannot write " + (dir + "earth.png").toStdString());
+    });
 }

@@ -5,9 +5,8 @@
 // simulation. Painted with QPainter on the offscreen platform, written with
 // libjpeg.
 //
-//   make_radedi_info_page OUT.jpg     (writes OUT.jpg and OUT@2x.jpg)
+//   make_radedi_info_page DIR     (writes DIR/info.jpg and DIR/info@2x.jpg)
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-// libjpeg needs <cstdio> before it.
-#include <jpeglib.h>
+#include "tools/picture_tools/font_files.h"
+#include "tools/picture_tools/picture_files.h"
 
 namespace {
 
@@ -252,48 +251,14 @@ QImage DrawPage(int scale) {
     return page;
 }
 
-bool WriteJpeg(const QImage& image, const char* path) {
-    std::FILE* out = std::fopen(path, "wb");
-    if (!out) return false;
-    jpeg_compress_struct info;
-    jpeg_error_mgr err;
-    info.err = jpeg_std_error(&err);
-    jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, out);
-    info.image_width = image.width();
-    info.image_height = image.height();
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 92, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(info.next_scanline)));
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    return std::fclose(out) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_radedi_info_page OUT.jpg\n");
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    // OUT.jpg and, beside it, OUT@2x.jpg.
-    const std::string path = argv[1];
-    const std::string twice = path.substr(0, path.rfind('.')) + "@2x" + path.substr(path.rfind('.'));
-    for (const auto& [scale, out] : {std::pair{1, path}, std::pair{2, twice}}) {
-        if (!WriteJpeg(DrawPage(scale), out.c_str())) {
-            std::fprintf(stderr, "make_radedi_info_page: cannot write %s\n", out.c_str());
-            return 1;
-        }
-    }
-    return 0;
+    return pictures::RunGenerator(argc, argv, [](const QString& dir) {
+        // The serif faces the page's text needs, from their font files.
+        for (const char* face : {"Regular", "Bold", "Italic", "BoldItalic"})
+            pictures::LoadFont(QStringLiteral("liberation/LiberationSerif-%1.ttf").arg(face), 12);
+        pictures::SaveJpeg(DrawPage(1), dir + "info.jpg", 92);
+        pictures::SaveJpeg(DrawPage(2), dir + "info@2x.jpg", 92);
+    });
 }

@@ -1,4 +1,4 @@
-#include "tools/pictures/picture_files.h"
+#include "tools/picture_tools/picture_files.h"
 
 #include <jpeglib.h>
 

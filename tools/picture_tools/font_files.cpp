@@ -1,4 +1,4 @@
-#include "tools/pictures/font_files.h"
+#include "tools/picture_tools/font_files.h"
 
 #include <QFontDatabase>
 #include <QStringList>
