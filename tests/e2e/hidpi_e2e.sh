@@ -22,24 +22,28 @@ undoubled() {
     compare -metric AE "$WORK/box.png" "$WORK/doubled.png" null: 2>&1 || true
 }
 
-expect_sharp() {  # expect_sharp FILE X Y W H WHAT
-    local n
-    n=$(undoubled "$1" "$2" "$3" "$4" "$5")
-    [ "$n" -ge 100 ] || { echo "FAIL: $6 is pixel-doubled ($n pixels differ)" >&2; exit 1; }
-    echo "ok: $6 drawn at the screen's resolution ($n pixels finer than doubled)"
+# sharp X Y W H: whether the box on the screen now is finer than doubled.
+sharp() {
+    screenshot "$WORK/now.png"
+    SHARP=$(undoubled "$WORK/now.png" "$@")
+    [ "$SHARP" -ge 100 ]
+}
+
+expect_sharp() {  # expect_sharp X Y W H WHAT
+    wait_until "$5 is pixel-doubled" sharp "$1" "$2" "$3" "$4"
+    echo "ok: $5 drawn at the screen's resolution ($SHARP pixels finer than doubled)"
 }
 
 # Window coordinates of the window's corner in device pixels: xdotool and
 # the screenshot count device pixels; the helpers double the rest.
 start_app "$TRAMONTA" Tramonta
 WIN_X=$((WIN_X / 2)) WIN_Y=$((WIN_Y / 2))
-screenshot "$WORK/info.png"
-expect_sharp "$WORK/info.png" 120 110 300 200 "Tramonta's information page"
+expect_sharp 120 110 300 200 "Tramonta's information page"
 xdotool mousemove $((2 * (WIN_X + 440 + 76))) $((2 * (WIN_Y + 676 + 12))) click 1  # "Simulation"
-sleep 1
-screenshot "$WORK/orbit.png"
-expect_sharp "$WORK/orbit.png" $((704 + 15)) $((568 + 49)) 150 16 "the label \"Geschwindigkeit (m/s)\""
-n=$(undoubled "$WORK/orbit.png" 40 100 200 200)  # rings, no text
+# The orbit view's black at (20, 400), in device pixels (pixel_is adds the corner once).
+wait_until "Simulation does not show the orbit view" pixel_is $((WIN_X + 40)) $((WIN_Y + 800)) "0,0,0"
+expect_sharp $((704 + 15)) $((568 + 49)) 150 16 "the label \"Geschwindigkeit (m/s)\""
+n=$(undoubled "$WORK/now.png" 40 100 200 200)  # rings, no text
 [ "$n" -eq 0 ] || { echo "FAIL: the orbit view is not pixel-doubled ($n)" >&2; exit 1; }
 echo "ok: the orbit view keeps its pixels, doubled"
 kill "$APP_PID"
@@ -49,7 +53,5 @@ wait "$APP_PID" 2>/dev/null || true
 start_app "$RADEDI" Erdradedibahn
 WIN_X=$((WIN_X / 2)) WIN_Y=$((WIN_Y / 2))
 xdotool mousemove $((2 * (WIN_X + 656 + 40 + 56))) $((2 * (WIN_Y + 184 + 80 + 12))) click 1
-sleep 1
-screenshot "$WORK/radedi_info.png"
-expect_sharp "$WORK/radedi_info.png" $((8 + 18 + 380)) $((8 + 18 + 60)) 340 300 "Radedi's information page"
+expect_sharp $((8 + 18 + 380)) $((8 + 18 + 60)) 340 300 "Radedi's information page"
 rm -rf "$WORK"

@@ -15,10 +15,9 @@ fail() {
     exit 1
 }
 
-# wheel_down X Y: turns the mouse wheel over a point until the end.
+# wheel_down X Y: turns the mouse wheel over a point, enough to reach the end.
 wheel_down() {
     xdotool mousemove $((WIN_X + $1)) $((WIN_Y + $2)) click --repeat 20 --delay 20 5
-    sleep 0.5
 }
 
 # count_colour FILE X Y W H COLOUR: pixels of that colour in a client area box.
@@ -33,21 +32,22 @@ count_colour() {
 start_app "$TRAMONTA" Tramonta
 xdotool windowfocus --sync "$WINDOW"
 wheel_down 500 300
+# Scrolled: the grey below the information page (which ends at 658) is in view.
+wait_until "Tramonta does not scroll" pixel_is 100 $((672 - 127)) "112,112,112"
 click_at $((440 + 76)) $((676 + 12 - 127))  # "Simulation"
-sleep 1
-screenshot "$WORK/tramonta_orbit.png"
-expect_pixel "$WORK/tramonta_orbit.png" 20 $((400 - 127)) "0,0,0" "Simulation clicked: the orbit view is shown"
+wait_until "Simulation does not show the orbit view" pixel_is 20 $((400 - 127)) "0,0,0"
+echo "ok: Simulation reached and clicked"
 
 # The bottom readout, Edit15 in Panel1 (704, 568), takes typed text after a click.
 readout_x=$((704 + 208)) readout_y=$((568 + 111 - 127))
-[ "$(count_colour "$WORK/tramonta_orbit.png" $readout_x $readout_y 89 22 '#FFFFFF')" -eq 0 ] ||
-    fail "the bottom readout is not empty at the start"
+readout_white() {  # readout_white MIN: at least MIN white pixels in the readout
+    screenshot "$WORK/now.png"
+    [ "$(count_colour "$WORK/now.png" $readout_x $readout_y 89 22 '#FFFFFF')" -ge "$1" ]
+}
+! readout_white 1 || fail "the bottom readout is not empty at the start"
 click_at $((readout_x + 40)) $((readout_y + 11))
 xdotool type --delay 20 "4711"
-sleep 0.5
-screenshot "$WORK/tramonta_readout.png"
-white=$(count_colour "$WORK/tramonta_readout.png" $readout_x $readout_y 89 22 '#FFFFFF')
-[ "$white" -ge 20 ] || fail "the bottom readout took no text ($white white pixels)"
+wait_until "the bottom readout takes no text" readout_white 20
 echo "ok: Tramonta's bottom readout reached and typed into"
 kill "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
@@ -62,24 +62,23 @@ sleep 0.3
 xdotool key ctrl+a
 xdotool type --delay 20 "28000"
 click_at $((656 + 38 + 57)) $((184 + 40 + 12))  # "Start"
-sleep 0.5
 wheel_down 300 300  # over the drawing area
+# Scrolled: the window's grey below the drawing area (which ends at 688) is in view.
+wait_until "Radedi does not scroll" pixel_is 20 $((692 - 97)) "93,93,93"
 readouts() {  # GroupBox3 (656, 512, 329 x 177), whole on the screen now
-    screenshot "$WORK/radedi.png"
-    convert "$WORK/radedi.png" -crop "329x177+$((WIN_X + 656))+$((WIN_Y + 512 - 97))" +repage "$1"
+    screenshot "$WORK/now.png"
+    convert "$WORK/now.png" -crop "329x177+$((WIN_X + 656))+$((WIN_Y + 512 - 97))" +repage "$1"
 }
-changed() {  # the number of pixels that differ
-    compare -metric AE "$1" "$2" null: 2>&1 || true
+# readouts_change SECONDS: whether the readouts change within that time.
+readouts_change() {
+    readouts "$WORK/a.png"
+    sleep "$1"
+    readouts "$WORK/b.png"
+    [ "$(compare -metric AE "$WORK/a.png" "$WORK/b.png" null: 2>&1 || true)" != 0 ]
 }
-readouts "$WORK/a.png"
-sleep 1
-readouts "$WORK/b.png"
-[ "$(changed "$WORK/a.png" "$WORK/b.png")" -gt 0 ] || fail "Radedi's readouts do not change during the throw ($WORK)"
+wait_until "Radedi's readouts do not change during the throw" readouts_change 0.5
 click_at $((656 + 182 + 57)) $((184 + 80 + 12 - 97))  # "Ende"
-sleep 0.5
-readouts "$WORK/c.png"
-sleep 1
-readouts "$WORK/d.png"
-[ "$(changed "$WORK/c.png" "$WORK/d.png")" -eq 0 ] || fail "the throw goes on after Ende"
+still() { ! readouts_change 1.5; }
+wait_until "the throw goes on after Ende" still
 echo "ok: Radedi's Ende reached and clicked; its readouts seen"
-[ -n "${KEEP:-}" ] || rm -rf "$WORK"
+rm -rf "$WORK"

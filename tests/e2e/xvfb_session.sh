@@ -68,3 +68,23 @@ expect_pixel() {
     fi
     echo "ok: $5"
 }
+
+# wait_until WHAT COMMAND...: runs the command until it succeeds, for at most
+# 20 seconds (a slow machine or a sanitizer build takes its time); fails with
+# WHAT otherwise.
+wait_until() {
+    local what=$1
+    shift
+    for _ in $(seq 80); do
+        "$@" && return 0
+        sleep 0.25
+    done
+    echo "FAIL: $what" >&2
+    return 1
+}
+
+# pixel_is X Y R,G,B: whether the screen shows that colour at client coordinates now.
+pixel_is() {
+    screenshot "$WORK/now.png"
+    [ "$(pixel "$WORK/now.png" "$1" "$2")" = "$3" ]
+}

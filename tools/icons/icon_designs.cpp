@@ -1,5 +1,7 @@
 // The two programs' icons: Tramonta's transfer orbit between the Earth and
 // Mars around the Sun, Radedi's throws from a mountain around the Earth.
+#include <cmath>
+
 #include "tools/icons/icon_shapes.h"
 
 namespace icons {
@@ -38,7 +40,7 @@ Icon TramontaIcon() {
     const double earthOrbit = 62, marsOrbit = 100;
     // The transfer ellipse has the Sun in a focus, its nearest point on the
     // Earth's orbit (left) and its farthest on Mars's (right).
-    const double a = (earthOrbit + marsOrbit) / 2, b = 78.74;  // b = sqrt(62 * 100)
+    const double a = (earthOrbit + marsOrbit) / 2, b = std::sqrt(earthOrbit * marsOrbit);
     const QPointF centre(sun.x() + marsOrbit - a, sun.y());
     const QPointF left(centre.x() - a, centre.y()), top(centre.x(), centre.y() - b),
         right(centre.x() + a, centre.y());
