@@ -200,6 +200,8 @@ public:
     void SetFont(const Font& font);
     void SetRightToLeftReading(bool rtl);
     void SetAlignRight(bool right);
+    // The text would show whole in the box, inside its border and margins.
+    bool Fits(const std::string& text) const;
     std::function<void()> OnChange;
 
 private:

@@ -1,6 +1,7 @@
 // "Start  (Kick 1)" with the main loop, the three further kicks, Pause,
 // Weiter, Ende, and the probe frame with its readouts and drawing.
 #include "platform/format.h"
+#include "platform/readout.h"
 #include "platform/system.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/ephemerides.h"
@@ -17,8 +18,9 @@ constexpr plat::Rgb TrailColour{210, 210, 0};
 const std::string Cleared(10, ' ');
 const std::string ClearedSpeed(9, ' ');
 
-std::string TravelTime(int days) {
-    return plat::IntToStr(days) + " Tage";
+// "<days> Tage", or "<days> T." where that would not fit the box.
+void ShowTravelTime(plat::Edit* box, int days) {
+    box->SetText(plat::FittingNumber(*box, days, 18, 0, {" Tage", " T."}));
 }
 
 // Kick 1 sets the clock to the start date; before the first Kick 1 since the
@@ -48,11 +50,11 @@ void TForm1::AdvanceProbeFrame() {
     IntegrateProbeFrame(ThrottleAmount());
     const long double speed = ProbeSpeed();
     if (ReadoutDue == 1) {
-        Edit4->SetText(plat::FloatToStrF(speed, 12, 0));
+        Edit4->SetText(plat::FittingNumber(*Edit4, speed, 12, 0));
         const long double dM = ProbeDistance(Mars);
         const long double dE = ProbeDistance(Earth);
-        Edit5->SetText(plat::FloatToStrF(dM / ReadoutMetres, 12, 3) + " Mill");
-        Edit15->SetText(plat::FloatToStrF(dE / ReadoutMetres, 12, 3) + " Mill");
+        Edit5->SetText(plat::FittingNumber(*Edit5, dM / ReadoutMetres, 12, 3, {" Mill"}));
+        Edit15->SetText(plat::FittingNumber(*Edit15, dE / ReadoutMetres, 12, 3, {" Mill"}));
         ChooseZoomFrame(dM, dE);
         ReadoutDue = 0;
     }
@@ -128,14 +130,14 @@ void TForm1::PauseAtPlannedKicks() {
         ShowPauseButton(true);
         if (k == 0) {
             DaysToMars = DaysSince(StartJD);
-            Edit3->SetText(TravelTime(DaysToMars));
+            ShowTravelTime(Edit3, DaysToMars);
         } else if (k == 1) {
             DaysAtMars = DaysSince(Kick2JD);
-            Edit13->SetText(TravelTime(DaysAtMars));
+            ShowTravelTime(Edit13, DaysAtMars);
         } else {
             DaysToEarth = DaysSince(Kick3JD);
-            Edit14->SetText(TravelTime(DaysToEarth));
-            Edit16->SetText(TravelTime(DaysToMars + DaysAtMars + DaysToEarth));
+            ShowTravelTime(Edit14, DaysToEarth);
+            ShowTravelTime(Edit16, DaysToMars + DaysAtMars + DaysToEarth);
         }
     }
 }
@@ -145,7 +147,7 @@ void TForm1::Button5Click() {
     Label17->Show();
     ShowPauseButton(false);
     DaysToMars = DaysSince(StartJD);
-    Edit3->SetText(TravelTime(DaysToMars));
+    ShowTravelTime(Edit3, DaysToMars);
     if (AutoKicks == 0) {
         Kick2DoneJD = static_cast<double>(SimJD);
         JDToDateText(static_cast<double>(SimJD));
@@ -165,7 +167,7 @@ void TForm1::Button8Click() {
         JDToDateText(static_cast<double>(SimJD));
         DatetimePicker3->SetDate(ShownDate());
         DaysAtMars = DaysSince(Kick2DoneJD);
-        Edit13->SetText(TravelTime(DaysAtMars));
+        ShowTravelTime(Edit13, DaysAtMars);
     }
     ApplyKick(plat::StrToFloat(Edit9->Text()));
     Paused = 0;
@@ -178,8 +180,8 @@ void TForm1::Button9Click() {
     ShowPauseButton(false);
     if (AutoKicks == 0) {
         DaysToEarth = DaysSince(Kick3DoneJD);
-        Edit14->SetText(TravelTime(DaysToEarth));
-        Edit16->SetText(TravelTime(DaysToMars + DaysAtMars + DaysToEarth));
+        ShowTravelTime(Edit14, DaysToEarth);
+        ShowTravelTime(Edit16, DaysToMars + DaysAtMars + DaysToEarth);
         JDToDateText(static_cast<double>(SimJD));
         DateTimePicker4->SetDate(ShownDate());
     }
