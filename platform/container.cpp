@@ -122,6 +122,7 @@ GroupBox::GroupBox(std::string name, Container* parent, Rect bounds)
 
 void GroupBox::SetCaption(const std::string& text) {
     caption_ = text;
+    widget_->setAccessibleName(detail::ToQString(text));
     RepaintRect(Surface().Bounds());
 }
 

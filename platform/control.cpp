@@ -155,4 +155,8 @@ bool WinControl::Focused() const {
     return widget_->hasFocus();
 }
 
+void WinControl::SetAccessibleName(const std::string& name) {
+    widget_->setAccessibleName(detail::ToQString(name));
+}
+
 }  // namespace plat

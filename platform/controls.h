@@ -84,8 +84,11 @@ public:
     void SetEnabled(bool enabled) override;
     void SetFocus();
     bool Focused() const;
+    // What a screen reader calls the control (a control with a caption is
+    // called by it already).
+    void SetAccessibleName(const std::string& name);
 
-protected:
+  protected:
     WinControl(std::string name, Container* parent, Rect bounds);
     void Attach(QWidget* widget);  // takes the created widget, applies bounds
     QWidget* widget_ = nullptr;
@@ -322,15 +325,17 @@ protected:
 
 class Label : public GraphicControl {
 public:
-    const std::string& Caption() const { return caption_; }
-    // The label sizes itself to its text (the width stays with word wrap).
-    void SetCaption(const std::string& caption);
-    void SetFont(const Font& font);
-    void SetWordWrap(bool wrap);
-    void SetColor(Rgb color);  // background; the parent's colour by default
-    // The width set here is also the one a word-wrapped text wraps into.
-    void SetBounds(int left, int top, int width, int height) override;
-    void Paint(Bitmap& surface, const Rect& clip) override;
+  ~Label() override;
+  const std::string& Caption() const { return caption_; }
+  // The label sizes itself to its text (the width stays with word wrap).
+  void SetCaption(const std::string& caption);
+  void SetFont(const Font& font);
+  void SetWordWrap(bool wrap);
+  void SetColor(Rgb color);  // background; the parent's colour by default
+  // The width set here is also the one a word-wrapped text wraps into.
+  void SetBounds(int left, int top, int width, int height) override;
+  void SetVisible(bool visible) override;  // a screen reader hears it come and go
+  void Paint(Bitmap& surface, const Rect& clip) override;
 
 private:
     friend class Container;
