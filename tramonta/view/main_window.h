@@ -139,8 +139,10 @@ class TForm1 : public plat::Form {
     void Button10Click();
     void Button11Click();
 
-  private:
+    // The window table: every control with its design bounds and look.
     std::vector<plat::ControlDef> Definition();
+
+  private:
     void ConnectEvents();
     int ThrottleAmount() const;
     void RunMainLoop();
