@@ -53,6 +53,12 @@ TEST_F(FocusTest, HiddenFocusGoesToTheControlInItsPlaceElseNowhere) {
              t.resume->Show();
          },
          [](FocusTest& t) { return t.resume->Widget(); }},
+        {"Weiter shown first, then Pause hidden", [](FocusTest& t) { return t.pause; },
+         [](FocusTest& t) {
+             t.resume->Show();
+             t.pause->Hide();
+         },
+         [](FocusTest& t) { return t.resume->Widget(); }},
         {"button hidden, nothing in its place", [](FocusTest& t) { return t.pause; },
          [](FocusTest& t) { t.pause->Hide(); }, [](FocusTest&) -> QWidget* { return nullptr; }},
         {"page with the focused button hidden", [](FocusTest& t) { return t.back; },
