@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libjpeg-dev libgtest-dev
-          xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-liberation)
+          xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-liberation
+          tesseract-ocr tesseract-ocr-deu)
 
 missing=()
 for p in "${packages[@]}"; do
