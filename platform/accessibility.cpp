@@ -113,6 +113,7 @@ QAccessibleInterface* Describe(const QString&, QObject* object) {
 
 void InstallAccessibility() {
     QAccessible::installFactory(Describe);
+    QAccessible::installFactory(DescribeUpDown);
 }
 
 void AnnounceLabel(Label* label) {

@@ -5,10 +5,17 @@
 // Not part of the programs' interface.
 #include "platform/controls.h"
 
+class QAccessibleInterface;
+class QObject;
+class QString;
+
 namespace plat::detail {
 
-// Lets Qt describe containers with their painted labels.
+// Lets Qt describe containers with their painted labels, and spinners.
 void InstallAccessibility();
+
+// The description of an up-down spinner's widget (null for other objects).
+QAccessibleInterface* DescribeUpDown(const QString& className, QObject* object);
 
 // Tells a listening screen reader that a label appeared, disappeared or
 // changed its text.

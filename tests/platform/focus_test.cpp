@@ -113,6 +113,20 @@ TEST_F(FocusTest, ScrollBarTakesTheFocusByTabAndByClick) {
     EXPECT_EQ(bar->Position(), 100);
 }
 
+TEST_F(FocusTest, UpDownTakesTheFocusByClickAndMovesWithTheArrowKeys) {
+    auto* spinner = form.Add<plat::UpDown>("UpDown1", Rect{10, 220, 27, 253});
+    spinner->SetRange(1950, 2096);
+    spinner->SetPosition(1975);
+    int clicks = 0;
+    spinner->OnClick = [&] { ++clicks; };
+    QWidget* up = spinner->Widget()->childAt(5, 5);
+    QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_EQ(Focus(), spinner->Widget());
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}) QTest::keyClick(Focus(), key);
+    EXPECT_EQ(spinner->Position(), 1977);
+    EXPECT_EQ(clicks, 4);
+}
+
 TEST_F(FocusTest, ClickIntoADatePickerSectionSelectsItForTyping) {
     auto* picker = form.Add<plat::DatePicker>("DateTimePicker2", Rect{10, 220, 111, 241});
     picker->SetFont(plat::Font{"MS Sans Serif", 11, true});

@@ -120,10 +120,11 @@ TEST_F(Readability, EveryVisibleControlHasAnAccessibleName) {
         const char* name;
         QString value;
     };
-    for (const Case& c : {Case{form->Edit4, "Geschwindigkeit (m/s)", ""},
-                          Case{form->ScrollBar1, "Simulationsgeschwindigkeit", "1000"},
-                          Case{form->Edit7, "Kick 1, \u0394v (m/s)", "2461"},
-                          Case{form->Button1, "Start (Kick 1)", ""}}) {
+    for (const Case& c :
+         {Case{form->Edit4, "Geschwindigkeit (m/s)", ""},
+          Case{form->ScrollBar1, "Simulationsgeschwindigkeit", "1000"},
+          Case{form->Edit7, "Kick 1, \u0394v (m/s)", "2461"},
+          Case{form->Button1, "Start (Kick 1)", ""}, Case{form->UpDown1, "Startjahr", "1975"}}) {
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(c.control->Widget());
         EXPECT_EQ(i->text(QAccessible::Name).toStdString(), c.name);
         if (!c.value.isEmpty()) EXPECT_EQ(i->text(QAccessible::Value), c.value) << c.name;
@@ -137,17 +138,17 @@ TEST_F(Readability, EveryVisibleControlHasAnAccessibleName) {
 
 TEST_F(Readability, TabOrderFollowsTheRows) {
     const std::vector<std::string> expected = {
-        "Edit1",         "Edit7",           "Button1",         "Edit6",           "Edit4",
-        "Edit5",         "Edit15",          "CheckBox1",       "ScrollBar1",      "Button2",
-        "Button4",       "Button3",         "Button7",         "Button12",        "CheckBox2",
-        "Edit8",         "Button5",         "Edit9",           "Edit10",          "Button8",
-        "Button9",       "DateTimePicker2", "DatetimePicker3", "DateTimePicker4", "Edit3",
-        "Edit13",        "Edit14",          "Edit16",          "Edit17",          "Button16",
-        "Edit18",        "Edit19",          "Edit20",          "RadioButton1",    "RadioButton2",
-        "RadioButton3",  "RadioButton4",    "RadioButton5",    "RadioButton6",    "RadioButton7",
-        "RadioButton8",  "Edit21",          "Button10",        "Button11",        "RadioButton9",
-        "RadioButton10", "RadioButton11",   "RadioButton12",   "RadioButton13",   "Button13",
-        "RadioButton14", "RadioButton15"};
+        "UpDown3",         "UpDown2",         "UpDown1",      "Edit1",         "Edit7",
+        "Button1",         "Edit6",           "Edit4",        "Edit5",         "Edit15",
+        "CheckBox1",       "ScrollBar1",      "Button2",      "Button4",       "Button3",
+        "Button7",         "Button12",        "CheckBox2",    "Edit8",         "Button5",
+        "Edit9",           "Edit10",          "Button8",      "Button9",       "DateTimePicker2",
+        "DatetimePicker3", "DateTimePicker4", "Edit3",        "Edit13",        "Edit14",
+        "Edit16",          "Edit17",          "Button16",     "Edit18",        "Edit19",
+        "Edit20",          "RadioButton1",    "RadioButton2", "RadioButton3",  "RadioButton4",
+        "RadioButton5",    "RadioButton6",    "RadioButton7", "RadioButton8",  "Edit21",
+        "Button10",        "Button11",        "RadioButton9", "RadioButton10", "RadioButton11",
+        "RadioButton12",   "RadioButton13",   "Button13",     "RadioButton14", "RadioButton15"};
     EXPECT_EQ(readability::TabOrder(*form), expected);
 }
 
