@@ -80,7 +80,8 @@ class UpDownWidget : public QWidget {
     FocusMark* mark_;
 };
 
-// A screen reader hears the spinner's position as its value.
+// A screen reader hears the spinner as one spin box with its position as
+// the value; its arrows and focus frame are parts of it, not controls.
 class UpDownAccessible : public QAccessibleWidget {
   public:
     explicit UpDownAccessible(UpDownWidget* widget)
@@ -89,6 +90,10 @@ class UpDownAccessible : public QAccessibleWidget {
         if (t == QAccessible::Value) return QString::number(control_->Position());
         return QAccessibleWidget::text(t);
     }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
   private:
     UpDown* control_;
