@@ -11,6 +11,7 @@
 #include <QTranslator>
 #include <iostream>
 
+#include "platform/accessibility.h"
 #include "platform/controls.h"
 #include "platform/error.h"
 #include "platform/qt_bridge.h"
@@ -84,6 +85,7 @@ void InitApplication(int& argc, char** argv) {
     LoadEmbeddedFonts();
     SetLook();
     LoadGermanQtTexts();
+    detail::InstallAccessibility();
     SetErrorSink(ShowErrorBox);
 }
 

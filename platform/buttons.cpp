@@ -33,8 +33,11 @@ class PushButton : public QPushButton {
   public:
     explicit PushButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(true); }
 
+    // The caption is painted here, not by Qt: a screen reader gets it as
+    // the name, in one line.
     void SetCaption(const QString& caption) {
         caption_ = caption;
+        setAccessibleName(caption.simplified());
         FitCaption();
     }
 

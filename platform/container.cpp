@@ -124,6 +124,7 @@ GroupBox::GroupBox(std::string name, Container* parent, Rect bounds)
 
 void GroupBox::SetCaption(const std::string& text) {
     caption_ = text;
+    widget_->setAccessibleName(detail::ToQString(text));
     RepaintRect(Surface().Bounds());
 }
 

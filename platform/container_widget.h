@@ -15,6 +15,7 @@ namespace plat {
 class ContainerWidget : public QWidget {
   public:
     ContainerWidget(Container* container, QWidget* parent);
+    Container* Owner() const { return container_; }
     // Makes the surface follow the widget's size (repainting it when it changes).
     void SyncSurface();
     // Schedules a part of the surface to be shown; updates are gathered and

@@ -48,9 +48,9 @@ class MouseRelay : public QObject {
     Control* control_;
 };
 
-// Where a focused control was just hidden. A control shown at the same place
-// before the window waits for its next event (the other one of two buttons
-// lying on each other) takes the focus over.
+// Where a focused control was just hidden. The control shown at the same
+// place (the other one of two buttons lying on each other), already or
+// before the window waits for its next event, takes the focus over.
 struct VacatedPlace {
     const Container* parent = nullptr;
     Rect bounds;
@@ -129,6 +129,14 @@ void WinControl::SetVisible(bool visible) {
     if (!visible && DropFocus(widget_)) {
         vacated = VacatedPlace{parent_, bounds_};
         QTimer::singleShot(0, [] { vacated = VacatedPlace{}; });
+        for (Control* sibling : parent_->Children()) {
+            auto* heir = dynamic_cast<WinControl*>(sibling);
+            if (heir && heir != this && heir->Visible() && heir->BoundsRect() == bounds_) {
+                vacated = VacatedPlace{};
+                heir->SetFocus();
+                break;
+            }
+        }
     }
     widget_->setVisible(visible);
     if (visible && parent_ && vacated.parent == parent_ && vacated.bounds == bounds_) {
@@ -153,6 +161,10 @@ void WinControl::SetFocus() {
 
 bool WinControl::Focused() const {
     return widget_->hasFocus();
+}
+
+void WinControl::SetAccessibleName(const std::string& name) {
+    widget_->setAccessibleName(detail::ToQString(name));
 }
 
 }  // namespace plat

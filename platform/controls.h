@@ -85,6 +85,9 @@ class WinControl : public Control {
     void SetEnabled(bool enabled) override;
     void SetFocus();
     bool Focused() const;
+    // What a screen reader calls the control (a control with a caption is
+    // called by it already).
+    void SetAccessibleName(const std::string& name);
 
   protected:
     WinControl(std::string name, Container* parent, Rect bounds);
@@ -205,6 +208,8 @@ class Edit : public WinControl {
     void SetFont(const Font& font);
     void SetRightToLeftReading(bool rtl);
     void SetAlignRight(bool right);
+    // The text would show whole in the box, inside its border and margins.
+    bool Fits(const std::string& text) const;
     std::function<void()> OnChange;
 
   private:
@@ -325,6 +330,7 @@ class GraphicControl : public Control {
 
 class Label : public GraphicControl {
   public:
+    ~Label() override;
     const std::string& Caption() const { return caption_; }
     // The label sizes itself to its text (the width stays with word wrap).
     void SetCaption(const std::string& caption);
@@ -333,6 +339,7 @@ class Label : public GraphicControl {
     void SetColor(Rgb color);  // background; the parent's colour by default
     // The width set here is also the one a word-wrapped text wraps into.
     void SetBounds(int left, int top, int width, int height) override;
+    void SetVisible(bool visible) override;  // a screen reader hears it come and go
     void Paint(Bitmap& surface, const Rect& clip) override;
 
   private:

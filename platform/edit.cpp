@@ -1,6 +1,7 @@
 // The edit box: one line of text with the classic borders, colours and
 // reading order.
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -15,6 +16,9 @@ namespace {
 
 class LineEdit : public QLineEdit {
   public:
+    // Qt's line edit keeps this much room between its text and its margins.
+    static constexpr int kInnerMargin = 2;
+
     explicit LineEdit(QWidget* parent) : QLineEdit(parent) {
         setFrame(false);
         setAutoFillBackground(true);
@@ -108,6 +112,13 @@ void Edit::SetRightToLeftReading(bool rtl) {
     QKeyEvent key(QEvent::KeyPress, rtl ? Qt::Key_Direction_R : Qt::Key_Direction_L,
                   Qt::NoModifier);
     QCoreApplication::sendEvent(widget_, &key);
+}
+
+bool Edit::Fits(const std::string& text) const {
+    const LineEdit* edit = View(widget_);
+    const QMargins margins = edit->textMargins();
+    const int room = edit->width() - margins.left() - margins.right() - 2 * LineEdit::kInnerMargin;
+    return QFontMetrics(edit->font()).horizontalAdvance(detail::ToQString(text)) <= room;
 }
 
 void Edit::SetAlignRight(bool right) {

@@ -1,6 +1,7 @@
 // The label: a caption painted on the parent's surface, sized to its text.
 #include <QFontMetrics>
 
+#include "platform/accessibility.h"
 #include "platform/controls.h"
 #include "platform/qt_bridge.h"
 
@@ -22,10 +23,21 @@ void Label::SetBounds(int left, int top, int width, int height) {
     GraphicControl::SetBounds(left, top, width, height);
 }
 
+Label::~Label() {
+    detail::ForgetLabel(this);
+}
+
 void Label::SetCaption(const std::string& caption) {
     if (caption == caption_) return;
     caption_ = caption;
     AutoSize();
+    detail::AnnounceLabel(this);
+}
+
+void Label::SetVisible(bool visible) {
+    if (visible == visible_) return;
+    GraphicControl::SetVisible(visible);
+    detail::AnnounceLabel(this);
 }
 
 void Label::SetFont(const Font& font) {

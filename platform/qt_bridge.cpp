@@ -21,8 +21,8 @@ struct DesignStretch {
 };
 constexpr DesignStretch kDesignStretches[] = {
     {"MS Sans Serif", 13, true, 110},
-    {"Symbol", 12, true, 85},
-    {"Wingdings 2", 24, true, 95},
+    {"Symbol", 12, true, 80},
+    {"Wingdings 2", 24, true, 90},
 };
 
 int Stretch(const Font& font) {

@@ -1,7 +1,11 @@
 // The up-down spinner: two arrow buttons on top of each other, no box.
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QToolButton>
 
+#include "platform/accessibility.h"
 #include "platform/controls.h"
 #include "platform/qt_bridge.h"
 
@@ -9,10 +13,33 @@ namespace plat {
 
 namespace {
 
+// A frame in the highlight colour over the arrows while the spinner has the
+// focus; the mouse goes through it.
+class FocusMark : public QWidget {
+  public:
+    explicit FocusMark(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+};
+
+// Reached by Tab and by a click; the Up and Down keys click its arrows.
 class UpDownWidget : public QWidget {
   public:
     UpDownWidget(QWidget* parent, UpDown* control)
-        : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
+        : QWidget(parent),
+          control_(control),
+          up_(new QToolButton(this)),
+          down_(new QToolButton(this)),
+          mark_(new FocusMark(this)) {
+        setFocusPolicy(Qt::StrongFocus);
         for (auto [button, arrow] :
              {std::pair{up_, Qt::UpArrow}, std::pair{down_, Qt::DownArrow}}) {
             button->setArrowType(arrow);
@@ -22,19 +49,66 @@ class UpDownWidget : public QWidget {
         QObject::connect(down_, &QToolButton::clicked, this, [control] { control->ClickDown(); });
     }
 
+    UpDown* Control() const { return control_; }
+
   protected:
     void resizeEvent(QResizeEvent* event) override {
         const int w = event->size().width(), h = event->size().height();
         up_->setGeometry(0, 0, w, h / 2);
         down_->setGeometry(0, h / 2, w, h - h / 2);
+        mark_->setGeometry(0, 0, w, h);
     }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Up) {
+            control_->ClickUp();
+        } else if (event->key() == Qt::Key_Down) {
+            control_->ClickDown();
+        } else {
+            QWidget::keyPressEvent(event);
+        }
+    }
+    void focusInEvent(QFocusEvent*) override {
+        mark_->raise();
+        mark_->show();
+    }
+    void focusOutEvent(QFocusEvent*) override { mark_->hide(); }
 
   private:
+    UpDown* control_;
     QToolButton* up_;
     QToolButton* down_;
+    FocusMark* mark_;
+};
+
+// A screen reader hears the spinner as one spin box with its position as
+// the value; its arrows and focus frame are parts of it, not controls.
+class UpDownAccessible : public QAccessibleWidget {
+  public:
+    explicit UpDownAccessible(UpDownWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::SpinBox), control_(widget->Control()) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return QString::number(control_->Position());
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+  private:
+    UpDown* control_;
 };
 
 }  // namespace
+
+namespace detail {
+
+QAccessibleInterface* DescribeUpDown(const QString&, QObject* object) {
+    auto* widget = dynamic_cast<UpDownWidget*>(object);
+    return widget ? new UpDownAccessible(widget) : nullptr;
+}
+
+}  // namespace detail
 
 UpDown::UpDown(std::string name, Container* parent, Rect bounds)
     : WinControl(std::move(name), parent, bounds) {

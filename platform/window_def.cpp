@@ -98,10 +98,31 @@ void OrderTabs(const Container& container, QWidget*& previous) {
     }
 }
 
+// Gives the controls their names for screen readers, once every label exists.
+void NameControls(const std::vector<ControlDef>& rows,
+                  const std::map<std::string, Control*>& built) {
+    for (const ControlDef& row : rows) {
+        std::string name;
+        for (const char* labelName : row.look.labelledBy) {
+            const auto found = built.find(labelName);
+            auto* label = found == built.end() ? nullptr : dynamic_cast<Label*>(found->second);
+            if (!label) {
+                throw Error(std::string("Fenstertabelle: ") + row.name + " nennt " + labelName +
+                            ", das kein Label ist");
+            }
+            name += (name.empty() ? "" : " ") + label->Caption();
+        }
+        if (name.empty()) name = row.look.accessibleName;
+        auto* windowed = dynamic_cast<WinControl*>(built.at(row.name));
+        if (windowed && !name.empty()) windowed->SetAccessibleName(name);
+    }
+}
+
 }  // namespace
 
 void BuildWindow(Form& form, const std::vector<ControlDef>& rows) {
     std::map<std::string, Container*> containers{{"", &form}};
+    std::map<std::string, Control*> built;
     for (const ControlDef& row : rows) {
         const auto parent = containers.find(row.parent);
         if (parent == containers.end()) {
@@ -114,8 +135,10 @@ void BuildWindow(Form& form, const std::vector<ControlDef>& rows) {
         // The control is new, so no handler is connected yet: applying the
         // initial values raises no event.
         Apply(control, row, font);
+        built[row.name] = control;
         if (auto* container = dynamic_cast<Container*>(control)) containers[row.name] = container;
     }
+    NameControls(rows, built);
     QWidget* previous = nullptr;
     OrderTabs(form, previous);
 }

@@ -52,6 +52,10 @@ struct Look {
     ShapeKind shape = ShapeKind::Rectangle;
     std::optional<Rgb> pen;    // shapes
     std::optional<Rgb> brush;  // shapes: solid fill; unset = no fill
+    // What a screen reader calls a windowed control without a caption: the
+    // captions of these labels (row names), or else this name.
+    std::vector<const char*> labelledBy;
+    std::string accessibleName;
 };
 
 struct ControlDef {

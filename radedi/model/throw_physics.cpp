@@ -60,9 +60,12 @@ long double LandingRange() {
     return std::fabs(Distance * theta) / 1000.0L;
 }
 
+std::string Readout::Text() const {
+    return plat::FloatToStrF(value, precision, 0);
+}
+
 Readouts CurrentReadouts() {
-    return Readouts{plat::FloatToStrF(Speed * KmhFactor, 6, 0), plat::FloatToStrF(Speed, 6, 0),
-                    plat::FloatToStrF(Distance / 1000.0L, 9, 0)};
+    return Readouts{{Speed * KmhFactor, 6}, {Speed, 6}, {Distance / 1000.0L, 9}};
 }
 
 std::string RangeText(long double rangeKm) {

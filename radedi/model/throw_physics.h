@@ -53,9 +53,15 @@ ThrowEnd TestThrowEnd();
 // the start direction and the landing point, at the landing Distance.
 long double LandingRange();
 
-// The three readout texts: speed in km/h and m/s, distance in km.
+// A readout's value, written as FloatToStrF(value, precision, 0).
+struct Readout {
+    long double value;
+    int precision;
+    std::string Text() const;
+};
+// The three readouts: speed in km/h and m/s, distance in km.
 struct Readouts {
-    std::string speedKmh, speedMs, distanceKm;
+    Readout speedKmh, speedMs, distanceKm;
 };
 Readouts CurrentReadouts();
 

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "platform/format.h"
+#include "platform/readout.h"
 #include "platform/system.h"
-#include "radedi/view/main_window.h"
 #include "radedi/model/throw_physics.h"
+#include "radedi/view/main_window.h"
 #include "radedi/view/view_state.h"
 
 namespace radedi {
@@ -61,10 +62,12 @@ void TForm1::Throttle() {
 }
 
 void TForm1::UpdateReadouts() {
-    const Readouts text = CurrentReadouts();
-    Edit2->SetText(text.speedKmh);
-    Edit5->SetText(text.speedMs);
-    Edit3->SetText(text.distanceKm);
+    const Readouts now = CurrentReadouts();
+    // A value too long for its box is written with fewer digits.
+    for (auto [box, readout] : {std::pair{Edit2, now.speedKmh}, std::pair{Edit5, now.speedMs},
+                                std::pair{Edit3, now.distanceKm}}) {
+        box->SetText(plat::FittingNumber(*box, readout.value, readout.precision, 0));
+    }
 }
 
 void TForm1::Button3Click() {

@@ -29,11 +29,12 @@ stop_all() {
     fi
 }
 
-# start_app BINARY WINDOW_NAME: starts the program and waits for its window.
+# start_app BINARY WINDOW_NAME: starts the program and waits for its window
+# (up to 30 s: a sanitizer build on a loaded machine starts slowly).
 start_app() {
     "$1" >"$WORK/app.log" 2>&1 &
     APP_PID=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         WINDOW=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -n 1 || true)
         [ -n "$WINDOW" ] && break
         sleep 0.1

@@ -53,6 +53,12 @@ TEST_F(FocusTest, HiddenFocusGoesToTheControlInItsPlaceElseNowhere) {
              t.resume->Show();
          },
          [](FocusTest& t) { return t.resume->Widget(); }},
+        {"Weiter shown first, then Pause hidden", [](FocusTest& t) { return t.pause; },
+         [](FocusTest& t) {
+             t.resume->Show();
+             t.pause->Hide();
+         },
+         [](FocusTest& t) { return t.resume->Widget(); }},
         {"button hidden, nothing in its place", [](FocusTest& t) { return t.pause; },
          [](FocusTest& t) { t.pause->Hide(); }, [](FocusTest&) -> QWidget* { return nullptr; }},
         {"page with the focused button hidden", [](FocusTest& t) { return t.back; },
@@ -105,6 +111,20 @@ TEST_F(FocusTest, ScrollBarTakesTheFocusByTabAndByClick) {
     EXPECT_EQ(Focus(), bar->Widget());
     QTest::keyClick(bar->Widget(), Qt::Key_End);
     EXPECT_EQ(bar->Position(), 100);
+}
+
+TEST_F(FocusTest, UpDownTakesTheFocusByClickAndMovesWithTheArrowKeys) {
+    auto* spinner = form.Add<plat::UpDown>("UpDown1", Rect{10, 220, 27, 253});
+    spinner->SetRange(1950, 2096);
+    spinner->SetPosition(1975);
+    int clicks = 0;
+    spinner->OnClick = [&] { ++clicks; };
+    QWidget* up = spinner->Widget()->childAt(5, 5);
+    QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_EQ(Focus(), spinner->Widget());
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}) QTest::keyClick(Focus(), key);
+    EXPECT_EQ(spinner->Position(), 1977);
+    EXPECT_EQ(clicks, 4);
 }
 
 TEST_F(FocusTest, ClickIntoADatePickerSectionSelectsItForTyping) {

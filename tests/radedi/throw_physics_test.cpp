@@ -86,11 +86,11 @@ TEST_F(ThrowTest, StartValuesShowRangeAndFinalReadouts) {
     EXPECT_EQ(RangeText(range), "Wurfweite = " + plat::FloatToStrF(range, 6, 0) + " Km");
     EXPECT_GT(range, 1000.0L);
     const Readouts text = CurrentReadouts();
-    EXPECT_EQ(text.distanceKm, plat::FloatToStrF(Distance / 1000.0L, 9, 0));
-    EXPECT_NEAR(plat::StrToFloat(text.distanceKm), 6378.0L, 1.0L);
-    EXPECT_NEAR(plat::StrToFloat(text.speedKmh), Speed * 3.6L, 0.5L);
-    EXPECT_NEAR(plat::StrToFloat(text.speedMs), Speed, 0.5L);
-    EXPECT_EQ(text.speedMs.find(','), std::string::npos);  // no decimals
+    EXPECT_EQ(text.distanceKm.Text(), plat::FloatToStrF(Distance / 1000.0L, 9, 0));
+    EXPECT_NEAR(plat::StrToFloat(text.distanceKm.Text()), 6378.0L, 1.0L);
+    EXPECT_NEAR(plat::StrToFloat(text.speedKmh.Text()), Speed * 3.6L, 0.5L);
+    EXPECT_NEAR(plat::StrToFloat(text.speedMs.Text()), Speed, 0.5L);
+    EXPECT_EQ(text.speedMs.Text().find(','), std::string::npos);  // no decimals
 }
 
 TEST_F(ThrowTest, NegativeSpeedMirrorsThePositiveOne) {

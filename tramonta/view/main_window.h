@@ -143,8 +143,10 @@ class TForm1 : public plat::Form {
     // The mission's eight inputs as the controls hold them.
     MissionPlan CurrentPlan() const;
 
-  private:
+    // The window table: every control with its design bounds and look.
     std::vector<plat::ControlDef> Definition();
+
+  private:
     void ConnectEvents();
     int ThrottleAmount() const;
     void RunMainLoop();

@@ -1,6 +1,7 @@
 // "Start  (Kick 1)" with the main loop, the three further kicks, Pause,
 // Weiter, Ende, and the probe frame with its readouts and drawing.
 #include "platform/format.h"
+#include "platform/readout.h"
 #include "platform/system.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/ephemerides.h"
@@ -18,8 +19,9 @@ constexpr plat::Rgb TrailColour{210, 210, 0};
 const std::string Cleared(10, ' ');
 const std::string ClearedSpeed(9, ' ');
 
-std::string TravelTime(int days) {
-    return plat::IntToStr(days) + " Tage";
+// "<days> Tage", or "<days> T." where that would not fit the box.
+void ShowTravelTime(plat::Edit* box, int days) {
+    box->SetText(plat::FittingNumber(*box, days, 18, 0, {" Tage", " T."}));
 }
 
 // The date that JDToDateText just wrote, as the picker takes it.
@@ -40,11 +42,11 @@ void TForm1::ThrottleDelay() {
 void TForm1::ShowProbeFrame() {
     TrailCanvas->penColor = TrailColour;
     if (ReadoutDue == 1) {
-        Edit4->SetText(plat::FloatToStrF(ProbeSpeed(), 12, 0));
+        Edit4->SetText(plat::FittingNumber(*Edit4, ProbeSpeed(), 12, 0));
         const long double dM = ProbeDistance(Mars);
         const long double dE = ProbeDistance(Earth);
-        Edit5->SetText(plat::FloatToStrF(dM / ReadoutMetres, 12, 3) + " Mill");
-        Edit15->SetText(plat::FloatToStrF(dE / ReadoutMetres, 12, 3) + " Mill");
+        Edit5->SetText(plat::FittingNumber(*Edit5, dM / ReadoutMetres, 12, 3, {" Mill"}));
+        Edit15->SetText(plat::FittingNumber(*Edit15, dE / ReadoutMetres, 12, 3, {" Mill"}));
         ChooseZoomFrame(dM, dE);
         ReadoutDue = 0;
     }
@@ -112,11 +114,11 @@ void TForm1::RunMainLoop() {
 void TForm1::ShowKickPauses(const KickPauses& due) {
     if (!(due[0] || due[1] || due[2])) return;
     ShowPauseButton(true);
-    if (due[0]) Edit3->SetText(TravelTime(DaysToMars));
-    if (due[1]) Edit13->SetText(TravelTime(DaysAtMars));
+    if (due[0]) ShowTravelTime(Edit3, DaysToMars);
+    if (due[1]) ShowTravelTime(Edit13, DaysAtMars);
     if (due[2]) {
-        Edit14->SetText(TravelTime(DaysToEarth));
-        Edit16->SetText(TravelTime(DaysToMars + DaysAtMars + DaysToEarth));
+        ShowTravelTime(Edit14, DaysToEarth);
+        ShowTravelTime(Edit16, DaysToMars + DaysAtMars + DaysToEarth);
     }
 }
 
@@ -132,7 +134,7 @@ void TForm1::Button5Click() {
     ShowPauseButton(false);
     const bool byHand = AutoKicks == 0;
     FireKick(2, [&] {
-        Edit3->SetText(TravelTime(DaysToMars));
+        ShowTravelTime(Edit3, DaysToMars);
         if (byHand) ShowKickDate(DateTimePicker2);
         return plat::StrToFloat(Edit8->Text());
     });
@@ -146,7 +148,7 @@ void TForm1::Button8Click() {
     FireKick(3, [&] {
         if (byHand) {
             ShowKickDate(DatetimePicker3);
-            Edit13->SetText(TravelTime(DaysAtMars));
+            ShowTravelTime(Edit13, DaysAtMars);
         }
         return plat::StrToFloat(Edit9->Text());
     });
@@ -159,8 +161,8 @@ void TForm1::Button9Click() {
     const bool byHand = AutoKicks == 0;
     FireKick(4, [&] {
         if (byHand) {
-            Edit14->SetText(TravelTime(DaysToEarth));
-            Edit16->SetText(TravelTime(DaysToMars + DaysAtMars + DaysToEarth));
+            ShowTravelTime(Edit14, DaysToEarth);
+            ShowTravelTime(Edit16, DaysToMars + DaysAtMars + DaysToEarth);
             ShowKickDate(DateTimePicker4);
         }
         return plat::StrToFloat(Edit10->Text());

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Both programs in real windows, read back from screenshots with OCR: the
+# escape-speed notice after Kick 1 with 2461 m/s, the two long mission
+# captions, and the buttons with white captions.
+#
+#   readability_e2e.sh PATH/TO/tramonta PATH/TO/radedi
+TRAMONTA=$1
+RADEDI=$2
+WORK=$(mktemp -d)
+source "$(dirname "$0")/xvfb_session.sh"
+
+failures=0
+
+# read_text FILE WIDTHxHEIGHT+X+Y [PSM]: the text in a part of the window
+# (client coordinates), enlarged and turned black on white for the OCR.
+read_text() {
+    local size=${2%%+*} at=${2#*+}
+    local x=${at%%+*} y=${at#*+}
+    convert "$1" -crop "${size}+$((WIN_X + x))+$((WIN_Y + y))" +repage -scale 400% \
+        -colorspace Gray -negate -threshold 50% "$WORK/part.png"
+    tesseract "$WORK/part.png" - -l deu --psm "${3:-7}" 2>/dev/null | tr '\n' ' '
+}
+
+# expect_text FILE AREA PSM WORDS... : every word is read in the area.
+expect_text() {
+    local file=$1 area=$2 psm=$3
+    shift 3
+    local text
+    text=$(read_text "$file" "$area" "$psm")
+    for word in "$@"; do
+        if [[ "$text" != *"$word"* ]]; then
+            echo "FAIL: '$word' not read in $area: '$text'" >&2
+            failures=$((failures + 1))
+            return
+        fi
+    done
+    echo "ok: read '$text'"
+}
+
+start_display
+
+# Tramonta: leave the information page, Kick 1 with 2461 m/s.
+start_app "$TRAMONTA" Tramonta
+click_at $((440 + 76)) $((676 + 12))
+sleep 1
+xdotool mousemove "$((WIN_X + 704 + 250))" "$((WIN_Y + 8 + 107))" click --repeat 3 1
+xdotool key ctrl+a type 2461
+click_at $((704 + 52)) $((8 + 90))
+sleep 1
+screenshot "$WORK/tramonta.png"
+expect_text "$WORK/tramonta.png" 313x169+704+144 6 "Um die" "erreichen" "3153,1" "sein."
+expect_text "$WORK/tramonta.png" 185x17+504+120 7 "(2009" "short stay)"
+expect_text "$WORK/tramonta.png" 185x17+504+184 7 "(2018" "long stay)"
+expect_text "$WORK/tramonta.png" 167x15+509+613 7 "Daten speichern"
+kill "$APP_PID"
+wait "$APP_PID" 2>/dev/null || true
+
+# Radedi: the white captions at start, then Pause and Weiter of a throw. A
+# button is read inside its edges and focus frame.
+start_app "$RADEDI" Erdradedibahn
+screenshot "$WORK/radedi.png"
+expect_text "$WORK/radedi.png" 105x15+699+229 7 "Start"
+expect_text "$WORK/radedi.png" 103x15+701+269 7 "Info"
+expect_text "$WORK/radedi.png" 105x15+843+269 7 "Ende"
+# A throw fast enough to circle the Earth, so that it still runs.
+xdotool mousemove "$((WIN_X + 656 + 232))" "$((WIN_Y + 8 + 54))" click --repeat 3 1
+xdotool key ctrl+a type 28000
+click_at $((694 + 57)) $((224 + 12))
+sleep 1
+screenshot "$WORK/running.png"
+expect_text "$WORK/running.png" 105x15+843+229 7 "Pause"
+click_at $((838 + 57)) $((224 + 12))
+sleep 1
+screenshot "$WORK/paused.png"
+expect_text "$WORK/paused.png" 105x15+843+229 7 "Weiter"
+
+rm -rf "$WORK"
+[ "$failures" -eq 0 ]

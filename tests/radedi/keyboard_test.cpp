@@ -1,0 +1,49 @@
+// The keyboard in the throw window: closing the information page leaves no
+// control with the focus, and Pause and Weiter hand it on to each other.
+#include <QTest>
+
+#include "window_fixture.h"
+
+namespace {
+
+class Keyboard : public RadediWindowTest {
+  protected:
+    void SetUp() override {
+        RadediWindowTest::SetUp();
+        form->Widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    }
+    QWidget* Focus() const { return form->Widget()->focusWidget(); }
+};
+
+TEST_F(Keyboard, BackToTheSimulationLeavesTheSpeedAlone) {
+    QTest::mouseClick(form->Button5->Widget(), Qt::LeftButton);  // Info
+    QTest::mouseClick(form->Button6->Widget(), Qt::LeftButton);  // zurück zur Simulation
+    EXPECT_FALSE(form->Panel7->Visible());
+    EXPECT_EQ(Focus(), nullptr);
+    QTest::keyClicks(form->Widget(), "7");
+    EXPECT_EQ(form->Edit1->Text(), "20000");
+}
+
+// Space and Return alternate Weiter and Pause; the focus stays on the one
+// shown, so no key reaches another control.
+TEST_F(Keyboard, PauseAndWeiterHandTheFocusToEachOther) {
+    form->ScrollBar1->SetPosition(50);  // slow steps, so the click comes before the limit
+    int presses = 0;
+    At(50.0L, [&] {
+        QTest::mouseClick(form->Button3->Widget(), Qt::LeftButton);  // Pause
+        for (Qt::Key key :
+             {Qt::Key_Space, Qt::Key_Return, Qt::Key_Space, Qt::Key_Return, Qt::Key_Space}) {
+            plat::Button* shown = radedi::Paused ? form->Button4 : form->Button3;
+            EXPECT_EQ(Focus(), shown->Widget()) << presses;
+            QTest::keyClick(Focus(), key);
+            EXPECT_NE(radedi::Paused, shown == form->Button4) << presses;
+            ++presses;
+        }
+    });
+    Throw("20000", 100.0L);
+    EXPECT_EQ(presses, 5);
+    EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// What the eye and a screen reader get from the throw window, over all
+// controls: caption contrast, fit, accessible names and the tab order.
+#include "../readability.h"
+
+#include <QAccessible>
+#include <cmath>
+
+#include "window_fixture.h"
+
+namespace {
+
+using Readability = RadediWindowTest;
+
+TEST_F(Readability, EveryPushButtonCaptionReadsAndDisabledLooksWeaker) {
+    for (plat::Control* c : readability::AllControls(*form)) {
+        auto* button = dynamic_cast<plat::Button*>(c);
+        if (!button) continue;
+        QWidget* w = button->Widget();
+        const bool shown = w->isVisible(), enabled = button->Enabled();
+        w->show();
+        button->SetEnabled(true);
+        const double on = readability::CaptionContrast(w);
+        button->SetEnabled(false);
+        const double off = readability::CaptionContrast(w);
+        button->SetEnabled(enabled);
+        w->setVisible(shown);
+        EXPECT_GE(on, plat::kReadableContrast) << button->Name();
+        EXPECT_LT(off, on) << button->Name();
+    }
+}
+
+TEST_F(Readability, EveryCaptionFitsItsControl) {
+    for (plat::Control* c : readability::AllControls(*form)) {
+        EXPECT_EQ(readability::Misfit(c), "") << c->Name();
+    }
+}
+
+// Throws fast enough for seven-digit speeds and far-away distances: every
+// readout fits and reads as its value to the digits it shows. The readouts
+// are written every 200 steps (40 s), and the throw is stopped after at
+// least 2000 s, so the value may have moved on by up to 2 % since.
+TEST_F(Readability, ReadoutsFitWithTheirLongestValues) {
+    for (const char* speed : {"999999", "5000000", "123456789"}) {
+        Throw(speed, 2000.0L);
+        struct Case {
+            plat::Edit* box;
+            long double value;
+        };
+        for (const Case& c :
+             {Case{form->Edit2, radedi::Speed * 3.6L}, Case{form->Edit5, radedi::Speed},
+              Case{form->Edit3, radedi::Distance / 1000.0L}}) {
+            EXPECT_TRUE(c.box->Fits(c.box->Text())) << c.box->Name() << ": " << c.box->Text();
+            EXPECT_EQ(readability::ReadsAs(c.box->Text(), c.value, 0.05), 0)
+                << c.box->Name() << ": " << c.box->Text() << " at " << speed;
+        }
+    }
+}
+
+TEST_F(Readability, EveryVisibleControlHasAnAccessibleName) {
+    Throw("20000", 10000.0L);  // lands: the range label has its text
+    for (plat::Control* c : readability::AllControls(*form)) {
+        const bool named = dynamic_cast<plat::Label*>(c) || dynamic_cast<plat::GroupBox*>(c) ||
+                           (dynamic_cast<plat::WinControl*>(c) && !dynamic_cast<plat::Panel*>(c));
+        bool shown = c->Visible();
+        for (plat::Control* p = c->Parent(); p; p = p->Parent()) shown = shown && p->Visible();
+        const auto* label = dynamic_cast<plat::Label*>(c);
+        if (!named || !shown || (label && label->Caption().empty())) continue;
+        EXPECT_NE(readability::AccessibleName(c), "") << c->Name();
+    }
+    struct Case {
+        plat::WinControl* control;
+        const char* name;
+    };
+    for (const Case& c :
+         {Case{form->Edit1, "Startgeschwindigkeit km/h"}, Case{form->ScrollBar2, "Starthöhe"},
+          Case{form->Edit5, "Geschwindigkeit m/s"}, Case{form->Button6, "zurück zur Simulation"}}) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(c.control->Widget())
+                      ->text(QAccessible::Name)
+                      .toStdString(),
+                  c.name);
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->ScrollBar2->Widget())
+                  ->text(QAccessible::Value)
+                  .toStdString(),
+              "400");
+}
+
+TEST_F(Readability, TabOrderFollowsTheRows) {
+    const std::vector<std::string> expected = {
+        "Edit1",        "ScrollBar2",   "Edit4",        "Button4",      "Button3",
+        "Button1",      "Button2",      "Button5",      "RadioButton2", "RadioButton1",
+        "RadioButton7", "RadioButton6", "RadioButton5", "RadioButton4", "RadioButton3",
+        "ScrollBar1",   "Edit2",        "Edit5",        "Edit3",        "Button6"};
+    EXPECT_EQ(readability::TabOrder(*form), expected);
+}
+
+}  // namespace

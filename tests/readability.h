@@ -1,0 +1,146 @@
+#pragma once
+// Checks over every control of a window: what the eye reads (contrast, fit),
+// what a screen reader hears, and where the Tab key goes. Shared by the
+// window tests of both programs.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QFontMetrics>
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/contrast.h"
+#include "platform/controls.h"
+#include "platform/format.h"
+
+namespace readability {
+
+// Every control of `container`, depth first in creation order.
+inline void Collect(const plat::Container& container, std::vector<plat::Control*>& out) {
+    for (plat::Control* c : container.Children()) {
+        out.push_back(c);
+        if (auto* inner = dynamic_cast<plat::Container*>(c)) Collect(*inner, out);
+    }
+}
+inline std::vector<plat::Control*> AllControls(const plat::Container& form) {
+    std::vector<plat::Control*> all;
+    Collect(form, all);
+    return all;
+}
+
+// The contrast of a push button's caption with its face as drawn: the face
+// is the commonest colour inside the edge, the caption the colour in the
+// text area that differs most from it.
+inline double CaptionContrast(QWidget* button) {
+    const QImage shot = button->grab().toImage();
+    std::map<QRgb, int> count;
+    for (int y = 3; y < shot.height() - 3; ++y)
+        for (int x = 3; x < shot.width() - 3; ++x) ++count[shot.pixel(x, y)];
+    const QRgb face = std::max_element(count.begin(), count.end(), [](auto& a, auto& b) {
+                          return a.second < b.second;
+                      })->first;
+    double best = 1;
+    for (const auto& [colour, n] : count) {
+        best = std::max(
+            best, plat::ContrastRatio(plat::Rgb::FromPixel(face), plat::Rgb::FromPixel(colour)));
+    }
+    return best;
+}
+
+// A number written shorter reads as `value` to the significant digits it
+// shows (a cut-off text, missing its leading digits, does not), within
+// `slack` besides. Returns the relative error beyond what is allowed (0: fine).
+inline double ReadsAs(const std::string& text, long double value, double slack = 0) {
+    const std::string number = text.substr(0, text.find(' '));
+    const std::string mantissa = number.substr(0, number.find('E'));
+    const auto digits = std::count_if(mantissa.begin(), mantissa.end(),
+                                      [](char ch) { return ch >= '0' && ch <= '9'; });
+    const double allowed = std::max(std::pow(10.0, 1.0 - double(digits)) / 2, slack);
+    const double error = std::fabs(double(plat::StrToFloat(number) / value) - 1.0);
+    return std::max(0.0, error - allowed);
+}
+
+// Why a control's caption or text does not fit it ("" when it does).
+inline std::string Misfit(plat::Control* control) {
+    auto* windowed = dynamic_cast<plat::WinControl*>(control);
+    QWidget* w = windowed ? windowed->Widget() : nullptr;
+    const auto tooWide = [](int need, int room) {
+        return need > room ? std::to_string(need) + " px in " + std::to_string(room) : "";
+    };
+    if (auto* button = dynamic_cast<plat::Button*>(control)) {
+        const QRect area = w->rect().adjusted(4, 2, -4, -2);
+        const QFontMetrics m(w->font());
+        const QRect text = m.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap,
+                                          QString::fromStdString(button->Caption()));
+        if (text.height() > std::max(area.height(), m.height())) return "too many lines";
+        return tooWide(text.width(), area.width());
+    }
+    if (dynamic_cast<plat::CheckBox*>(control) || dynamic_cast<plat::RadioButton*>(control)) {
+        auto* b = static_cast<QAbstractButton*>(w);
+        if (b->text().isEmpty()) return "";
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const bool radio = dynamic_cast<plat::RadioButton*>(control);
+        const QRect area = b->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b);
+        return tooWide(QFontMetrics(b->font()).horizontalAdvance(b->text()), area.width());
+    }
+    if (auto* edit = dynamic_cast<plat::Edit*>(control)) {
+        return edit->Fits(edit->Text()) ? "" : "text '" + edit->Text() + "' cut off";
+    }
+    if (auto* group = dynamic_cast<plat::GroupBox*>(control)) {
+        const int need =
+            8 + QFontMetrics(w->font()).horizontalAdvance(QString::fromStdString(group->Caption()));
+        return tooWide(need, group->Width());
+    }
+    if (auto* label = dynamic_cast<plat::Label*>(control)) {
+        if (label->Caption().empty()) return "";
+        const plat::Rect parent = label->Parent()->Surface().Bounds();
+        if (label->BoundsRect().Intersect(parent) != label->BoundsRect())
+            return "runs out of its parent";
+    }
+    return "";
+}
+
+// What a screen reader calls a visible control ("" for none). A label is
+// looked for among its container's children.
+inline std::string AccessibleName(plat::Control* control) {
+    if (auto* windowed = dynamic_cast<plat::WinControl*>(control)) {
+        return QAccessible::queryAccessibleInterface(windowed->Widget())
+            ->text(QAccessible::Name)
+            .toStdString();
+    }
+    auto* label = dynamic_cast<plat::Label*>(control);
+    if (!label) return "";
+    QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(label->Parent()->Widget());
+    const QString caption = QString::fromStdString(label->Caption()).simplified();
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        if (child->role() == QAccessible::StaticText && child->text(QAccessible::Name) == caption)
+            return caption.toStdString();
+    }
+    return "";
+}
+
+// The names of the controls the Tab key visits, from the first one.
+inline std::vector<std::string> TabOrder(const plat::Form& form) {
+    std::map<QWidget*, std::string> names;
+    for (plat::Control* c : AllControls(form))
+        if (auto* w = dynamic_cast<plat::WinControl*>(c)) names[w->Widget()] = c->Name();
+    std::vector<std::string> order;
+    QWidget* top = form.Widget();
+    for (QWidget* w = top->nextInFocusChain(); w != top; w = w->nextInFocusChain()) {
+        const auto named = names.find(w);
+        if (named != names.end() && (w->focusPolicy() & Qt::TabFocus))
+            order.push_back(named->second);
+    }
+    return order;
+}
+
+}  // namespace readability
