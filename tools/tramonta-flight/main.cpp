@@ -4,6 +4,9 @@
 //   tramonta-flight mission N [--after-days D] [--track FILE.csv --every DAYS]
 //   tramonta-flight file PATH [--after-days D] [--track FILE.csv --every DAYS]
 //   tramonta-flight planets DD.MM.YYYY
+//   tramonta-flight plan DD.MM.YYYY | --year YYYY [--out FILE] [--report]
+//   tramonta-flight windows FROM TO [--step DAYS] [--speeds FROM:TO:STEP] [--jobs N]
+//                   [--svg FILE] [--csv FILE]
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -11,12 +14,22 @@
 
 #include "platform/error.h"
 #include "tools/tramonta-flight/flight_report.h"
+#include "tools/tramonta-flight/launch_windows.h"
+#include "tools/tramonta-flight/plan_command.h"
 
 namespace {
 
 constexpr const char* Usage =
     "usage: tramonta-flight mission N | file PATH [--after-days D] "
-    "[--track FILE.csv --every DAYS] | planets DD.MM.YYYY";
+    "[--track FILE.csv --every DAYS] | planets DD.MM.YYYY\n"
+    "       tramonta-flight plan DD.MM.YYYY | --year YYYY [--out FILE] [--report]\n"
+    "         finds Kick 1 from 3153.1 to 6000 m/s, Kicks 2 to 4 within +-4000 m/s and a\n"
+    "         stay at Mars of up to 600 days; the probe stays within 300,000 km of Mars\n"
+    "         from Kick 2 to Kick 3 and passes the Earth within 50,000 km after Kick 3\n"
+    "       tramonta-flight windows FROM TO [--step DAYS] [--speeds FROM:TO:STEP] "
+    "[--jobs N] [--svg FILE] [--csv FILE]\n"
+    "         closest approach to Mars for each start date and Kick 1 speed "
+    "(default 3200:4500:50)";
 
 }  // namespace
 
@@ -30,6 +43,11 @@ int main(int argc, char** argv) {
         if (args.size() >= 2 && (args[0] == "mission" || args[0] == "file")) {
             const flight::Options options = flight::ParseOptions(args);
             flight::FlyAndReport(options);
+            return 0;
+        }
+        if (!args.empty() && args[0] == "plan") return flight::RunPlan(args);
+        if (!args.empty() && args[0] == "windows") {
+            flight::RunWindows(args);
             return 0;
         }
         std::fprintf(stderr, "%s\n", Usage);

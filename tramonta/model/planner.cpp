@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 
 #include "platform/format.h"
 #include "tramonta/model/calendar.h"
@@ -18,10 +17,10 @@ constexpr double MaxTransferDays = 500;
 // Distances from a planet within which the pauses of a passage are kept.
 constexpr long double NearMars = 4e8L;
 constexpr long double NearEarth = 2e9L;
-// The sides and distances at which Kick 1 is aimed past Mars, in metres: the
-// inward pause a day or so before the passage is where Kick 2 can cancel the
-// approach along the direction of flight.
+// The sides and distances at which Kick 1 is aimed past Mars, in metres.
 constexpr long double MarsAims[] = {6e7L, -6e7L, 1.5e8L, -1.5e8L};
+// The nearest an orbit about Mars may come to its centre.
+constexpr long double MinNearPoint = 4e6L;
 // Kick 3 is aimed to pass the Earth at this distance.
 constexpr long double EarthAim = 2e7L;
 
@@ -58,7 +57,7 @@ std::optional<Capture> BestCapture(const PausePoint& p) {
         const long double h = Cross(r, w);
         const long double e = std::sqrt(std::max(0.0L, 1 - h * h / (GMMars * a)));
         const long double near = a * (1 - e), far = a * (1 + e);
-        if (far > 0.7L * MarsStayRadius || near < 1e7L) continue;
+        if (far > 0.7L * MarsStayRadius || near < MinNearPoint) continue;
         const long double score = std::fabs(std::log(far / 1e8L));
         if (!best || score < best->score) best = Capture{&p, dv, score};
     }
@@ -168,24 +167,59 @@ std::optional<MissionPlan> PlanMission(double startJD) {
     const PlanetTable table(startJD, startJD + MaxTransferDays + 60);
     const std::vector<Kick1Estimate> estimates =
         Kick1Estimates(startJD, EscapeKickMin, Kick1Max, 2, table);
-    int tried = 0;
+    // Kick 1 of one speed, to Mars, and the best two captures of its pauses.
+    std::optional<MissionPlan> plan;
+    const auto fly = [&](long double speed, double untilJD) {
+        const std::string kick1 = SpeedText(std::clamp(speed, EscapeKickMin, Kick1Max));
+        Approach approach = FlyToMars(startJD, kick1, untilJD, NearMars);
+        std::vector<Capture> captures;
+        for (const PausePoint& p : approach.pauses)
+            if (const auto c = BestCapture(p)) captures.push_back(*c);
+        std::sort(captures.begin(), captures.end(),
+                  [](const Capture& a, const Capture& b) { return a.score < b.score; });
+        for (std::size_t i = 0; i < captures.size() && i < 2 && !plan; ++i)
+            plan = Complete(startJD, kick1, captures[i]);
+        return approach;
+    };
+    std::vector<long double> tried;
     for (const Kick1Estimate& est : estimates) {
-        if (!Holdable(est.arrival)) continue;
-        if (++tried > 2) break;
-        std::deque<Approach> approaches;
-        for (const long double aim : MarsAims) {
-            const long double speed =
-                std::clamp(est.speed + aim / est.missPerSpeed, EscapeKickMin, Kick1Max);
-            const std::string kick1 = SpeedText(speed);
-            approaches.push_back(FlyToMars(startJD, kick1, est.arrival.jd + 40, NearMars));
-            std::vector<Capture> captures;
-            for (const PausePoint& p : approaches.back().pauses)
-                if (const auto c = BestCapture(p)) captures.push_back(*c);
-            std::sort(captures.begin(), captures.end(),
-                      [](const Capture& a, const Capture& b) { return a.score < b.score; });
-            for (std::size_t i = 0; i < captures.size() && i < 2; ++i)
-                if (auto plan = Complete(startJD, kick1, captures[i])) return plan;
+        // The two crossings of a grazing arc give the same passage.
+        const bool same = std::any_of(tried.begin(), tried.end(),
+                                      [&](long double v) { return std::fabs(v - est.speed) < 1; });
+        if (!MayBeHeld(est.arrival) || same) continue;
+        if (tried.size() >= 3) break;
+        tried.push_back(est.speed);
+        const double until = est.arrival.jd + 40;
+        if (HeldOnTheWayIn(est.arrival)) {
+            // A slow arrival passes Mars at some distance on either side: the
+            // pause on the way in is where Kick 2 holds it.
+            for (const long double aim : MarsAims) {
+                fly(est.speed + aim / est.missPerSpeed, until);
+                if (plan) return plan;
+            }
+            continue;
         }
+        // A fast one is held only by a kick near the nearest point of a close
+        // passage: the secant method on the passage's side and distance to
+        // pass through Mars, then the 0.1 m/s steps of the speed texts around
+        // it, whose passages come a little earlier or later.
+        long double x = std::nearbyint(est.speed * 10) / 10, slope = est.missPerSpeed;
+        Approach a = fly(x, until);
+        for (int round = 0; round < 4 && !plan && std::fabs(a.signedClosest) > 1.5e7L; ++round) {
+            const long double next = std::nearbyint((x - a.signedClosest / slope) * 10) / 10;
+            if (next == x) break;
+            Approach b = fly(next, until);
+            const long double measured = (b.signedClosest - a.signedClosest) / (next - x);
+            if (std::isfinite(measured) && measured != 0 && (measured > 0) == (slope > 0))
+                slope = measured;
+            x = next;
+            a = std::move(b);
+        }
+        for (const long double k : {-1, 1, -2, 2, -3, 3}) {
+            if (plan) break;
+            fly(x + k / 10, until);
+        }
+        if (plan) return plan;
     }
     return std::nullopt;
 }

@@ -60,11 +60,19 @@ class PassageWatch {
         previousPlanet_ = planet;
         before_ = TakeSnapshot();
         const bool passed = approach_.closest < 2e9L && d > approach_.closest + 1e9L;
-        return !passed && SimJD < until_;
+        return !passed && !Inside() && SimJD < until_;
     }
     Approach Result() { return std::move(approach_); }
 
   private:
+    // Falling sunward inside Mars's orbit by more than the closest distance
+    // so far, the probe cannot come closer before it has been round the Sun.
+    bool Inside() const {
+        if (body_ != Mars || ProbeX * ProbeVX + ProbeY * ProbeVY >= 0) return false;
+        constexpr long double MarsPerihelion = MarsSemiMajorAxis * (1 - 0.0935L);
+        return std::sqrt(ProbeX * ProbeX + ProbeY * ProbeY) < MarsPerihelion - approach_.closest;
+    }
+
     Body body_;
     double until_;
     long double near_;

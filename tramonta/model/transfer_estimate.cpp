@@ -138,11 +138,18 @@ std::vector<Kick1Estimate> Kick1Estimates(double startJD, long double low, long 
     return found;
 }
 
-bool Holdable(const Passage& arrival) {
+bool HeldOnTheWayIn(const Passage& arrival) {
     // Across the direction of flight the probe must be slower than a circular
     // orbit about Mars some 150,000 km out.
     constexpr long double MaxCrossSpeed = 600;
     return arrival.relativeSpeed <= KickLimit && arrival.crossSpeed <= MaxCrossSpeed;
+}
+
+bool MayBeHeld(const Passage& arrival) {
+    // A few thousand km from Mars the passage adds some 4 km/s to the
+    // arrival speed, and the escape speed there is about as much.
+    constexpr long double MaxArrivalSpeed = 5000;
+    return arrival.relativeSpeed <= MaxArrivalSpeed;
 }
 
 Vec2 Kicked(Vec2 velocity, long double dv) {

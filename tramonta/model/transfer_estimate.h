@@ -59,9 +59,14 @@ struct Kick1Estimate {
 std::vector<Kick1Estimate> Kick1Estimates(double startJD, long double low, long double high,
                                           long double step, const PlanetTable& table);
 
-// Whether Kick 2 can hold a probe that arrives so: within the kick limit
-// along its direction of flight, and slow enough across it to stay near Mars.
-bool Holdable(const Passage& arrival);
+// Whether Kick 2 can hold a probe that arrives so on its way in, a day or
+// so before the passage: within the kick limit along its direction of
+// flight, and slow enough across it to stay near Mars.
+bool HeldOnTheWayIn(const Passage& arrival);
+
+// Whether Kick 2 may hold it at all: fired close to the nearest point of a
+// close passage, where Mars's pull helps.
+bool MayBeHeld(const Passage& arrival);
 
 // The probe's state at a planned kick's pause, with the planet it is near.
 struct PauseState {
