@@ -21,15 +21,11 @@ namespace {
 
 constexpr const char* Usage =
     "usage: tramonta-flight mission N | file PATH [--after-days D] "
-    "[--track FILE.csv --every DAYS] | planets DD.MM.YYYY\n"
-    "       tramonta-flight plan DD.MM.YYYY | --year YYYY [--out FILE] [--report]\n"
-    "         finds Kick 1 from 3153.1 to 6000 m/s, Kicks 2 to 4 within +-4000 m/s and a\n"
-    "         stay at Mars of up to 600 days; the probe stays within 300,000 km of Mars\n"
-    "         from Kick 2 to Kick 3 and passes the Earth within 50,000 km after Kick 3\n"
-    "       tramonta-flight windows FROM TO [--step DAYS] [--speeds FROM:TO:STEP] "
-    "[--jobs N] [--svg FILE] [--csv FILE]\n"
-    "         closest approach to Mars for each start date and Kick 1 speed "
-    "(default 3200:4500:50)";
+    "[--track FILE.csv --every DAYS] | planets DD.MM.YYYY | "
+    "plan DD.MM.YYYY | --year YYYY [--out FILE] [--report] "
+    "(searches Kick 1 from 3153.1 to 6000 m/s, Kicks 2 to 4 within +-4000 m/s, "
+    "a stay at Mars of up to 600 days) | "
+    "windows FROM TO [--step DAYS] [--speeds FROM:TO:STEP] [--jobs N] [--svg FILE] [--csv FILE]";
 
 }  // namespace
 

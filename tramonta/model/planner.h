@@ -21,6 +21,7 @@ std::vector<double> WindowStartJDs(int year, bool heldOnTheWayIn);
 
 // The nearest start date to `startJD` for which PlanMission finds a mission,
 // within `maxDays` either way, the later one on a tie; with the mission.
+// Only the days whose transfers Kick 2 holds on the way in are tried.
 std::optional<MissionPlan> NearestWorkingPlan(double startJD, int maxDays);
 
 }  // namespace tramonta

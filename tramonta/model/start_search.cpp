@@ -93,7 +93,9 @@ std::optional<MissionPlan> NearestWorkingPlan(double startJD, int maxDays) {
     for (int k = 1; k <= maxDays; ++k)
         for (const double day : {startJD + k, startJD - k}) {
             if (day < FirstJD() || day > LastJD()) continue;
-            if (!std::isfinite(LeastKick1(day, 10, false, table))) continue;
+            // Only where Kick 2 can hold the probe on its way in: a fast
+            // arrival needs a lucky hour and would cost many flights.
+            if (!std::isfinite(LeastKick1(day, 10, true, table))) continue;
             if (auto plan = PlanMission(day)) return plan;
         }
     return std::nullopt;
