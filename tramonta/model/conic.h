@@ -23,7 +23,6 @@ class Ellipse {
     // never does.
     std::vector<long double> TimesAtRadius(long double radius) const;
     long double Perihelion() const { return a_ * (1 - e_); }
-    long double Aphelion() const { return a_ * (1 + e_); }
 
   private:
     long double EccentricAnomaly(long double seconds) const;

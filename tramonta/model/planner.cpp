@@ -19,7 +19,8 @@ constexpr long double NearMars = 4e8L;
 constexpr long double NearEarth = 2e9L;
 // The sides and distances at which Kick 1 is aimed past Mars, in metres.
 constexpr long double MarsAims[] = {6e7L, -6e7L, 1.5e8L, -1.5e8L};
-// The nearest an orbit about Mars may come to its centre.
+// The nearest an orbit about Mars may come to its centre: above its surface,
+// some 3,400 km out.
 constexpr long double MinNearPoint = 4e6L;
 // Kick 3 is aimed to pass the Earth at this distance.
 constexpr long double EarthAim = 2e7L;
@@ -39,7 +40,7 @@ plat::Date DateOf(double jd) {
 }
 
 // Kick 2 at a pause near Mars: the increment whose two-body orbit about Mars
-// afterwards is closest to 100,000 km across at its far point, with its near
+// afterwards has its far point nearest 100,000 km from Mars, with its near
 // point clear of the planet and its far point well inside the stay radius.
 struct Capture {
     const PausePoint* pause;

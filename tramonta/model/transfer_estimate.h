@@ -1,8 +1,9 @@
 #pragma once
 // First estimates for the planner from two-body arcs: the probe on a Sun-only
 // ellipse from its departure until it crosses the orbit of the target planet,
-// and the closest approach to the planet there, taken on a straight line
-// through the crossing. They only seed the search; the model decides.
+// and its closest approach to the planet near there, found from the crossing
+// by straight-line steps along the arc. They only seed the search; the model
+// decides.
 #include <vector>
 
 #include "tramonta/model/conic.h"
@@ -17,8 +18,6 @@ class PlanetTable {
     PlanetTable(double firstJD, double lastJD);
     Vec2 Position(Planet p, double jd) const;
     Vec2 Velocity(Planet p, double jd) const;
-    double FirstJD() const { return first_; }
-    double LastJD() const { return first_ + (rows_.size() - 1) * Step; }
 
   private:
     static constexpr double Step = 0.25;
