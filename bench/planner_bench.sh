@@ -15,7 +15,7 @@ flights=$((7 * 5))
 seconds() {
     local TIMEFORMAT='%R %U %S' times
     times=$({ time "$@" >/dev/null 2>&1; } 2>&1)
-    awk '{ printf "%.2f %.2f", $1, $2 + $3 }' <<<"$times"
+    awk '{ printf "%.2f %.2f\n", $1, $2 + $3 }' <<<"$times"
 }
 
 echo "== Tramonta planner: a $flights-flight launch-window grid, plan --year 2026 =="
