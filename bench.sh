@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/setup-packages.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target tramonta_headless_bench tramonta_window_bench >/dev/null
+cmake --build build -j"$(nproc)" --target tramonta_headless_bench tramonta_window_bench \
+    tramonta-flight >/dev/null
 
 value() { awk -v k="$1" '$1 == k { print $2 }' <<<"$2"; }
 
@@ -21,3 +22,5 @@ awk -v h="$(value headless_cpu_seconds "$headless")" -v f="$(value floor_cpu_sec
     printf "ratio headless/floor %.2f of CPU time (target at most 1.1)\n", h / f
     printf "window peak memory %.0f MB (target under 100 MB)\n", m
 }'
+
+./bench/planner_bench.sh

@@ -1,10 +1,13 @@
 // The command-line flight tool, run as a teacher would run it.
 #include <gtest/gtest.h>
 
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +22,20 @@ std::vector<std::string> Lines(const std::string& text) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A fresh folder for a test's files, removed at its end.
+struct TempDir {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("flight-plan-" + std::to_string(::getpid()));
+    TempDir() { std::filesystem::create_directories(path); }
+    ~TempDir() { std::filesystem::remove_all(path); }
+    std::string operator/(const char* name) const { return (path / name).string(); }
+};
 
 TEST(FlightTool, BadArgumentsGiveOneLineAndStatusTwo) {
     for (const char* args :
@@ -106,6 +123,98 @@ TEST(FlightTool, MissionRowsFileAndTrack) {
     const ToolResult fromFile = RunTool("file " + file + " --after-days 2");
     EXPECT_EQ(fromFile.out, r.out);
     std::filesystem::remove_all(dir);
+}
+
+// Bad input to plan and windows: one line, status 2, nothing written.
+TEST(FlightTool, PlanAndWindowsRefuseBadInput) {
+    const TempDir dir;
+    const std::string unwritable = "/no/such/folder/plan.txt";
+    const std::string left = dir / "left.csv";
+    for (const std::string& args : std::vector<std::string>{
+             "plan", "plan 31.12.1949", "plan 01.01.2097", "plan 30.02.2003", "plan --year 2097",
+             "plan --year 20x6", "plan 09.06.2003 --year 2003",
+             "plan 09.06.2003 --out " + unwritable, "windows 01.06.2003",
+             "windows 01.07.2003 01.06.2003", "windows 01.06.2003 01.07.2003 --step 0",
+             "windows 01.06.1949 01.07.2003", "windows 01.06.2003 01.01.2097",
+             "windows 01.06.2003 01.07.2003 --speeds 3000:4000:50",
+             "windows 01.06.2003 01.07.2003 --svg " + unwritable + " --csv " + left}) {
+        const ToolResult r = RunTool(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_EQ(Lines(r.err).size(), 1u) << args << ": " << r.err;
+        EXPECT_TRUE(r.out.empty()) << args;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path));
+}
+
+// A plan for the start of example 7 written with --out: the eight lines of a
+// mission file in the examples' forms, the flight's report on standard error.
+TEST(FlightTool, PlanWritesAMissionFile) {
+    const TempDir dir;
+    const std::string file = dir / "Mission.txt";
+    const ToolResult r = RunTool("plan 02.09.2022 --out " + file);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out.empty());
+    const std::string bytes = Slurp(file);
+    const std::regex form(
+        "02\\.09\\.2022\r\n[0-9]+(,[0-9])?\r\n"
+        "([0-9]{2}\\.[0-9]{2}\\.20[0-9]{2}\r\n-?[0-9]+(,[0-9])?\r\n){3}");
+    EXPECT_TRUE(std::regex_match(bytes, form)) << bytes;
+    const std::vector<std::string> report = Lines(r.err);
+    ASSERT_EQ(report.size(), 8u) << r.err;
+    EXPECT_EQ(report[0], "event,date,jd,x_m,y_m,vx_m_s,vy_m_s,mars_m,earth_m");
+    EXPECT_EQ(report[1].rfind("departure,02.09.2022,", 0), 0u);
+}
+
+// Half a synodic period after the 2003 window no mission starts: status 1,
+// one line naming the nearest start date that works, and no file.
+TEST(FlightTool, PlanWithoutAMissionNamesTheNearestDate) {
+    const TempDir dir;
+    const std::string file = dir / "Mission.txt";
+    const ToolResult r = RunTool("plan 09.07.2004 --out " + file);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.empty());
+    const std::vector<std::string> lines = Lines(r.err);
+    ASSERT_EQ(lines.size(), 1u) << r.err;
+    EXPECT_TRUE(std::regex_search(lines[0], std::regex("09\\.07\\.2004.*nearest start date that "
+                                                       "works is [0-9]{2}\\.[0-9]{2}\\.[0-9]{4}$")))
+        << lines[0];
+    EXPECT_FALSE(std::filesystem::exists(file));
+    const std::string nearest = lines[0].substr(lines[0].size() - 10);
+    EXPECT_EQ(RunTool("plan " + nearest + " --out " + file).status, 0) << nearest;
+}
+
+// A small grid around the 2003 window: the valley of least closest approach
+// lies inside it, the CSV has a row per flight, and the chart is XML.
+TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
+    const TempDir dir;
+    const std::string csv = dir / "grid.csv", svg = dir / "grid.svg";
+    const ToolResult r = RunTool("windows 19.05.2003 30.06.2003 --step 7 --speeds 3500:3600:50 --csv " +
+                             csv + " --svg " + svg);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.err.empty());  // no progress bar off a terminal
+    std::vector<std::string> rows = Lines(Slurp(csv));
+    ASSERT_EQ(rows.size(), 1u + 7 * 3);
+    EXPECT_EQ(rows[0], "start_date,jd,dv1_m_s,closest_mars_m,days_to_closest\r");
+    rows.erase(rows.begin());
+    const auto closest = [](const std::string& row) {
+        std::vector<std::string> f;
+        std::stringstream in(row);
+        for (std::string field; std::getline(in, field, ',');) f.push_back(field);
+        return std::stold(f.at(3));
+    };
+    const auto least = std::min_element(rows.begin(), rows.end(),
+                                        [&](auto& a, auto& b) { return closest(a) < closest(b); });
+    const std::string date = least->substr(0, 10);
+    EXPECT_NE(date, "19.05.2003");
+    EXPECT_NE(date, "30.06.2003");
+    EXPECT_LT(closest(*least), 1e10L);  // within 10 million km: Mars is reached
+
+    QXmlStreamReader xml(QByteArray::fromStdString(Slurp(svg)));
+    int elements = 0;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement) ++elements;
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(elements, 7 * 3);  // a cell per flight and more
 }
 
 }  // namespace

@@ -70,10 +70,10 @@ Row Capture(const char* event) {
                ProbeDistance(Earth)};
 }
 
-void Print(const Row& r) {
-    std::printf("%s,%s,%s,%s,%s,%s,%s,%s,%s\n", r.event.c_str(), r.date.c_str(), Real(r.jd).c_str(),
-                Real(r.x).c_str(), Real(r.y).c_str(), Real(r.vx).c_str(), Real(r.vy).c_str(),
-                Real(r.mars).c_str(), Real(r.earth).c_str());
+void Print(std::FILE* out, const Row& r) {
+    std::fprintf(out, "%s,%s,%s,%s,%s,%s,%s,%s,%s\n", r.event.c_str(), r.date.c_str(),
+                 Real(r.jd).c_str(), Real(r.x).c_str(), Real(r.y).c_str(), Real(r.vx).c_str(),
+                 Real(r.vy).c_str(), Real(r.mars).c_str(), Real(r.earth).c_str());
 }
 
 struct FileCloser {
@@ -109,7 +109,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     return options;
 }
 
-void FlyAndReport(const Options& options) {
+void FlyAndReport(const Options& options, std::FILE* out) {
     std::unique_ptr<std::FILE, FileCloser> track;
     long long trackPasses = 0;
     if (!options.trackFile.empty()) {
@@ -126,7 +126,7 @@ void FlyAndReport(const Options& options) {
                      Real(BodyX[Mars]).c_str(), Real(BodyY[Mars]).c_str());
     };
 
-    std::printf("event,date,jd,x_m,y_m,vx_m_s,vy_m_s,mars_m,earth_m\n");
+    std::fprintf(out, "event,date,jd,x_m,y_m,vx_m_s,vy_m_s,mars_m,earth_m\n");
     std::vector<Row> kicks;
     Row closestMars{}, closestEarth{};
     closestMars.mars = HUGE_VALL;
@@ -137,7 +137,7 @@ void FlyAndReport(const Options& options) {
     FlyPlan(options.plan, [&](FlightEvent event, int kick) {
         switch (event) {
             case FlightEvent::Departure:
-                Print(Capture("departure"));
+                Print(out, Capture("departure"));
                 if (track) trackRow();
                 return true;
             case FlightEvent::KickPause:
@@ -158,10 +158,10 @@ void FlyAndReport(const Options& options) {
             closestEarth = Capture("closest_earth");
         return !(kick4Paused && SimJD >= endJD);
     });
-    for (const Row& r : kicks) Print(r);
-    if (!closestMars.event.empty()) Print(closestMars);
-    if (!closestEarth.event.empty()) Print(closestEarth);
-    Print(Capture("end"));
+    for (const Row& r : kicks) Print(out, r);
+    if (!closestMars.event.empty()) Print(out, closestMars);
+    if (!closestEarth.event.empty()) Print(out, closestEarth);
+    Print(out, Capture("end"));
 }
 
 void PrintPlanets(const std::string& dateText) {

@@ -1,6 +1,7 @@
 #pragma once
 // The flight tool's commands: options, the flight with its CSV report, the
 // planets of a date.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ Options ParseOptions(const std::vector<std::string>& args);
 
 // Flies the plan, firing each of Kicks 2 to 4 at its automatic pause, and
 // prints the CSV rows until afterDays past the Kick 4 pause.
-void FlyAndReport(const Options& options);
+void FlyAndReport(const Options& options, std::FILE* out = stdout);
 
 // Prints Earth's and Mars's values for midnight of a date.
 void PrintPlanets(const std::string& dateText);

@@ -4,6 +4,9 @@
 //   tramonta-flight mission N [--after-days D] [--track FILE.csv --every DAYS]
 //   tramonta-flight file PATH [--after-days D] [--track FILE.csv --every DAYS]
 //   tramonta-flight planets DD.MM.YYYY
+//   tramonta-flight plan DD.MM.YYYY | --year YYYY [--out FILE] [--report]
+//   tramonta-flight windows FROM TO [--step DAYS] [--speeds FROM:TO:STEP] [--jobs N]
+//                   [--svg FILE] [--csv FILE]
 //   tramonta-flight --help | --version
 //
 // Each command is one row of the command table: its name, its arguments as
@@ -16,34 +19,48 @@
 
 #include "platform/error.h"
 #include "tools/tramonta-flight/flight_report.h"
+#include "tools/tramonta-flight/launch_windows.h"
+#include "tools/tramonta-flight/plan_command.h"
 
 namespace {
 
 using Arguments = std::vector<std::string>;
 
+// Exit status of a command whose arguments do not fit it.
+constexpr int Misused = -1;
+
 struct Command {
     const char* name;
     const char* arguments;
-    // Runs the command; false when the arguments do not fit it.
-    bool (*run)(const Arguments& args);
+    // Runs the command and returns the exit status, or Misused.
+    int (*run)(const Arguments& args);
 };
 
-bool Fly(const Arguments& args) {
-    if (args.size() < 2) return false;
+int Fly(const Arguments& args) {
+    if (args.size() < 2) return Misused;
     flight::FlyAndReport(flight::ParseOptions(args));
-    return true;
+    return 0;
 }
 
-bool Planets(const Arguments& args) {
-    if (args.size() != 2) return false;
+int Planets(const Arguments& args) {
+    if (args.size() != 2) return Misused;
     flight::PrintPlanets(args[1]);
-    return true;
+    return 0;
+}
+
+int Windows(const Arguments& args) {
+    flight::RunWindows(args);
+    return 0;
 }
 
 const Command Commands[] = {
     {"mission", "N [--after-days D] [--track FILE.csv --every DAYS]", Fly},
     {"file", "PATH [--after-days D] [--track FILE.csv --every DAYS]", Fly},
     {"planets", "DD.MM.YYYY", Planets},
+    {"plan", "DD.MM.YYYY | --year YYYY [--out FILE] [--report]", flight::RunPlan},
+    {"windows",
+     "FROM TO [--step DAYS] [--speeds FROM:TO:STEP] [--jobs N] [--svg FILE] [--csv FILE]",
+     Windows},
 };
 
 // The usage in one line, for the error output.
@@ -62,6 +79,22 @@ Commands:
   mission N     flies example mission N (1 to 9) of the Tramonta window
   file PATH     flies the mission of a Tramonta mission file
   planets DATE  prints Earth's and Mars's values for midnight of DD.MM.YYYY
+  plan DATE     finds a four-kick mission for a start on DD.MM.YYYY and writes
+                its eight lines as "Daten speichern" does (to FILE with --out,
+                else to standard output), then the flight's rows (standard
+                error, or standard output with --report); exit status 1 and
+                the nearest working start date when there is none
+  plan --year YYYY
+                the same for the best start of the launch window in or
+                nearest to that year
+                The search: Kick 1 from 3153.1 to 6000 m/s, Kicks 2 to 4
+                within +-4000 m/s, a stay at Mars of up to 600 days.
+  windows FROM TO
+                flies each start date (every DAYS days, 5 by default) with
+                each Kick 1 speed (3200:4500:50 m/s by default) to its closest
+                approach to Mars, on all cores (--jobs N), and writes
+                start_date,jd,dv1_m_s,closest_mars_m,days_to_closest
+                as CSV and a chart as SVG
 
 A flight fires each of Kicks 2 to 4 at its automatic pause and prints
 
@@ -100,8 +133,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        for (const Command& c : Commands)
-            if (!args.empty() && args[0] == c.name && c.run(args)) return 0;
+        for (const Command& c : Commands) {
+            if (args.empty() || args[0] != c.name) continue;
+            const int status = c.run(args);
+            if (status != Misused) return status;
+        }
         std::fprintf(stderr, "%s\n", UsageLine().c_str());
     } catch (const plat::Error& e) {
         std::fprintf(stderr, "tramonta-flight: %s\n", e.what());

@@ -15,8 +15,7 @@ double PlannedJD(const plat::Date& d) {
 
 }  // namespace
 
-void FlyPlan(const MissionPlan& plan,
-             const std::function<bool(FlightEvent event, int kick)>& observe) {
+void FlyPlan(const MissionPlan& plan, const FlightObserver& observe) {
     ResetMissionState();
     SetStartBodies();
     const CalendarDay start = StartDateOf(plan.startDate);
@@ -36,7 +35,10 @@ void FlyPlan(const MissionPlan& plan,
                           " m/s) reicht nicht, um die Erde zu verlassen: mindestens 3153,1 m/s.");
     Depart();
     if (!observe(FlightEvent::Departure, 1)) return;
+    FlyOn({speed[1], speed[2], speed[3]}, observe);
+}
 
+void FlyOn(const std::array<long double, 3>& kickSpeeds, const FlightObserver& observe) {
     while (!RunOver()) {
         MoveBodies(0);
         const KickPauses due = EndPass();
@@ -44,7 +46,7 @@ void FlyPlan(const MissionPlan& plan,
         for (int k = 0; k < 3; ++k) {
             if (!due[k]) continue;
             if (!observe(FlightEvent::KickPause, k + 2)) return;
-            FireKick(k + 2, [&] { return speed[k + 1]; });
+            FireKick(k + 2, [&] { return kickSpeeds[k]; });
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A whole mission flown without a window, as a user would fly it who fires
 // each of Kicks 2 to 4 at once when the run pauses at its planned date.
+#include <array>
 #include <functional>
 
 #include "tramonta/model/mission_plan.h"
@@ -18,7 +19,13 @@ enum class FlightEvent {
 // start date first), departs as "Start (Kick 1)" does, and runs pass after
 // pass until `observe` returns false or the run ends by itself.
 // Throws plat::Error when Kick 1 is below the escape increment.
-void FlyPlan(const MissionPlan& plan,
-             const std::function<bool(FlightEvent event, int kick)>& observe);
+using FlightObserver = std::function<bool(FlightEvent event, int kick)>;
+void FlyPlan(const MissionPlan& plan, const FlightObserver& observe);
+
+// The passes of FlyPlan from the present state on: Kicks 2, 3 and 4 fired
+// with `kickSpeeds` at their pauses, until `observe` returns false or the run
+// ends by itself. A flight restored from a snapshot goes on exactly as it
+// would have gone on.
+void FlyOn(const std::array<long double, 3>& kickSpeeds, const FlightObserver& observe);
 
 }  // namespace tramonta

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The flight tool's planner figures: flights per second of a launch-window
+# grid on one core and on all cores, and the time of "plan --year 2026".
+# Wall-clock figures, with the processor time beside them: on a machine that
+# others share, the processor time shows what the wall clock cannot.
+# Run by ./bench.sh after it has built the tramonta-flight target.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tool=./build/tramonta-flight
+cores=$(nproc)
+grid=(windows 19.05.2003 30.06.2003 --step 7 --speeds 3450:3650:50)
+flights=$((7 * 5))
+
+# "wall user+system" seconds of a command, its children included.
+seconds() {
+    local TIMEFORMAT='%R %U %S' times
+    times=$({ time "$@" >/dev/null 2>&1; } 2>&1)
+    awk '{ printf "%.2f %.2f\n", $1, $2 + $3 }' <<<"$times"
+}
+
+echo "== Tramonta planner: a $flights-flight launch-window grid, plan --year 2026 =="
+read -r oneWall oneCpu < <(seconds "$tool" "${grid[@]}" --jobs 1)
+read -r allWall allCpu < <(seconds "$tool" "${grid[@]}" --jobs "$cores")
+read -r planWall planCpu < <(seconds "$tool" plan --year 2026)
+awk -v n="$flights" -v ow="$oneWall" -v oc="$oneCpu" -v aw="$allWall" -v ac="$allCpu" \
+    -v c="$cores" -v pw="$planWall" -v pc="$planCpu" 'BEGIN {
+    printf "windows flights/s on 1 core %.2f (%.1f s, processor %.1f s)\n", n / ow, ow, oc
+    printf "windows flights/s on %d cores %.2f (%.1f s, processor %.1f s)\n", c, n / aw, aw, ac
+    printf "ratio all cores/1 core %.2f (target at least %.1f)\n", ow / aw, 0.9 * c
+    printf "plan --year 2026 %.1f s (processor %.1f s)\n", pw, pc
+}'

@@ -1,0 +1,91 @@
+// A mission planned by the flight tool, loaded by "Daten laden" and flown in
+// the real window: at each kick pause the probe is where the tool has it.
+#include <sys/wait.h>
+
+#include <QTimer>
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+
+#include "main_window_fixture.h"
+
+using namespace tramonta;
+
+namespace {
+
+using State = std::array<long double, 5>;  // clock, position, velocity
+
+State Now() {
+    return {SimJD, ProbeX, ProbeY, ProbeVX, ProbeVY};
+}
+
+// The kick rows of the tool's report, in order.
+std::vector<State> KickRows(const std::string& report) {
+    std::vector<State> rows;
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("kick", 0) != 0) continue;
+        std::vector<std::string> f;
+        std::istringstream fields(line);
+        for (std::string field; std::getline(fields, field, ',');) f.push_back(field);
+        State s{};
+        for (int i = 0; i < 5; ++i)
+            std::from_chars(f[2 + i].data(), f[2 + i].data() + f[2 + i].size(), s[i]);
+        rows.push_back(s);
+    }
+    return rows;
+}
+
+std::string RunCommand(const std::string& command, int& status) {
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    status = ::pclose(pipe);
+    return out;
+}
+
+using PlannedMission = MainWindowTest;
+
+TEST_F(PlannedMission, LoadedAndFlownInTheWindowEndsAtTheToolsKickStates) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tramonta-planned-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "Mission.txt").string();
+    int status = 0;
+    const std::string report = RunCommand(
+        std::string(TRAMONTA_FLIGHT) + " plan 02.10.2024 --report --out " + file, status);
+    ASSERT_EQ(status, 0);
+    const std::vector<State> expected = KickRows(report);
+    ASSERT_EQ(expected.size(), 3u) << report;
+
+    form->Button16->Click();
+    form->RadioButton7->SetChecked(true);
+    form->Edit21->SetText(file);
+    form->Button10->Click();
+    EXPECT_EQ(form->Edit17->Text(), "gespeicherte Daten");
+    EXPECT_EQ(form->Edit1->Text(), "02.10.2024");
+
+    plat::Button* const kicks[] = {form->Button5, form->Button8, form->Button9};
+    std::vector<State> atPauses;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (!(Paused == 1 && AutoKicks == 1)) return;
+        atPauses.push_back(Now());
+        kicks[atPauses.size() - 1]->Click();
+        if (atPauses.size() == 3) {
+            form->ResetMission();
+            user.stop();
+        }
+    });
+    user.start(0);
+    form->Button1->Click();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(atPauses, expected);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The mission planner: its missions flown as the window flies them, the
+// snapshots its search goes on from, and the speed texts it writes.
+#include "tramonta/model/planner.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+
+#include "model_fixture.h"
+#include "platform/format.h"
+#include "tramonta/model/calendar.h"
+#include "tramonta/model/example_missions.h"
+#include "tramonta/model/flight.h"
+#include "tramonta/model/mission_snapshot.h"
+#include "tramonta/model/plan_check.h"
+#include "tramonta/model/probe_dynamics.h"
+
+using namespace tramonta;
+
+namespace {
+
+using Planner = ModelTest;
+
+double JD(const plat::Date& d) {
+    return DateToJD(d.day, d.month, d.year);
+}
+
+// The conditions of a planned mission, checked here on a flight of their own.
+void ExpectMissionMeetsConditions(const MissionPlan& plan) {
+    const std::regex speedForm("-?[0-9]+(,[0-9])?");
+    for (const std::string* s :
+         {&plan.kick1Speed, &plan.kick2Speed, &plan.kick3Speed, &plan.kick4Speed})
+        EXPECT_TRUE(std::regex_match(*s, speedForm)) << *s;
+    const long double kick1 = plat::StrToFloat(plan.kick1Speed);
+    EXPECT_GE(kick1, 3153.1L);
+    EXPECT_LE(kick1, 6000);
+    for (const std::string* s : {&plan.kick2Speed, &plan.kick3Speed, &plan.kick4Speed})
+        EXPECT_LE(std::fabs(plat::StrToFloat(*s)), 4000) << *s;
+    const CalendarDay start = StartDateOf(plan.startDate);
+    const double startJD = DateToJD(start.day, start.month, start.year);
+    EXPECT_LT(startJD, JD(plan.kick2Date));
+    EXPECT_LT(JD(plan.kick2Date), JD(plan.kick3Date));
+    EXPECT_LE(JD(plan.kick3Date) - JD(plan.kick2Date), 600);
+    EXPECT_LT(JD(plan.kick3Date), JD(plan.kick4Date));
+    EXPECT_LE(plan.kick4Date.year, 2096);
+
+    std::vector<int> pauses;
+    long double farthestFromMars = 0, closestToEarth = HUGE_VALL;
+    long double endJD = HUGE_VALL;
+    FlyPlan(plan, [&](FlightEvent event, int kick) {
+        if (event == FlightEvent::KickPause) {
+            pauses.push_back(kick);
+            if (kick == 4) endJD = SimJD + 30;
+        } else if (event == FlightEvent::Pass) {
+            if (pauses.size() == 1)
+                farthestFromMars = std::max(farthestFromMars, ProbeDistance(Mars));
+            if (pauses.size() >= 2) closestToEarth = std::min(closestToEarth, ProbeDistance(Earth));
+        }
+        return SimJD < endJD;
+    });
+    EXPECT_EQ(pauses, (std::vector<int>{2, 3, 4}));
+    EXPECT_LE(farthestFromMars, 3e8L);  // within 300,000 km of Mars until Kick 3
+    EXPECT_LE(closestToEarth, 5e7L);    // past the Earth within 50,000 km
+}
+
+// For the start dates of examples 2 and 7 the planner finds missions of its
+// own that reach Mars, stay and come back.
+TEST_F(Planner, FindsMissionsForTheStartsOfExamples2And7) {
+    for (const int example : {2, 7}) {
+        SCOPED_TRACE("example " + std::to_string(example));
+        const CalendarDay start = StartDateOf(ExampleMissions[example - 1].plan.startDate);
+        const std::optional<MissionPlan> plan =
+            PlanMission(DateToJD(start.day, start.month, start.year));
+        ASSERT_TRUE(plan.has_value());
+        EXPECT_EQ(plan->startDate, ExampleMissions[example - 1].plan.startDate);
+        ExpectMissionMeetsConditions(*plan);
+    }
+}
+
+// The check fails a mission that does not stay at Mars or misses the Earth.
+TEST_F(Planner, CheckFailsMissionsThatDoNotMeetTheConditions) {
+    struct Case {
+        const char* name;
+        std::string MissionPlan::*speed;
+        const char* text;
+        const char* failure;
+    } cases[] = {
+        {"no Kick 2", &MissionPlan::kick2Speed, "0", "leaves Mars before Kick 3"},
+        {"Kick 3 too weak", &MissionPlan::kick3Speed, "-1000", "misses the Earth"},
+        {"Kick 1 too strong", &MissionPlan::kick1Speed, "6000,1",
+         "Kick 1 outside 3153.1 to 6000 m/s"},
+        {"Kick 4 too strong", &MissionPlan::kick4Speed, "-4000,1", "a kick outside ±4000 m/s"},
+    };
+    for (const Case& c : cases) {
+        MissionPlan plan = ExampleMissions[1].plan;
+        plan.*c.speed = c.text;
+        const PlanCheck check = CheckPlan(plan);
+        EXPECT_FALSE(check.ok) << c.name;
+        EXPECT_EQ(check.failure, c.failure) << c.name;
+    }
+}
+
+// A flight restored from a snapshot goes on exactly as the flight it was
+// taken from.
+TEST_F(Planner, SnapshotGoesOnExactly) {
+    const MissionPlan& plan = ExampleMissions[0].plan;
+    const auto stateAtKick2 = [&](const std::function<void()>& atPass1000) {
+        std::array<long double, 5> at{};
+        FlyPlan(plan, [&](FlightEvent event, int) {
+            if (event == FlightEvent::Pass && FrameCount == 1000) atPass1000();
+            if (event != FlightEvent::KickPause) return true;
+            at = {SimJD, ProbeX, ProbeY, ProbeVX, ProbeVY};
+            return false;
+        });
+        return at;
+    };
+    MissionSnapshot taken{};
+    const auto straight = stateAtKick2([&] { taken = TakeSnapshot(); });
+    std::array<long double, 5> resumed{};
+    ResetMissionState();
+    SetStartBodies();
+    RestoreSnapshot(taken);
+    FlyOn({2941, 0, 0}, [&](FlightEvent event, int) {
+        if (event != FlightEvent::KickPause) return true;
+        resumed = {SimJD, ProbeX, ProbeY, ProbeVX, ProbeVY};
+        return false;
+    });
+    EXPECT_EQ(resumed, straight);
+}
+
+TEST(SpeedText, WholeOrOneDecimalWithAComma) {
+    const struct {
+        long double speed;
+        const char* text;
+    } cases[] = {{3557, "3557"},     {3620.3L, "3620,3"}, {-2378.14L, "-2378,1"},
+                 {2799.96L, "2800"}, {-0.04L, "0"},       {-0.06L, "-0,1"}};
+    for (const auto& c : cases) EXPECT_EQ(SpeedText(c.speed), c.text) << double(c.speed);
+}
+
+}  // namespace

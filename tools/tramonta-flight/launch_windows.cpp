@@ -1,0 +1,155 @@
+#include "tools/tramonta-flight/launch_windows.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/error.h"
+#include "platform/format.h"
+#include "tools/tramonta-flight/output_file.h"
+#include "tools/tramonta-flight/progress.h"
+#include "tools/tramonta-flight/window_chart.h"
+#include "tools/tramonta-flight/worker_pool.h"
+#include "tramonta/model/calendar.h"
+#include "tramonta/model/mission_run.h"
+#include "tramonta/model/plan_check.h"
+#include "tramonta/model/planner_flights.h"
+
+namespace flight {
+
+using namespace tramonta;
+
+namespace {
+
+// The longest a departure is followed in search of its closest approach.
+constexpr double MaxDaysToMars = 500;
+
+double StartJDOf(const std::string& text) {
+    const plat::Date d = plat::StrToDate(text);
+    if (d.year < FirstStartYear || d.year > LastStartYear)
+        throw plat::Error("the date " + text + " lies outside the years 1950 to 2096");
+    return DateToJD(d.day, d.month, d.year);
+}
+
+long double Number(const std::string& option, const std::string& text) {
+    long double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        throw plat::Error(option + " needs a number, not '" + text + "'");
+    return value;
+}
+
+// "FROM:TO:STEP" in m/s.
+void ParseSpeeds(const std::string& text, GridOptions& o) {
+    const std::size_t a = text.find(':'), b = text.find(':', a + 1);
+    if (a == std::string::npos || b == std::string::npos)
+        throw plat::Error("--speeds needs FROM:TO:STEP, not '" + text + "'");
+    o.speedFrom = Number("--speeds", text.substr(0, a));
+    o.speedTo = Number("--speeds", text.substr(a + 1, b - a - 1));
+    o.speedStep = Number("--speeds", text.substr(b + 1));
+    if (!(o.speedStep > 0) || o.speedTo < o.speedFrom || o.speedFrom < EscapeKickMin ||
+        o.speedTo > Kick1Max)
+        throw plat::Error("--speeds needs 3153.1 <= FROM <= TO <= 6000 and STEP > 0, not '" + text +
+                          "'");
+}
+
+int WholeNumber(const std::string& option, const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1)
+        throw plat::Error(option + " needs a whole number of at least 1, not '" + text + "'");
+    return value;
+}
+
+std::string Fixed(long double v, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*Lf", decimals, v);
+    return text;
+}
+
+std::string DateText(double jd) {
+    const CalendarDay d = JDToDate(jd);
+    return StartDateText(d.day, d.month, d.year);
+}
+
+// One grid point's result through the pipe: closest distance and its days.
+struct Closest {
+    long double metres;
+    double days;
+};
+
+}  // namespace
+
+GridOptions ParseGridOptions(const std::vector<std::string>& args) {
+    if (args.size() < 3) throw plat::Error("windows needs FROM and TO dates");
+    GridOptions o;
+    o.fromJD = StartJDOf(args[1]);
+    o.toJD = StartJDOf(args[2]);
+    if (o.fromJD > o.toJD) throw plat::Error("FROM " + args[1] + " lies after TO " + args[2]);
+    for (std::size_t i = 3; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (i + 1 >= args.size()) throw plat::Error(option + " needs a value");
+        const std::string& value = args[++i];
+        if (option == "--step")
+            o.stepDays = WholeNumber(option, value);
+        else if (option == "--speeds")
+            ParseSpeeds(value, o);
+        else if (option == "--jobs")
+            o.workers = WholeNumber(option, value);
+        else if (option == "--svg")
+            o.svgFile = value;
+        else if (option == "--csv")
+            o.csvFile = value;
+        else
+            throw plat::Error("unknown option '" + option + "'");
+    }
+    return o;
+}
+
+std::vector<GridPoint> FlyGrid(const GridOptions& o) {
+    std::vector<GridPoint> grid;
+    for (double jd = o.fromJD; jd <= o.toJD; jd += o.stepDays)
+        for (long double v = o.speedFrom; v <= o.speedTo + o.speedStep / 1000; v += o.speedStep)
+            grid.push_back(GridPoint{jd, v, 0, 0});
+    Progress progress(grid.size());
+    const auto fly = [&](std::size_t i) {
+        const GridPoint& g = grid[i];
+        const Approach a = FlyToMars(g.jd, SpeedText(g.speed), g.jd + MaxDaysToMars, 0);
+        const Closest c{a.closest, a.closestJD - g.jd};
+        return std::string(reinterpret_cast<const char*>(&c), sizeof c);
+    };
+    const std::vector<std::string> results =
+        RunInWorkers(grid.size(), o.workers > 0 ? o.workers : CoreCount(), fly,
+                     [&](std::size_t done) { progress.Update(done); });
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        Closest c;
+        std::memcpy(&c, results[i].data(), sizeof c);
+        grid[i].closestMars = c.metres;
+        grid[i].daysToClosest = c.days;
+    }
+    return grid;
+}
+
+std::vector<std::string> GridCsv(const std::vector<GridPoint>& grid) {
+    std::vector<std::string> lines{"start_date,jd,dv1_m_s,closest_mars_m,days_to_closest"};
+    for (const GridPoint& g : grid)
+        lines.push_back(DateText(g.jd) + "," + Fixed(g.jd, 1) + "," + Fixed(g.speed, 1) + "," +
+                        Fixed(g.closestMars, 0) + "," + Fixed(g.daysToClosest, 3));
+    return lines;
+}
+
+void RunWindows(const std::vector<std::string>& args) {
+    const GridOptions o = ParseGridOptions(args);
+    if (!o.csvFile.empty()) CheckWritable(o.csvFile);
+    if (!o.svgFile.empty()) CheckWritable(o.svgFile);
+    const std::vector<GridPoint> grid = FlyGrid(o);
+    const std::vector<std::string> csv = GridCsv(grid);
+    if (!o.svgFile.empty()) WriteLines(o.svgFile, WindowChart(grid));
+    if (!o.csvFile.empty())
+        WriteLines(o.csvFile, csv);
+    else
+        for (const std::string& line : csv) std::printf("%s\n", line.c_str());
+}
+
+}  // namespace flight

@@ -1,0 +1,37 @@
+#pragma once
+// The launch-window chart's grid: for each start date and Kick 1 speed, the
+// departure flown by the model until the probe's closest approach to Mars.
+#include <string>
+#include <vector>
+
+namespace flight {
+
+struct GridOptions {
+    double fromJD = 0, toJD = 0;
+    int stepDays = 5;
+    long double speedFrom = 3200, speedTo = 4500, speedStep = 50;
+    int workers = 0;  // 0: all cores
+    std::string svgFile, csvFile;
+};
+
+struct GridPoint {
+    double jd;
+    long double speed;
+    long double closestMars;  // m
+    double daysToClosest;
+};
+
+// Reads "windows FROM TO [options]"; throws plat::Error on bad arguments.
+GridOptions ParseGridOptions(const std::vector<std::string>& args);
+
+// Flies the grid on the worker processes, date after date, each date's
+// speeds upwards; a progress bar on a terminal.
+std::vector<GridPoint> FlyGrid(const GridOptions& options);
+
+// The grid as CSV lines, the header first.
+std::vector<std::string> GridCsv(const std::vector<GridPoint>& grid);
+
+// The whole command.
+void RunWindows(const std::vector<std::string>& args);
+
+}  // namespace flight

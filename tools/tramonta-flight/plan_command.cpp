@@ -1,0 +1,137 @@
+#include "tools/tramonta-flight/plan_command.h"
+
+#include <charconv>
+#include <cstdio>
+#include <optional>
+
+#include "platform/error.h"
+#include "platform/format.h"
+#include "tools/tramonta-flight/flight_report.h"
+#include "tools/tramonta-flight/output_file.h"
+#include "tramonta/model/calendar.h"
+#include "tramonta/model/mission_file.h"
+#include "tramonta/model/planner.h"
+
+namespace flight {
+
+using namespace tramonta;
+
+namespace {
+
+// How far either way a date without a mission looks for one that has one.
+constexpr int NearestSearchDays = 800;
+// How many of a window's best start days are tried.
+constexpr std::size_t WindowDaysTried = 4;
+
+struct PlanOptions {
+    std::optional<double> startJD;
+    std::optional<int> year;
+    std::string outFile;
+    bool report = false;
+};
+
+void CheckYear(int year, const std::string& text) {
+    if (year < FirstStartYear || year > LastStartYear)
+        throw plat::Error("the year of " + text + " lies outside 1950 to 2096");
+}
+
+PlanOptions Parse(const std::vector<std::string>& args) {
+    PlanOptions o;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--report") {
+            o.report = true;
+            continue;
+        }
+        if (a == "--out" || a == "--year") {
+            if (i + 1 >= args.size()) throw plat::Error(a + " needs a value");
+            const std::string& value = args[++i];
+            if (a == "--out") {
+                o.outFile = value;
+                continue;
+            }
+            int year = 0;
+            const auto [end, error] =
+                std::from_chars(value.data(), value.data() + value.size(), year);
+            if (error != std::errc() || end != value.data() + value.size())
+                throw plat::Error("--year needs a year, not '" + value + "'");
+            CheckYear(year, value);
+            o.year = year;
+            continue;
+        }
+        if (a.rfind("--", 0) == 0 || o.startJD) throw plat::Error("unknown argument '" + a + "'");
+        const plat::Date d = plat::StrToDate(a);
+        CheckYear(d.year, a);
+        o.startJD = DateToJD(d.day, d.month, d.year);
+    }
+    if (o.startJD.has_value() == o.year.has_value())
+        throw plat::Error("plan needs either a start date DD.MM.YYYY or --year YYYY");
+    return o;
+}
+
+std::string DateText(double jd) {
+    const CalendarDay d = JDToDate(jd);
+    return StartDateText(d.day, d.month, d.year);
+}
+
+// The best start days of the launch window in or nearest to the year, in
+// turn. Where a fast arrival leaves none that Kick 2 can hold, the nearest
+// window of slow arrivals, with a note.
+std::optional<MissionPlan> PlanInWindow(int year) {
+    for (const bool heldOnTheWayIn : {false, true}) {
+        const std::vector<double> days = WindowStartJDs(year, heldOnTheWayIn);
+        for (std::size_t i = 0; i < days.size() && i < WindowDaysTried; ++i)
+            if (auto plan = PlanMission(days[i])) {
+                if (heldOnTheWayIn)
+                    std::fprintf(stderr,
+                                 "tramonta-flight: no mission within the limits in the launch "
+                                 "window near %d, which arrives too fast for Kick 2; the nearest "
+                                 "window with a slow arrival starts on %s\n",
+                                 year, plan->startDate.c_str());
+                return plan;
+            }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int RunPlan(const std::vector<std::string>& args) {
+    const PlanOptions o = Parse(args);
+    if (!o.outFile.empty()) CheckWritable(o.outFile);
+    std::optional<MissionPlan> plan;
+    if (o.startJD) {
+        plan = PlanMission(*o.startJD);
+        if (!plan) {
+            const std::optional<MissionPlan> nearest =
+                NearestWorkingPlan(*o.startJD, NearestSearchDays);
+            std::fprintf(
+                stderr, "tramonta-flight: no mission within the limits starts on %s; %s\n",
+                DateText(*o.startJD).c_str(),
+                nearest ? ("the nearest start date that works is " + nearest->startDate).c_str()
+                        : "no start date within 800 days works");
+            return 1;
+        }
+    } else {
+        plan = PlanInWindow(*o.year);
+        if (!plan) {
+            std::fprintf(stderr,
+                         "tramonta-flight: no mission within the limits in the launch windows "
+                         "near %d\n",
+                         *o.year);
+            return 1;
+        }
+    }
+    const std::vector<std::string> lines = MissionFileLines(*plan);
+    if (!o.outFile.empty())
+        WriteLines(o.outFile, lines);
+    else
+        for (const std::string& line : lines) std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    Options report;
+    report.plan = *plan;
+    FlyAndReport(report, o.report ? stdout : stderr);
+    return 0;
+}
+
+}  // namespace flight

@@ -1,0 +1,14 @@
+#pragma once
+// "plan": a complete mission for a start date, or for the best start of the
+// launch window in or nearest to a year, written as a mission file.
+#include <string>
+#include <vector>
+
+namespace flight {
+
+// Runs "plan DD.MM.YYYY | --year YYYY [--out FILE] [--report]" and returns
+// the exit status: 0 with a plan, 1 when there is none for that date.
+// Throws plat::Error on bad arguments or an unwritable file.
+int RunPlan(const std::vector<std::string>& args);
+
+}  // namespace flight

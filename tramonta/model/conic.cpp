@@ -1,0 +1,87 @@
+#include "tramonta/model/conic.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace tramonta {
+
+namespace {
+
+constexpr long double TwoPi = 2 * std::numbers::pi_v<long double>;
+
+long double Wrapped(long double angle) {
+    angle = std::fmod(angle, TwoPi);
+    return angle < 0 ? angle + TwoPi : angle;
+}
+
+}  // namespace
+
+std::optional<Ellipse> Ellipse::Through(Vec2 r, Vec2 v, long double mu) {
+    const long double rn = Norm(r);
+    const long double inverseA = 2 / rn - Dot(v, v) / mu;
+    if (!(inverseA > 0)) return std::nullopt;
+    Ellipse o{};
+    o.mu_ = mu;
+    o.a_ = 1 / inverseA;
+    const Vec2 ev = (1 / mu) * ((Dot(v, v) - mu / rn) * r - Dot(r, v) * v);
+    o.e_ = Norm(ev);
+    if (!(o.e_ > 1e-9L && o.e_ < 1)) return std::nullopt;
+    o.omega_ = std::atan2(ev.y, ev.x);
+    o.sense_ = Cross(r, v) >= 0 ? 1 : -1;
+    o.n_ = std::sqrt(mu / (o.a_ * o.a_ * o.a_));
+    const long double cosE = (1 - rn / o.a_) / o.e_;
+    const long double sinE = Dot(r, v) / (o.e_ * std::sqrt(mu * o.a_));
+    const long double E = std::atan2(sinE, cosE);
+    o.m0_ = E - o.e_ * std::sin(E);
+    return o;
+}
+
+// Newton's method on Kepler's equation E - e sin E = M.
+long double Ellipse::EccentricAnomaly(long double seconds) const {
+    const long double M = Wrapped(m0_ + n_ * seconds);
+    long double E = e_ < 0.8L ? M : std::numbers::pi_v<long double>;
+    for (int i = 0; i < 30; ++i) {
+        const long double step = (E - e_ * std::sin(E) - M) / (1 - e_ * std::cos(E));
+        E -= step;
+        if (std::fabs(step) < 1e-15L) break;
+    }
+    return E;
+}
+
+Vec2 Ellipse::Position(long double seconds) const {
+    const long double E = EccentricAnomaly(seconds);
+    const long double b = a_ * std::sqrt(1 - e_ * e_);
+    return Rotated({a_ * (std::cos(E) - e_), sense_ * b * std::sin(E)}, omega_);
+}
+
+Vec2 Ellipse::Velocity(long double seconds) const {
+    const long double E = EccentricAnomaly(seconds);
+    const long double b = a_ * std::sqrt(1 - e_ * e_);
+    const long double rate = n_ / (1 - e_ * std::cos(E));
+    return Rotated({-a_ * std::sin(E) * rate, sense_ * b * std::cos(E) * rate}, omega_);
+}
+
+std::vector<long double> Ellipse::TimesAtRadius(long double radius) const {
+    const long double cosE = (1 - radius / a_) / e_;
+    if (!(std::fabs(cosE) <= 1)) return {};
+    const long double out = std::acos(cosE);
+    std::vector<long double> times;
+    for (const long double E : {out, TwoPi - out}) {
+        const long double M = E - e_ * std::sin(E);
+        times.push_back(Wrapped(M - m0_) / n_);
+    }
+    return times;
+}
+
+std::optional<Escape> EscapeAsymptote(Vec2 r, Vec2 v, long double mu) {
+    const long double rn = Norm(r);
+    const long double energy = Dot(v, v) / 2 - mu / rn;
+    if (!(energy > 0)) return std::nullopt;
+    const Vec2 ev = (1 / mu) * ((Dot(v, v) - mu / rn) * r - Dot(r, v) * v);
+    const long double e = Norm(ev);
+    const long double sense = Cross(r, v) >= 0 ? 1 : -1;
+    const long double trueAnomaly = std::acos(-1 / e);
+    return Escape{Rotated((1 / e) * ev, sense * trueAnomaly), std::sqrt(2 * energy)};
+}
+
+}  // namespace tramonta

@@ -1,0 +1,41 @@
+#pragma once
+// Two-body orbits for the planner's first estimates: the probe under the Sun
+// alone on an ellipse (Kepler's equation), and the escape asymptote of a
+// hyperbola about a planet. Only estimates: every plan is judged by flying
+// the model.
+#include <optional>
+#include <vector>
+
+#include "tramonta/model/plane_vector.h"
+
+namespace tramonta {
+
+class Ellipse {
+  public:
+    // The orbit through r with velocity v about a body of parameter mu;
+    // nothing when the orbit is not bound.
+    static std::optional<Ellipse> Through(Vec2 r, Vec2 v, long double mu);
+
+    Vec2 Position(long double seconds) const;  // seconds after the epoch
+    Vec2 Velocity(long double seconds) const;
+    // The times within one revolution after the epoch at which the orbit
+    // reaches `radius` going out (first) and coming in (second); none when it
+    // never does.
+    std::vector<long double> TimesAtRadius(long double radius) const;
+    long double Perihelion() const { return a_ * (1 - e_); }
+
+  private:
+    long double EccentricAnomaly(long double seconds) const;
+    long double mu_, a_, e_, omega_, sense_, n_, m0_;
+};
+
+// The direction in which a probe at r with velocity v leaves a planet of
+// parameter mu: the outgoing asymptote of its hyperbola. With the speed at
+// infinity; nothing when the probe is bound.
+struct Escape {
+    Vec2 direction;
+    long double speed;
+};
+std::optional<Escape> EscapeAsymptote(Vec2 r, Vec2 v, long double mu);
+
+}  // namespace tramonta

@@ -1,0 +1,228 @@
+#include "tramonta/model/planner.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/format.h"
+#include "tramonta/model/calendar.h"
+#include "tramonta/model/mission_run.h"
+#include "tramonta/model/plan_check.h"
+#include "tramonta/model/planner_flights.h"
+
+namespace tramonta {
+
+namespace {
+
+constexpr double MaxTransferDays = 500;
+// Distances from a planet within which the pauses of a passage are kept.
+constexpr long double NearMars = 4e8L;
+constexpr long double NearEarth = 2e9L;
+// The sides and distances at which Kick 1 is aimed past Mars, in metres.
+constexpr long double MarsAims[] = {6e7L, -6e7L, 1.5e8L, -1.5e8L};
+// The nearest an orbit about Mars may come to its centre: above its surface,
+// some 3,400 km out.
+constexpr long double MinNearPoint = 4e6L;
+// Kick 3 is aimed to pass the Earth at this distance.
+constexpr long double EarthAim = 2e7L;
+
+// The increment a kick's text gives, as the window will fly it.
+long double Flown(long double speed) {
+    return plat::StrToFloat(SpeedText(speed));
+}
+
+double LastDayJD() {
+    return DateToJD(31, 12, LastStartYear);
+}
+
+plat::Date DateOf(double jd) {
+    const CalendarDay d = JDToDate(jd);
+    return plat::Date{d.year, d.month, d.day};
+}
+
+// Kick 2 at a pause near Mars: the increment whose two-body orbit about Mars
+// afterwards has its far point nearest 100,000 km from Mars, with its near
+// point clear of the planet and its far point well inside the stay radius.
+struct Capture {
+    const PausePoint* pause;
+    long double dv2;
+    long double score;  // smaller is better
+};
+std::optional<Capture> BestCapture(const PausePoint& p) {
+    const Vec2 r = p.state.probe - p.state.planet;
+    std::optional<Capture> best;
+    for (long double dv = -KickLimit; dv <= KickLimit; dv += 5) {
+        const Vec2 w = Kicked(p.state.velocity, dv) - p.state.planetVelocity;
+        const long double energy = Dot(w, w) / 2 - GMMars / Norm(r);
+        if (!(energy < 0)) continue;
+        const long double a = -GMMars / (2 * energy);
+        const long double h = Cross(r, w);
+        const long double e = std::sqrt(std::max(0.0L, 1 - h * h / (GMMars * a)));
+        const long double near = a * (1 - e), far = a * (1 + e);
+        if (far > 0.7L * MarsStayRadius || near < MinNearPoint) continue;
+        const long double score = std::fabs(std::log(far / 1e8L));
+        if (!best || score < best->score) best = Capture{&p, dv, score};
+    }
+    return best;
+}
+
+// Kick 3 from its estimate: the secant method on the side and distance of the
+// Earth passage that the model flies, aimed at EarthAim.
+struct Home {
+    long double dv3;
+    Approach approach;
+};
+std::optional<Home> AimHome(const PausePoint& pause, long double dv2, const ReturnEstimate& est) {
+    const double until = est.arrival.jd + 60;
+    long double slope = est.missPerSpeed;
+    long double x = Flown(est.speed);
+    Approach a = FlyHome(pause, dv2, x, until, NearEarth);
+    const long double aim = a.signedClosest >= 0 ? EarthAim : -EarthAim;
+    for (int round = 0; round < 8; ++round) {
+        if (a.closest <= 0.8L * EarthPassRadius) return Home{x, std::move(a)};
+        const long double step = -(a.signedClosest - aim) / slope;
+        long double next = Flown(x + step);
+        if (next == x) next = Flown(x + std::copysign(0.1L, step));
+        if (!(std::fabs(next) <= KickLimit)) return std::nullopt;
+        Approach b = FlyHome(pause, dv2, next, until, NearEarth);
+        const long double measured = (b.signedClosest - a.signedClosest) / (next - x);
+        if (a.closest < NearEarth && b.closest < NearEarth && std::isfinite(measured) &&
+            measured != 0 && (measured > 0) == (slope > 0))
+            slope = measured;
+        x = next;
+        a = std::move(b);
+    }
+    return std::nullopt;
+}
+
+// Kick 4 at a pause near the Earth: the increment that matches the Earth's
+// velocity along the direction of flight, in whole m/s within the limit.
+long double StopAtEarth(const PauseState& p) {
+    const Vec2 w = p.velocity - p.planetVelocity;
+    const long double dv = -Dot(w, (1 / Norm(p.velocity)) * p.velocity);
+    return std::nearbyint(std::clamp(dv, -KickLimit, KickLimit));
+}
+
+MissionPlan Assemble(double startJD, const std::string& kick1, double kick2Day, long double dv2,
+                     double kick3Day, long double dv3, double kick4Day, long double dv4) {
+    const CalendarDay start = JDToDate(startJD);
+    return MissionPlan{StartDateText(start.day, start.month, start.year),
+                       kick1,
+                       DateOf(kick2Day),
+                       SpeedText(dv2),
+                       DateOf(kick3Day),
+                       SpeedText(dv3),
+                       DateOf(kick4Day),
+                       SpeedText(dv4)};
+}
+
+// Kick 4 at the pause nearest the Earth passage, then the one on its other
+// side.
+std::optional<MissionPlan> Finish(double startJD, const std::string& kick1, const Capture& c,
+                                  long double dv2, const PausePoint& k3, const Home& home) {
+    std::vector<const PausePoint*> pauses;
+    for (const PausePoint& p : home.approach.pauses) pauses.push_back(&p);
+    std::sort(pauses.begin(), pauses.end(), [&](const PausePoint* a, const PausePoint* b) {
+        return std::fabs(a->state.day + 0.1 - home.approach.closestJD) <
+               std::fabs(b->state.day + 0.1 - home.approach.closestJD);
+    });
+    for (std::size_t i = 0; i < pauses.size() && i < 2; ++i) {
+        const PausePoint& k4 = *pauses[i];
+        if (k4.state.day > LastDayJD()) break;
+        const MissionPlan plan = Assemble(startJD, kick1, c.pause->state.day, dv2, k3.state.day,
+                                          home.dv3, k4.state.day, StopAtEarth(k4.state));
+        if (CheckPlan(plan).ok) return plan;
+    }
+    return std::nullopt;
+}
+
+// Kick 2 as the capture says, the stay, and the way home from the best of
+// the estimated returns.
+std::optional<MissionPlan> Complete(double startJD, const std::string& kick1, const Capture& c) {
+    const long double dv2 = Flown(c.dv2);
+    const double lastDay = std::min(c.pause->state.day + MaxStayDays, LastDayJD());
+    const std::vector<PausePoint> stay = FlyStay(*c.pause, dv2, MarsStayRadius, lastDay);
+    if (stay.size() < 10) return std::nullopt;
+    std::vector<PauseState> states;
+    for (const PausePoint& p : stay) states.push_back(p.state);
+    const PlanetTable table(stay.front().state.day, stay.back().state.day + MaxTransferDays + 60);
+    const std::vector<ReturnEstimate> returns =
+        ReturnEstimates(states, KickLimit, table, MaxTransferDays);
+    std::vector<double> triedDays;
+    for (const ReturnEstimate& est : returns) {
+        if (triedDays.size() >= 4) break;
+        const PausePoint& k3 = stay[est.pause];
+        const bool nearTried = std::any_of(triedDays.begin(), triedDays.end(), [&](double d) {
+            return std::fabs(d - k3.state.day) < 5;
+        });
+        if (nearTried) continue;
+        triedDays.push_back(k3.state.day);
+        if (const auto home = AimHome(k3, dv2, est))
+            if (auto plan = Finish(startJD, kick1, c, dv2, k3, *home)) return plan;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<MissionPlan> PlanMission(double startJD) {
+    const PlanetTable table(startJD, startJD + MaxTransferDays + 60);
+    const std::vector<Kick1Estimate> estimates =
+        Kick1Estimates(startJD, EscapeKickMin, Kick1Max, 2, table);
+    // Kick 1 of one speed, to Mars, and the best two captures of its pauses.
+    std::optional<MissionPlan> plan;
+    const auto fly = [&](long double speed, double untilJD) {
+        const std::string kick1 = SpeedText(std::clamp(speed, EscapeKickMin, Kick1Max));
+        Approach approach = FlyToMars(startJD, kick1, untilJD, NearMars);
+        std::vector<Capture> captures;
+        for (const PausePoint& p : approach.pauses)
+            if (const auto c = BestCapture(p)) captures.push_back(*c);
+        std::sort(captures.begin(), captures.end(),
+                  [](const Capture& a, const Capture& b) { return a.score < b.score; });
+        for (std::size_t i = 0; i < captures.size() && i < 2 && !plan; ++i)
+            plan = Complete(startJD, kick1, captures[i]);
+        return approach;
+    };
+    std::vector<long double> tried;
+    for (const Kick1Estimate& est : estimates) {
+        // The two crossings of a grazing arc give the same passage.
+        const bool same = std::any_of(tried.begin(), tried.end(),
+                                      [&](long double v) { return std::fabs(v - est.speed) < 1; });
+        if (!MayBeHeld(est.arrival) || same) continue;
+        if (tried.size() >= 3) break;
+        tried.push_back(est.speed);
+        const double until = est.arrival.jd + 40;
+        if (HeldOnTheWayIn(est.arrival)) {
+            // A slow arrival passes Mars at some distance on either side: the
+            // pause on the way in is where Kick 2 holds it.
+            for (const long double aim : MarsAims) {
+                fly(est.speed + aim / est.missPerSpeed, until);
+                if (plan) return plan;
+            }
+            continue;
+        }
+        // A fast one is held only by a kick near the nearest point of a close
+        // passage: the secant method on the passage's side and distance to
+        // pass through Mars, then the 0.1 m/s steps of the speed texts around
+        // it, whose passages come a little earlier or later.
+        long double x = std::nearbyint(est.speed * 10) / 10, slope = est.missPerSpeed;
+        Approach a = fly(x, until);
+        for (int round = 0; round < 4 && !plan && std::fabs(a.signedClosest) > 1.5e7L; ++round) {
+            const long double next = std::nearbyint((x - a.signedClosest / slope) * 10) / 10;
+            if (next == x) break;
+            Approach b = fly(next, until);
+            const long double measured = (b.signedClosest - a.signedClosest) / (next - x);
+            if (std::isfinite(measured) && measured != 0 && (measured > 0) == (slope > 0))
+                slope = measured;
+            x = next;
+            a = std::move(b);
+        }
+        for (const long double k : {-1, 1, -2, 2, -3, 3}) {
+            if (plan) break;
+            fly(x + k / 10, until);
+        }
+        if (plan) return plan;
+    }
+    return std::nullopt;
+}
+
+}  // namespace tramonta

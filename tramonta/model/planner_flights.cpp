@@ -1,0 +1,149 @@
+#include "tramonta/model/planner_flights.h"
+
+#include <cmath>
+
+#include "tramonta/model/calendar.h"
+#include "tramonta/model/flight.h"
+#include "tramonta/model/mission_run.h"
+#include "tramonta/model/probe_dynamics.h"
+
+namespace tramonta {
+
+namespace {
+
+// A date that never pauses a flight: the day before its start.
+plat::Date Unplanned(double startJD) {
+    const CalendarDay d = JDToDate(startJD - 1);
+    return plat::Date{d.year, d.month, d.day};
+}
+
+// The midnight whose planned kick would pause the run about now.
+double PauseDay() {
+    return std::nearbyint(static_cast<double>(SimJD) - 0.6) + 0.5;
+}
+
+Vec2 BodyAt(Body b) {
+    return {BodyX[b], BodyY[b]};
+}
+
+// Watches the probe pass a planet, pass by pass: the closest distance with its
+// side, the pauses near the planet with the state one pass before them, and
+// when the passage is over.
+class PassageWatch {
+  public:
+    PassageWatch(Body body, double untilJD, long double near)
+        : body_(body), until_(untilJD), near_(near) {
+        approach_.closest = HUGE_VALL;
+        approach_.signedClosest = HUGE_VALL;
+        approach_.closestJD = 0;
+    }
+    // After each pass; false once the passage is over.
+    bool Pass() {
+        const Vec2 planet = BodyAt(body_);
+        const long double d = ProbeDistance(body_);
+        if (started_) {
+            const Vec2 planetVelocity = (1 / FrameSeconds) * (planet - previousPlanet_);
+            const Vec2 r = Vec2{ProbeX, ProbeY} - planet;
+            const Vec2 v = Vec2{ProbeVX, ProbeVY} - planetVelocity;
+            if (d < approach_.closest) {
+                approach_.closest = d;
+                approach_.signedClosest = Cross(r, v) >= 0 ? d : -d;
+                approach_.closestJD = static_cast<double>(SimJD);
+            }
+            const double day = PauseDay();
+            if (d < near_ && PlannedKickDue(day))
+                approach_.pauses.push_back(PausePoint{
+                    PauseState{day, {ProbeX, ProbeY}, {ProbeVX, ProbeVY}, planet, planetVelocity},
+                    before_});
+        }
+        started_ = true;
+        previousPlanet_ = planet;
+        before_ = TakeSnapshot();
+        const bool passed = approach_.closest < 2e9L && d > approach_.closest + 1e9L;
+        return !passed && !Inside() && SimJD < until_;
+    }
+    Approach Result() { return std::move(approach_); }
+
+  private:
+    // Falling sunward inside Mars's orbit by more than the closest distance
+    // so far, the probe cannot come closer before it has been round the Sun.
+    bool Inside() const {
+        if (body_ != Mars || ProbeX * ProbeVX + ProbeY * ProbeVY >= 0) return false;
+        constexpr long double MarsPerihelion = MarsSemiMajorAxis * (1 - 0.0935L);
+        return std::sqrt(ProbeX * ProbeX + ProbeY * ProbeY) < MarsPerihelion - approach_.closest;
+    }
+
+    Body body_;
+    double until_;
+    long double near_;
+    bool started_ = false;
+    Vec2 previousPlanet_;
+    MissionSnapshot before_{};
+    Approach approach_;
+};
+
+}  // namespace
+
+Approach FlyToMars(double startJD, const std::string& speedText, double untilJD, long double near) {
+    const CalendarDay start = JDToDate(startJD);
+    const plat::Date none = Unplanned(startJD);
+    const MissionPlan plan{StartDateText(start.day, start.month, start.year),
+                           speedText,
+                           none,
+                           "0",
+                           none,
+                           "0",
+                           none,
+                           "0"};
+    PassageWatch watch(Mars, untilJD, near);
+    FlyPlan(plan,
+            [&](FlightEvent event, int) { return event != FlightEvent::Pass || watch.Pass(); });
+    return watch.Result();
+}
+
+std::vector<PausePoint> FlyStay(const PausePoint& kick2, long double dv2, long double radius,
+                                double lastDay) {
+    RestoreSnapshot(kick2.before);
+    Kick2JD = kick2.state.day;
+    std::vector<PausePoint> pauses;
+    MissionSnapshot before{};
+    Vec2 previousMars;
+    bool kicked = false;
+    FlyOn({dv2, 0, 0}, [&](FlightEvent event, int) {
+        if (event == FlightEvent::KickPause) {
+            kicked = true;
+            return true;
+        }
+        const Vec2 mars = BodyAt(Mars);
+        if (kicked) {
+            if (ProbeDistance(Mars) > radius) return false;
+            const double day = PauseDay();
+            if (PlannedKickDue(day))
+                pauses.push_back(PausePoint{PauseState{day,
+                                                       {ProbeX, ProbeY},
+                                                       {ProbeVX, ProbeVY},
+                                                       mars,
+                                                       (1 / FrameSeconds) * (mars - previousMars)},
+                                            before});
+        }
+        previousMars = mars;
+        before = TakeSnapshot();
+        return SimJD < lastDay + 0.2;
+    });
+    return pauses;
+}
+
+Approach FlyHome(const PausePoint& kick3, long double dv2, long double dv3, double untilJD,
+                 long double near) {
+    RestoreSnapshot(kick3.before);
+    Kick3JD = kick3.state.day;
+    PassageWatch watch(Earth, untilJD, near);
+    bool kicked = false;
+    FlyOn({dv2, dv3, 0}, [&](FlightEvent event, int) {
+        if (event == FlightEvent::KickPause) kicked = true;
+        return event != FlightEvent::Pass || !kicked || watch.Pass();
+    });
+    return watch.Result();
+}
+
+}  // namespace tramonta

@@ -1,0 +1,45 @@
+#pragma once
+// The flights of the planner's search, flown by the model exactly as the
+// window flies them: Kick 1 to the passage of Mars, the stay at Mars after
+// Kick 2, and the way home after Kick 3. Each candidate goes on from a
+// snapshot of the common part, and each flight ends as soon as it has shown
+// what the search asks.
+#include <vector>
+
+#include "tramonta/model/mission_snapshot.h"
+#include "tramonta/model/transfer_estimate.h"
+
+namespace tramonta {
+
+// A pause that a planned kick would make on `state.day`, with the mission
+// state one pass before it: restored, with the kick's date planned, the
+// flight pauses there on its next pass.
+struct PausePoint {
+    PauseState state;
+    MissionSnapshot before;
+};
+
+// The passage of a planet.
+struct Approach {
+    long double closest;        // least distance, as the readouts measure it
+    long double signedClosest;  // with the side, as Passage::signedMiss
+    double closestJD;
+    std::vector<PausePoint> pauses;  // the pauses within `near` of the planet
+};
+
+// Kick 1 of `speed` on `startJD` (kick dates unplanned), flown until the
+// probe has passed Mars or until `untilJD`.
+Approach FlyToMars(double startJD, const std::string& speedText, double untilJD, long double near);
+
+// Kick 2 of `dv2` at its pause, then the stay: the pauses at which Kick 3
+// could be fired while the probe has stayed within `radius` of Mars, up to
+// `lastDay`.
+std::vector<PausePoint> FlyStay(const PausePoint& kick2, long double dv2, long double radius,
+                                double lastDay);
+
+// Kick 3 of `dv3` at its pause, flown until the probe has passed the Earth or
+// until `untilJD`.
+Approach FlyHome(const PausePoint& kick3, long double dv2, long double dv3, double untilJD,
+                 long double near);
+
+}  // namespace tramonta

@@ -1,0 +1,104 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "tramonta/model/calendar.h"
+#include "tramonta/model/mission_run.h"
+#include "tramonta/model/plan_limits.h"
+#include "tramonta/model/planner.h"
+#include "tramonta/model/transfer_estimate.h"
+
+namespace tramonta {
+
+namespace {
+
+constexpr double TableDays = 560;  // the longest transfer estimated, and a margin
+
+// The least Kick 1 speed whose estimated transfer meets Mars so that Kick 2
+// may hold the probe (on its way in); infinite when there is none.
+long double LeastKick1(double startJD, long double step, bool heldOnTheWayIn,
+                       const PlanetTable& table) {
+    long double least = HUGE_VALL;
+    for (const Kick1Estimate& e : Kick1Estimates(startJD, EscapeKickMin, Kick1Max, step, table))
+        if (heldOnTheWayIn ? HeldOnTheWayIn(e.arrival) : MayBeHeld(e.arrival))
+            least = std::min(least, e.speed);
+    return least;
+}
+
+double FirstJD() {
+    return DateToJD(1, 1, FirstStartYear);
+}
+
+double LastJD() {
+    return DateToJD(31, 12, LastStartYear);
+}
+
+}  // namespace
+
+std::vector<double> WindowStartJDs(int year, bool heldOnTheWayIn) {
+    const double yearFirst = DateToJD(1, 1, year), yearLast = DateToJD(31, 12, year);
+    const double first = std::max(FirstJD(), DateToJD(1, 1, year - 2));
+    const double last = std::min(LastJD(), DateToJD(31, 12, year + 2));
+    const PlanetTable table(first, last + TableDays);
+    // Every other day, coarsely: the window in the year, or else the one
+    // whose best day lies nearest to it.
+    struct Run {
+        double from = 0, to = 0, best = 0;
+        long double speed = HUGE_VALL;
+    } run, chosen;
+    double chosenDistance = HUGE_VAL;
+    const auto close = [&] {
+        if (!std::isfinite(run.speed)) return;
+        const double distance = run.best < yearFirst  ? yearFirst - run.best
+                                : run.best > yearLast ? run.best - yearLast
+                                                      : 0;
+        if (distance < chosenDistance || (distance == chosenDistance && run.speed < chosen.speed)) {
+            chosenDistance = distance;
+            chosen = run;
+        }
+        run = Run{};
+    };
+    constexpr double Step = 2;
+    for (double day = first; day <= last; day += Step) {
+        const long double speed = LeastKick1(day, 10, heldOnTheWayIn, table);
+        if (!std::isfinite(speed)) {
+            close();
+            continue;
+        }
+        if (!std::isfinite(run.speed)) run.from = day;
+        run.to = day;
+        if (speed < run.speed) {
+            run.speed = speed;
+            run.best = day;
+        }
+    }
+    close();
+    if (!std::isfinite(chosen.speed)) return {};
+    // Then every day of the window, more finely.
+    std::vector<std::pair<long double, double>> days;
+    for (double day = std::max(first, chosen.from - Step); day <= std::min(last, chosen.to + Step);
+         ++day) {
+        const long double speed = LeastKick1(day, 5, heldOnTheWayIn, table);
+        if (std::isfinite(speed)) days.emplace_back(speed, day);
+    }
+    std::sort(days.begin(), days.end());
+    std::vector<double> result;
+    for (const auto& d : days) result.push_back(d.second);
+    return result;
+}
+
+std::optional<MissionPlan> NearestWorkingPlan(double startJD, int maxDays) {
+    const PlanetTable table(std::max(FirstJD(), startJD - maxDays),
+                            std::min(LastJD(), startJD + maxDays) + TableDays);
+    for (int k = 1; k <= maxDays; ++k)
+        for (const double day : {startJD + k, startJD - k}) {
+            if (day < FirstJD() || day > LastJD()) continue;
+            // Only where Kick 2 can hold the probe on its way in: a fast
+            // arrival needs a lucky hour and would cost many flights.
+            if (!std::isfinite(LeastKick1(day, 10, true, table))) continue;
+            if (auto plan = PlanMission(day)) return plan;
+        }
+    return std::nullopt;
+}
+
+}  // namespace tramonta
