@@ -5,9 +5,11 @@ set -euo pipefail
 # start_display [WIDTHxHEIGHT]: the screen is 1280 x 1024 unless given.
 start_display() {
     # Xvfb picks a free display itself and tells its number, so tests that
-    # run side by side never share a screen.
+    # run side by side never share a screen. Without -noreset the server
+    # resets when its last client goes, and a program started just then
+    # cannot connect.
     local numberFile="$WORK/display"
-    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 3>"$numberFile" >/dev/null 2>&1 &
     XVFB_PID=$!
     trap stop_all EXIT
     for _ in $(seq 100); do
