@@ -1,5 +1,5 @@
-// A mission planned by the flight tool, loaded by "Daten laden" and flown in
-// the real window: at each kick pause the probe is where the tool has it.
+// A mission planned by the flight tool for the late-2026 window, loaded by "Daten laden" and flown
+// in the real window: at each kick pause the probe is where the tool has it.
 #include <sys/wait.h>
 
 #include <QTimer>
@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <sstream>
 
 #include "main_window_fixture.h"
@@ -57,7 +58,7 @@ TEST_F(PlannedMission, LoadedAndFlownInTheWindowEndsAtTheToolsKickStates) {
     const std::string file = (dir / "Mission.txt").string();
     int status = 0;
     const std::string report = RunCommand(
-        std::string(TRAMONTA_FLIGHT) + " plan 02.10.2024 --report --out " + file, status);
+        std::string(TRAMONTA_FLIGHT) + " plan --year 2026 --report --out " + file, status);
     ASSERT_EQ(status, 0);
     const std::vector<State> expected = KickRows(report);
     ASSERT_EQ(expected.size(), 3u) << report;
@@ -67,7 +68,9 @@ TEST_F(PlannedMission, LoadedAndFlownInTheWindowEndsAtTheToolsKickStates) {
     form->Edit21->SetText(file);
     form->Button10->Click();
     EXPECT_EQ(form->Edit17->Text(), "gespeicherte Daten");
-    EXPECT_EQ(form->Edit1->Text(), "02.10.2024");
+    // The late-2026 window: a start in the autumn of 2026.
+    EXPECT_TRUE(std::regex_match(form->Edit1->Text(), std::regex("[0-3][0-9]\\.1[0-2]\\.2026")))
+        << form->Edit1->Text();
 
     plat::Button* const kicks[] = {form->Button5, form->Button8, form->Button9};
     std::vector<State> atPauses;

@@ -14,7 +14,9 @@
 #include "tramonta/model/flight.h"
 #include "tramonta/model/mission_snapshot.h"
 #include "tramonta/model/plan_check.h"
+#include "tramonta/model/planner_flights.h"
 #include "tramonta/model/probe_dynamics.h"
+#include "tramonta/model/transfer_estimate.h"
 
 using namespace tramonta;
 
@@ -75,6 +77,30 @@ TEST_F(Planner, FindsMissionsForTheStartsOfExamples2And7) {
         ASSERT_TRUE(plan.has_value());
         EXPECT_EQ(plan->startDate, ExampleMissions[example - 1].plan.startDate);
         ExpectMissionMeetsConditions(*plan);
+    }
+}
+
+// The estimates that seed Kick 1 lead the model to Mars. On 31.10.2026 the
+// slow arrival of the late-2026 window comes near the far point of its arc,
+// which only just reaches Mars's distance; on 03.10.2026 the arcs only drift
+// along beside Mars, some 25 million km off, and seed nothing.
+TEST_F(Planner, Kick1EstimatesAreModelPassagesOfMars) {
+    const struct {
+        int day, month, year;
+        bool slowArrival;
+    } cases[] = {{31, 10, 2026, true}, {3, 10, 2026, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(StartDateText(c.day, c.month, c.year));
+        const double startJD = DateToJD(c.day, c.month, c.year);
+        const PlanetTable table(startJD, startJD + 560);
+        int held = 0;
+        for (const Kick1Estimate& e : Kick1Estimates(startJD, EscapeKickMin, 6000, 2, table)) {
+            if (!HeldOnTheWayIn(e.arrival)) continue;
+            ++held;
+            const Approach a = FlyToMars(startJD, SpeedText(e.speed), e.arrival.jd + 40, 4e8L);
+            EXPECT_LT(a.closest, 1e9L) << "Kick 1 of " << SpeedText(e.speed);
+        }
+        EXPECT_EQ(held > 0, c.slowArrival);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tramonta/model/conic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -62,8 +63,9 @@ Vec2 Ellipse::Velocity(long double seconds) const {
 }
 
 std::vector<long double> Ellipse::TimesAtRadius(long double radius) const {
-    const long double cosE = (1 - radius / a_) / e_;
-    if (!(std::fabs(cosE) <= 1)) return {};
+    // Beyond the orbit's reach the apsis nearest the radius stands for both.
+    const long double cosE = std::clamp((1 - radius / a_) / e_, -1.0L, 1.0L);
+    if (std::isnan(cosE)) return {};
     const long double out = std::acos(cosE);
     std::vector<long double> times;
     for (const long double E : {out, TwoPi - out}) {

@@ -19,8 +19,9 @@ class Ellipse {
     Vec2 Position(long double seconds) const;  // seconds after the epoch
     Vec2 Velocity(long double seconds) const;
     // The times within one revolution after the epoch at which the orbit
-    // reaches `radius` going out (first) and coming in (second); none when it
-    // never does.
+    // reaches `radius` going out (first) and coming in (second); where it
+    // never does, the time of the apsis that comes nearest, twice: a grazing
+    // arc meets a planet there.
     std::vector<long double> TimesAtRadius(long double radius) const;
     long double Perihelion() const { return a_ * (1 - e_); }
 

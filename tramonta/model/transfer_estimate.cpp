@@ -97,17 +97,20 @@ std::vector<Passage> Passages(const Ellipse& arc, double epochJD, Planet planet,
         // From the crossing to the closest approach: the time of closest
         // approach on the straight line through the present relative state,
         // again from there; a grazing arc moves slowly and needs a few rounds.
+        // Where the rounds do not settle, the arc only drifts along beside
+        // the planet: no passage.
         Vec2 p, v, w;
-        for (int round = 0; round < 8; ++round) {
+        bool settled = false;
+        for (int round = 0; round < 20 && !settled; ++round) {
             const double jd = epochJD + double(t / SecondsPerDay);
             p = arc.Position(t) - table.Position(planet, jd);
             v = arc.Velocity(t);
             w = v - table.Velocity(planet, jd);
             const long double step = std::clamp(-Dot(p, w) / Dot(w, w), -MaxStep, MaxStep);
             t += step;
-            if (std::fabs(step) < 600) break;
+            settled = std::fabs(step) < 600;
         }
-        if (t < 0 || t / SecondsPerDay > maxDays) continue;
+        if (!settled || t < 0 || t / SecondsPerDay > maxDays) continue;
         const long double speed = Norm(w);
         passages[branch] = Passage{epochJD + double(t / SecondsPerDay), Cross(p, w) / speed, speed,
                                    std::fabs(Cross(w, v)) / Norm(v)};

@@ -1,7 +1,8 @@
 #pragma once
 // First estimates for the planner from two-body arcs: the probe on a Sun-only
-// ellipse from its departure until it crosses the orbit of the target planet,
-// and its closest approach to the planet near there, found from the crossing
+// ellipse from its departure until it crosses the orbit of the target planet
+// (or, where it only just falls short of it, reaches its far or near point),
+// and its closest approach to the planet near there, found from that point
 // by straight-line steps along the arc. They only seed the search; the model
 // decides.
 #include <vector>
@@ -40,8 +41,9 @@ struct Passage {
 };
 
 // The passages of an arc that starts at `epochJD` at the crossings of the
-// planet's orbit, going out and coming in, within `maxDays`. An entry of
-// nothing (relativeSpeed 0) for a crossing the arc does not make.
+// planet's orbit, going out and coming in, within `maxDays`; an arc that does
+// not reach the orbit passes at its apsis nearest it, twice. An entry of
+// nothing (relativeSpeed 0) where the steps find no passage within the days.
 std::vector<Passage> Passages(const Ellipse& arc, double epochJD, Planet planet,
                               const PlanetTable& table, double maxDays);
 
