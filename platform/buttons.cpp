@@ -17,16 +17,6 @@ namespace plat {
 
 namespace {
 
-// The font `design`, condensed step by step (to three quarters of its width
-// at most) until `fits` accepts it: a caption is narrowed, never cut off.
-QFont Condensed(QFont design, const std::function<bool(const QFontMetrics&)>& fits) {
-    const int least = design.stretch() * 3 / 4;
-    while (!fits(QFontMetrics(design)) && design.stretch() > least) {
-        design.setStretch(design.stretch() - 1);
-    }
-    return design;
-}
-
 // A push button whose caption wraps at blanks onto several centred lines
 // when it is too wide; Enter, Return and Space click it when it has the focus.
 class PushButton : public QPushButton {
@@ -93,7 +83,7 @@ class PushButton : public QPushButton {
 
     void FitCaption() {
         const QRect area = TextArea();
-        setFont(Condensed(design_, [&](const QFontMetrics& metrics) {
+        setFont(detail::Condensed(design_, [&](const QFontMetrics& metrics) {
             const QRect text =
                 metrics.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, caption_);
             // One line always fits: it is centred, however low the button.
@@ -160,7 +150,7 @@ class ChoiceButton : public Base {
         this->initStyleOption(&option);
         const int room = this->style()->subElementRect(kCaptionArea, &option, this).width();
         const QString shown = this->text().replace(QLatin1String("&&"), QLatin1String("&"));
-        this->setFont(Condensed(design_, [&](const QFontMetrics& metrics) {
+        this->setFont(detail::Condensed(design_, [&](const QFontMetrics& metrics) {
             return metrics.horizontalAdvance(shown) <= room;
         }));
     }

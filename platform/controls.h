@@ -208,7 +208,8 @@ class Edit : public WinControl {
     void SetFont(const Font& font);
     void SetRightToLeftReading(bool rtl);
     void SetAlignRight(bool right);
-    // The text would show whole in the box, inside its border and margins.
+    // The text would show whole in the box, inside its border and margins,
+    // at the full width of the font (a wider one is narrowed to read whole).
     bool Fits(const std::string& text) const;
     std::function<void()> OnChange;
 

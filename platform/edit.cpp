@@ -30,10 +30,36 @@ class LineEdit : public QLineEdit {
         border_ = border;
         const int w = border == EditBorder::Normal ? 2 : border == EditBorder::Flat ? 1 : 0;
         setTextMargins(w, 0, w, 0);
+        FitText();
         update();
     }
 
+    void SetDesignFont(const QFont& font) {
+        design_ = font;
+        FitText();
+    }
+    const QFont& DesignFont() const { return design_; }
+
+    // The width the text has between the margins.
+    int Room() const {
+        const QMargins margins = textMargins();
+        return width() - margins.left() - margins.right() - 2 * kInnerMargin;
+    }
+
+    // A text wider than the box is narrowed so that it reads whole, as far
+    // as the font may be condensed; only beyond that does it scroll.
+    void FitText() {
+        setFont(detail::Condensed(design_, [&](const QFontMetrics& metrics) {
+            return metrics.horizontalAdvance(text()) <= Room();
+        }));
+    }
+
   protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLineEdit::resizeEvent(event);
+        FitText();
+    }
+
     void paintEvent(QPaintEvent* event) override {
         QLineEdit::paintEvent(event);
         if (border_ == EditBorder::None) return;
@@ -57,6 +83,7 @@ class LineEdit : public QLineEdit {
 
   private:
     EditBorder border_ = EditBorder::Normal;
+    QFont design_;
 };
 
 LineEdit* View(QWidget* widget) {
@@ -72,7 +99,8 @@ Edit::Edit(std::string name, Container* parent, Rect bounds)
     SetFont(parent->ChildFont());
     // Typing (and anything else that changes the text) raises OnChange once
     // per real change; SetText has already updated text_ when Qt reports it.
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [this](const QString& t) {
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [this, edit](const QString& t) {
+        edit->FitText();
         std::string text = t.toStdString();
         if (text == text_) return;
         text_ = std::move(text);
@@ -101,6 +129,7 @@ void Edit::SetColor(Rgb color) {
 
 void Edit::SetFont(const Font& font) {
     detail::SetWidgetFont(widget_, font, QPalette::Text);
+    View(widget_)->SetDesignFont(widget_->font());
 }
 
 // The reading order of the text (and with it the alignment): Qt's line edit
@@ -116,9 +145,8 @@ void Edit::SetRightToLeftReading(bool rtl) {
 
 bool Edit::Fits(const std::string& text) const {
     const LineEdit* edit = View(widget_);
-    const QMargins margins = edit->textMargins();
-    const int room = edit->width() - margins.left() - margins.right() - 2 * LineEdit::kInnerMargin;
-    return QFontMetrics(edit->font()).horizontalAdvance(detail::ToQString(text)) <= room;
+    return QFontMetrics(edit->DesignFont()).horizontalAdvance(detail::ToQString(text)) <=
+           edit->Room();
 }
 
 void Edit::SetAlignRight(bool right) {

@@ -71,6 +71,14 @@ std::optional<MouseButton> ToMouseButton(Qt::MouseButton button) {
     }
 }
 
+QFont Condensed(QFont design, const std::function<bool(const QFontMetrics&)>& fits) {
+    const int least = design.stretch() * 3 / 4;
+    while (!fits(QFontMetrics(design)) && design.stretch() > least) {
+        design.setStretch(design.stretch() - 1);
+    }
+    return design;
+}
+
 void SetWidgetFont(QWidget* widget, const Font& font, QPalette::ColorRole role) {
     widget->setFont(ToQFont(font));
     QPalette palette = widget->palette();
@@ -117,12 +125,15 @@ void DrawText(Bitmap& bitmap, const Rect& clip, const Rect& box, const Font& fon
         painter.setPen(ToQColor(font.color));
         painter.drawText(ToQRect(box), flags, ToQString(text));
     };
-    DrawSharp(bitmap, c, [&] {
-        QImage image = WrapBitmap(bitmap);
-        QPainter painter(&image);
-        painter.setClipRect(ToQRect(c));
-        draw(painter);
-    }, draw);
+    DrawSharp(
+        bitmap, c,
+        [&] {
+            QImage image = WrapBitmap(bitmap);
+            QPainter painter(&image);
+            painter.setClipRect(ToQRect(c));
+            draw(painter);
+        },
+        draw);
 }
 
 Bitmap FromQImage(const QImage& image) {

@@ -3,6 +3,7 @@
 // control implementations. Not part of the programs' interface.
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPalette>
 #include <QRect>
@@ -22,6 +23,10 @@ namespace plat::detail {
 // carry the real Unicode characters); the height is the pixel size, the
 // width stretched to that of the design font.
 QFont ToQFont(const Font& font);
+
+// The font `design`, condensed step by step (to three quarters of its width
+// at most) until `fits` accepts it: a text is narrowed, never cut off.
+QFont Condensed(QFont design, const std::function<bool(const QFontMetrics&)>& fits);
 
 // The classic desktop button face, also the window colour of Qt's own dialogs.
 inline constexpr Rgb kButtonFace{212, 208, 200};

@@ -3,6 +3,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QTest>
 
 #include "platform/error.h"
@@ -28,6 +30,33 @@ TEST_F(ControlsTest, EditRaisesOnChangeOnlyWhenTheTextReallyChanges) {
     QTest::keyClicks(edit->Widget(), "42");
     EXPECT_EQ(seen, (std::vector<std::string>{"1,5", "", "4", "42"}));
     EXPECT_EQ(edit->Text(), "42");
+}
+
+// A text wider than the box is narrowed until it reads whole (a planned
+// Kick 3 of "-1635,8" in the 53-pixel speed box), down to three quarters of
+// the font's width; one that fits keeps the full width.
+TEST_F(ControlsTest, EditNarrowsATextTooWideToReadWhole) {
+    auto* edit = form.Add<plat::Edit>("Edit1", Rect{10, 10, 63, 34});
+    edit->SetFont(plat::Font{.height = 13, .bold = true});
+    auto* line = static_cast<QLineEdit*>(edit->Widget());
+    const int full = line->font().stretch();
+    const int room = line->width() - 2 * 2 - 2 * 2;  // borders and Qt's inner margins
+    const auto shownWidth = [&] {
+        return QFontMetrics(line->font()).horizontalAdvance(line->text());
+    };
+    const struct {
+        const char* text;
+        bool narrowed;
+    } cases[] = {{"2605", false}, {"-1635,8", true}, {"-4000", false}};
+    for (const auto& c : cases) {
+        edit->SetText(c.text);
+        EXPECT_EQ(line->font().stretch() < full, c.narrowed) << c.text;
+        EXPECT_LE(shownWidth(), room) << c.text;
+        EXPECT_TRUE(edit->Fits(c.text) != c.narrowed) << c.text;  // at the full width
+    }
+    QTest::keyClicks(line, "123456789");  // typed: narrowed as far as it goes, then scrolled
+    EXPECT_EQ(line->font().stretch(), full * 3 / 4);
+    EXPECT_GT(shownWidth(), room);
 }
 
 class RadioTest : public WidgetTest {
