@@ -49,9 +49,10 @@ class LineEdit : public QLineEdit {
     // A text wider than the box is narrowed so that it reads whole, as far
     // as the font may be condensed; only beyond that does it scroll.
     void FitText() {
-        setFont(detail::Condensed(design_, [&](const QFontMetrics& metrics) {
+        const QFont fitted = detail::Condensed(design_, [&](const QFontMetrics& metrics) {
             return metrics.horizontalAdvance(text()) <= Room();
-        }));
+        });
+        if (fitted != font()) setFont(fitted);
     }
 
   protected:
