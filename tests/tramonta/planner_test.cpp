@@ -104,6 +104,17 @@ TEST_F(Planner, Kick1EstimatesAreModelPassagesOfMars) {
     }
 }
 
+// Four weeks after the slow arrivals of the 2009 window, which coarse Kick 1
+// steps pass over, the nearest start that works is one of those, not one of
+// the 2011 window.
+TEST_F(Planner, NearestWorkingStartIsFoundInTheNearestWindow) {
+    const std::optional<MissionPlan> plan = NearestWorkingPlan(DateToJD(10, 11, 2009), 800);
+    ASSERT_TRUE(plan.has_value());
+    EXPECT_TRUE(std::regex_match(plan->startDate, std::regex("[0-3][0-9]\\.10\\.2009")))
+        << plan->startDate;
+    ExpectMissionMeetsConditions(*plan);
+}
+
 // The check fails a mission that does not stay at Mars or misses the Earth.
 TEST_F(Planner, CheckFailsMissionsThatDoNotMeetTheConditions) {
     struct Case {

@@ -76,21 +76,25 @@ std::string DateText(double jd) {
 
 // The best start days of the launch window in or nearest to the year, in
 // turn. Where a fast arrival leaves none that Kick 2 can hold, the nearest
-// window of slow arrivals, with a note.
+// window of slow arrivals, and failing that the nearest working start to the
+// window's best day, with a note.
 std::optional<MissionPlan> PlanInWindow(int year) {
+    const auto elsewhere = [year](const MissionPlan& plan) {
+        std::fprintf(stderr,
+                     "tramonta-flight: no mission within the limits in the launch window near %d, "
+                     "which arrives too fast for Kick 2; the nearest window with a slow arrival "
+                     "starts on %s\n",
+                     year, plan.startDate.c_str());
+        return plan;
+    };
+    double bestDay = DateToJD(1, 7, year);
     for (const bool heldOnTheWayIn : {false, true}) {
         const std::vector<double> days = WindowStartJDs(year, heldOnTheWayIn);
+        if (!heldOnTheWayIn && !days.empty()) bestDay = days.front();
         for (std::size_t i = 0; i < days.size() && i < WindowDaysTried; ++i)
-            if (auto plan = PlanMission(days[i])) {
-                if (heldOnTheWayIn)
-                    std::fprintf(stderr,
-                                 "tramonta-flight: no mission within the limits in the launch "
-                                 "window near %d, which arrives too fast for Kick 2; the nearest "
-                                 "window with a slow arrival starts on %s\n",
-                                 year, plan->startDate.c_str());
-                return plan;
-            }
+            if (auto plan = PlanMission(days[i])) return heldOnTheWayIn ? elsewhere(*plan) : plan;
     }
+    if (auto plan = NearestWorkingPlan(bestDay, NearestSearchDays)) return elsewhere(*plan);
     return std::nullopt;
 }
 

@@ -94,8 +94,10 @@ std::optional<MissionPlan> NearestWorkingPlan(double startJD, int maxDays) {
         for (const double day : {startJD + k, startJD - k}) {
             if (day < FirstJD() || day > LastJD()) continue;
             // Only where Kick 2 can hold the probe on its way in: a fast
-            // arrival needs a lucky hour and would cost many flights.
-            if (!std::isfinite(LeastKick1(day, 10, true, table))) continue;
+            // arrival needs a lucky hour and would cost many flights. The
+            // slow arrivals come with grazing arcs, whose passage moves fast
+            // with Kick 1: 10 m/s steps can pass over them.
+            if (!std::isfinite(LeastKick1(day, 5, true, table))) continue;
             if (auto plan = PlanMission(day)) return plan;
         }
     return std::nullopt;
