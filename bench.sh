@@ -8,16 +8,25 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target tramonta_headless_bench tramonta_window_bench \
     tramonta-flight >/dev/null
 
-value() { awk -v k="$1" '$1 == k { print $2 }' <<<"$2"; }
+# The machine's speed drifts from minute to minute, so the headless and the
+# window runs take turns, three rounds, and each time is its least CPU time:
+# the run the fewest others disturbed. Memory is its most.
+least() { awk -v k="$1" '$1 == k && (m == "" || $2 < m) { m = $2 } END { print m }' <<<"$2"; }
+most() { awk -v k="$1" '$1 == k && (m == "" || $2 > m) { m = $2 } END { print m }' <<<"$2"; }
 
 echo "== Tramonta: example mission 1 from Kick 1 to the Kick 4 pause =="
-headless=$(./build/bench/tramonta_headless_bench)
-echo "$headless"
-window=$(xvfb-run -a -s "-screen 0 1280x1024x24" ./build/bench/tramonta_window_bench 2>/dev/null)
-echo "$window"
+headless="" window=""
+for round in 1 2 3; do
+    h=$(./build/bench/tramonta_headless_bench)
+    w=$(xvfb-run -a -s "-screen 0 1280x1024x24" ./build/bench/tramonta_window_bench 2>/dev/null)
+    echo "-- round $round"
+    echo "$h"
+    echo "$w"
+    headless+="$h"$'\n' window+="$w"$'\n'
+done
 
-awk -v h="$(value headless_cpu_seconds "$headless")" -v f="$(value floor_cpu_seconds "$headless")" \
-    -v w="$(value window_cpu_seconds "$window")" -v m="$(value window_peak_mb "$window")" 'BEGIN {
+awk -v h="$(least headless_cpu_seconds "$headless")" -v f="$(least floor_cpu_seconds "$headless")" \
+    -v w="$(least window_cpu_seconds "$window")" -v m="$(most window_peak_mb "$window")" 'BEGIN {
     printf "ratio window/headless %.2f of CPU time (target at most 1.15)\n", w / h
     printf "ratio headless/floor %.2f of CPU time (target at most 1.1)\n", h / f
     printf "window peak memory %.0f MB (target under 100 MB)\n", m
