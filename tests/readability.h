@@ -53,6 +53,34 @@ inline double CaptionContrast(QWidget* button) {
     return best;
 }
 
+// The push buttons of `form` whose caption does not read (below the readable
+// contrast) or does not look weaker when disabled, each with its two
+// contrasts; every button is measured shown and enabled, then disabled, and
+// left as it was. A form without push buttons is a fault too.
+inline std::vector<std::string> UnreadableButtons(const plat::Container& form) {
+    std::vector<std::string> faults;
+    int buttons = 0;
+    for (plat::Control* c : AllControls(form)) {
+        auto* button = dynamic_cast<plat::Button*>(c);
+        if (!button) continue;
+        ++buttons;
+        QWidget* w = button->Widget();
+        const bool shown = w->isVisible(), enabled = button->Enabled();
+        w->show();
+        button->SetEnabled(true);
+        const double on = CaptionContrast(w);
+        button->SetEnabled(false);
+        const double off = CaptionContrast(w);
+        button->SetEnabled(enabled);
+        w->setVisible(shown);
+        if (!(on >= plat::kReadableContrast && off < on))
+            faults.push_back(button->Name() + ": enabled " + std::to_string(on) + ", disabled " +
+                             std::to_string(off));
+    }
+    if (buttons == 0) faults.push_back("no push button");
+    return faults;
+}
+
 // A number written shorter reads as `value` to the significant digits it
 // shows (a cut-off text, missing its leading digits, does not), within
 // `slack` besides. Returns the relative error beyond what is allowed (0: fine).

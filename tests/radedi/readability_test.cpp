@@ -12,21 +12,7 @@ namespace {
 using Readability = RadediWindowTest;
 
 TEST_F(Readability, EveryPushButtonCaptionReadsAndDisabledLooksWeaker) {
-    for (plat::Control* c : readability::AllControls(*form)) {
-        auto* button = dynamic_cast<plat::Button*>(c);
-        if (!button) continue;
-        QWidget* w = button->Widget();
-        const bool shown = w->isVisible(), enabled = button->Enabled();
-        w->show();
-        button->SetEnabled(true);
-        const double on = readability::CaptionContrast(w);
-        button->SetEnabled(false);
-        const double off = readability::CaptionContrast(w);
-        button->SetEnabled(enabled);
-        w->setVisible(shown);
-        EXPECT_GE(on, plat::kReadableContrast) << button->Name();
-        EXPECT_LT(off, on) << button->Name();
-    }
+    EXPECT_EQ(readability::UnreadableButtons(*form), std::vector<std::string>{});
 }
 
 TEST_F(Readability, EveryCaptionFitsItsControl) {

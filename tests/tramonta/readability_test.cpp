@@ -21,20 +21,7 @@ using Readability = MainWindowTest;
 
 TEST_F(Readability, EveryPushButtonCaptionReadsAndDisabledLooksWeaker) {
     form->Button16->Click();
-    for (plat::Control* c : readability::AllControls(*form)) {
-        auto* button = dynamic_cast<plat::Button*>(c);
-        if (!button) continue;
-        QWidget* w = button->Widget();
-        const bool shown = w->isVisible();
-        w->show();
-        const double enabled = readability::CaptionContrast(w);
-        button->SetEnabled(false);
-        const double disabled = readability::CaptionContrast(w);
-        button->SetEnabled(true);
-        w->setVisible(shown);
-        EXPECT_GE(enabled, plat::kReadableContrast) << button->Name();
-        EXPECT_LT(disabled, enabled) << button->Name();
-    }
+    EXPECT_EQ(readability::UnreadableButtons(*form), std::vector<std::string>{});
 }
 
 // The substitute fonts set each label's design text at its design width.
