@@ -15,10 +15,12 @@ namespace flight {
 
 namespace {
 
-bool WriteAll(int fd, const void* data, std::size_t size) {
-    const char* p = static_cast<const char*>(data);
+// All `size` bytes through `io` (read or write), resumed after a signal;
+// false at the end of the pipe or on an error.
+template <class Byte, class Io>
+bool Whole(Io io, int fd, Byte* p, std::size_t size) {
     while (size > 0) {
-        const ssize_t n = ::write(fd, p, size);
+        const ssize_t n = io(fd, p, size);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         p += n;
@@ -27,16 +29,12 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
     return true;
 }
 
+bool WriteAll(int fd, const void* data, std::size_t size) {
+    return Whole(::write, fd, static_cast<const char*>(data), size);
+}
+
 bool ReadAll(int fd, void* data, std::size_t size) {
-    char* p = static_cast<char*>(data);
-    while (size > 0) {
-        const ssize_t n = ::read(fd, p, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        size -= std::size_t(n);
-    }
-    return true;
+    return Whole(::read, fd, static_cast<char*>(data), size);
 }
 
 struct Worker {
