@@ -34,7 +34,7 @@ int main() {
     double jd = startJD;
     for (long long i = 0; i < passes; ++i) {
         ComputePlanets(jd);
-        IntegrateProbeFrame(0);
+        IntegrateProbeFrame();
         jd += static_cast<double>(FrameDays);
     }
     const double floor = floorClock.WallSeconds(), floorCpu = floorClock.CpuSeconds();

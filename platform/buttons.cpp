@@ -11,6 +11,7 @@
 
 #include "platform/contrast.h"
 #include "platform/controls.h"
+#include "platform/focus_frame.h"
 #include "platform/qt_bridge.h"
 
 namespace plat {
@@ -61,6 +62,11 @@ class PushButton : public QPushButton {
         } else {
             p.drawControl(QStyle::CE_PushButtonBevel, option);
         }
+        // A dotted frame in the caption's colour while the button has the focus.
+        if (option.state & QStyle::State_HasFocus) {
+            p.setPen(QPen(option.palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+            p.drawRect(rect().adjusted(3, 3, -4, -4));
+        }
         QRect r = TextArea();
         if (option.state & QStyle::State_Sunken) {
             r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
@@ -93,8 +99,7 @@ class PushButton : public QPushButton {
         update();
     }
 
-    // The classic raised edge, two pixels deep (pressed: sunken), and a
-    // dotted frame in the caption's colour while the button has the focus.
+    // The classic raised edge, two pixels deep (pressed: sunken).
     void PaintDarkBevel(QPainter& p, const QStyleOptionButton& option) {
         const QRect r = rect();
         p.fillRect(r, detail::ToQColor(kDarkFace));
@@ -109,10 +114,6 @@ class PushButton : public QPushButton {
             p.setPen(sunken ? light[i] : shade[i]);
             p.drawLine(e.bottomLeft(), e.bottomRight());
             p.drawLine(e.topRight(), e.bottomRight());
-        }
-        if (option.state & QStyle::State_HasFocus) {
-            p.setPen(QPen(option.palette.color(QPalette::ButtonText), 1, Qt::DotLine));
-            p.drawRect(r.adjusted(3, 3, -4, -4));
         }
     }
 
@@ -202,6 +203,7 @@ CheckBox::CheckBox(std::string name, Container* parent, Rect bounds)
     box->setBackgroundRole(QPalette::Window);
     detail::SetWidgetColor(box, QPalette::Window, parent->Color());
     Attach(box);
+    AddFocusFrame(box, parent);
     SetFont(parent->ChildFont());
     QObject::connect(box, &QCheckBox::clicked, box, [this] { detail::Fire(OnClick); });
 }
@@ -234,6 +236,7 @@ RadioButton::RadioButton(std::string name, Container* parent, Rect bounds)
     radio->setBackgroundRole(QPalette::Window);
     detail::SetWidgetColor(radio, QPalette::Window, parent->Color());
     Attach(radio);
+    AddFocusFrame(radio, parent);
     SetFont(parent->ChildFont());
     // Qt grants the check on release (after OnMouseDown, which the mouse
     // relay raises before the press reaches the button).

@@ -193,6 +193,17 @@ class Form : public Container {
     std::function<void()> OnActivate;  // first activation only
     // Asked when the window is to close; clearing `canClose` keeps it open.
     std::function<void(bool& canClose)> OnCloseQuery;
+
+    // A control that covers the window while it is shown, such as an
+    // information page: the keyboard then reaches only the page's controls
+    // (Tab cycles among them, the focus cannot stay under the page), and
+    // showing or closing it brings the window's top-left corner into view.
+    void AddPage(WinControl* page);
+    // The page shown on top, or none.
+    WinControl* ShownPage() const;
+
+  private:
+    std::vector<WinControl*> pages_;
 };
 
 enum class EditBorder { Normal, Flat, None };

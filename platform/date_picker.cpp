@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "platform/controls.h"
+#include "platform/focus_frame.h"
 #include "platform/qt_bridge.h"
 
 namespace plat {
@@ -44,6 +45,7 @@ PickerWidget* View(QWidget* widget) {
 DatePicker::DatePicker(std::string name, Container* parent, Rect bounds)
     : WinControl(std::move(name), parent, bounds) {
     Attach(new PickerWidget(parent->Widget()));
+    AddFocusFrame(widget_, parent);
     SetFont(parent->ChildFont());
 }
 

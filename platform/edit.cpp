@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "platform/controls.h"
+#include "platform/focus_frame.h"
 #include "platform/qt_bridge.h"
 
 namespace plat {
@@ -97,6 +98,7 @@ Edit::Edit(std::string name, Container* parent, Rect bounds)
     : WinControl(std::move(name), parent, bounds) {
     auto* edit = new LineEdit(parent->Widget());
     Attach(edit);
+    AddFocusFrame(edit, parent);
     SetFont(parent->ChildFont());
     // Typing (and anything else that changes the text) raises OnChange once
     // per real change; SetText has already updated text_ when Qt reports it.

@@ -2,12 +2,14 @@
 // the first-activation and close-query events. Where the client area is
 // smaller than the form's design area it scrolls, so that every control
 // stays reachable on a small screen; otherwise the form fills it.
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDirIterator>
 #include <QEvent>
 #include <QIcon>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include "platform/container_widget.h"
 #include "platform/controls.h"
@@ -43,14 +45,43 @@ class FormWindow : public QScrollArea {
         // The form paints every pixel itself.
         content->setAutoFillBackground(false);
         content->SetInWindow();
+        QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && now->window() == this) KeepFocusOnPage();
+        });
     }
 
   protected:
     bool event(QEvent* event) override {
         const bool handled = QScrollArea::event(event);
-        if (event->type() == QEvent::WindowActivate && !activated_) {
-            activated_ = true;
-            detail::Fire(form_->OnActivate);
+        if (event->type() == QEvent::WindowActivate) {
+            if (!activated_) {
+                activated_ = true;
+                detail::Fire(form_->OnActivate);
+            }
+            KeepFocusOnPage();
+        }
+        return handled;
+    }
+
+    // Tab and Shift+Tab while a page covers the window go round the page's
+    // own controls.
+    bool focusNextPrevChild(bool next) override {
+        QWidget* page = Page();
+        if (!page) return QScrollArea::focusNextPrevChild(next);
+        QWidget* from = focusWidget() ? focusWidget() : page;
+        if (QWidget* to = NextOnPage(page, from, next))
+            to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+
+    // A page that opens takes the focus; a page that opens or closes shows
+    // the window from its top-left corner.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool handled = QScrollArea::eventFilter(watched, event);
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+            horizontalScrollBar()->setValue(0);
+            verticalScrollBar()->setValue(0);
+            if (event->type() == QEvent::Show) KeepFocusOnPage();
         }
         return handled;
     }
@@ -84,6 +115,38 @@ class FormWindow : public QScrollArea {
     void moveEvent(QMoveEvent*) override { KeepBounds(); }
 
   private:
+    QWidget* Page() const {
+        const WinControl* page = form_->ShownPage();
+        return page ? page->Widget() : nullptr;
+    }
+
+    static bool TakesTab(const QWidget* w) {
+        return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(w->window());
+    }
+
+    // The page's next control in the tab order after `from`, round the end.
+    static QWidget* NextOnPage(QWidget* page, QWidget* from, bool next) {
+        QWidget* w = from;
+        do {
+            w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+            if (page->isAncestorOf(w) && TakesTab(w)) return w;
+        } while (w != from);
+        return nullptr;
+    }
+
+    // The focus never stays under a page, and a page that opens takes it: it
+    // moves to the page's first control, or nowhere when the page has none.
+    void KeepFocusOnPage() {
+        QWidget* page = Page();
+        QWidget* focus = focusWidget();
+        if (!page || (focus && focus != page && page->isAncestorOf(focus))) return;
+        if (QWidget* to = NextOnPage(page, page, true)) {
+            to->setFocus(Qt::OtherFocusReason);
+        } else if (focus) {
+            focus->clearFocus();
+        }
+    }
+
     // The form's bounds are the window's client area on the screen.
     void KeepBounds() {
         const QRect g = geometry();
@@ -143,6 +206,17 @@ void Form::SetRestoredBounds(int left, int top, int width, int height) {
 
 void Form::Close() {
     widget_->window()->close();
+}
+
+void Form::AddPage(WinControl* page) {
+    pages_.push_back(page);
+    page->Widget()->installEventFilter(widget_->window());
+}
+
+WinControl* Form::ShownPage() const {
+    for (auto page = pages_.rbegin(); page != pages_.rend(); ++page)
+        if ((*page)->Visible()) return *page;
+    return nullptr;
 }
 
 }  // namespace plat

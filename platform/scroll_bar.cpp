@@ -3,6 +3,7 @@
 #include <QScrollBar>
 
 #include "platform/controls.h"
+#include "platform/focus_frame.h"
 #include "platform/qt_bridge.h"
 
 namespace plat {
@@ -63,6 +64,7 @@ ScrollBar::ScrollBar(std::string name, Container* parent, Rect bounds)
     bar->setSingleStep(1);
     bar->setPageStep(1);
     Attach(bar);
+    AddFocusFrame(bar, parent);
     // Every change of the position, by the user or by the program.
     QObject::connect(bar, &QScrollBar::valueChanged, bar, [this] { detail::Fire(OnChange); });
 }

@@ -1,34 +1,17 @@
 // The up-down spinner: two arrow buttons on top of each other, no box.
 #include <QAccessibleWidget>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QResizeEvent>
 #include <QToolButton>
 
 #include "platform/accessibility.h"
 #include "platform/controls.h"
+#include "platform/focus_frame.h"
 #include "platform/qt_bridge.h"
 
 namespace plat {
 
 namespace {
-
-// A frame in the highlight colour over the arrows while the spinner has the
-// focus; the mouse goes through it.
-class FocusMark : public QWidget {
-  public:
-    explicit FocusMark(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        p.drawRect(rect().adjusted(1, 1, -1, -1));
-    }
-};
 
 // Reached by Tab and by a click; the Up and Down keys click its arrows.
 class UpDownWidget : public QWidget {
@@ -37,8 +20,7 @@ class UpDownWidget : public QWidget {
         : QWidget(parent),
           control_(control),
           up_(new QToolButton(this)),
-          down_(new QToolButton(this)),
-          mark_(new FocusMark(this)) {
+          down_(new QToolButton(this)) {
         setFocusPolicy(Qt::StrongFocus);
         for (auto [button, arrow] :
              {std::pair{up_, Qt::UpArrow}, std::pair{down_, Qt::DownArrow}}) {
@@ -56,7 +38,6 @@ class UpDownWidget : public QWidget {
         const int w = event->size().width(), h = event->size().height();
         up_->setGeometry(0, 0, w, h / 2);
         down_->setGeometry(0, h / 2, w, h - h / 2);
-        mark_->setGeometry(0, 0, w, h);
     }
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Up) {
@@ -67,21 +48,15 @@ class UpDownWidget : public QWidget {
             QWidget::keyPressEvent(event);
         }
     }
-    void focusInEvent(QFocusEvent*) override {
-        mark_->raise();
-        mark_->show();
-    }
-    void focusOutEvent(QFocusEvent*) override { mark_->hide(); }
 
   private:
     UpDown* control_;
     QToolButton* up_;
     QToolButton* down_;
-    FocusMark* mark_;
 };
 
 // A screen reader hears the spinner as one spin box with its position as
-// the value; its arrows and focus frame are parts of it, not controls.
+// the value; its arrows are parts of it, not controls.
 class UpDownAccessible : public QAccessibleWidget {
   public:
     explicit UpDownAccessible(UpDownWidget* widget)
@@ -113,6 +88,7 @@ QAccessibleInterface* DescribeUpDown(const QString&, QObject* object) {
 UpDown::UpDown(std::string name, Container* parent, Rect bounds)
     : WinControl(std::move(name), parent, bounds) {
     Attach(new UpDownWidget(parent->Widget(), this));
+    AddFocusFrame(widget_, parent);
 }
 
 void UpDown::SetRange(int minimum, int maximum) {

@@ -136,6 +136,7 @@ void BuildWindow(Form& form, const std::vector<ControlDef>& rows) {
         // initial values raises no event.
         Apply(control, row, font);
         built[row.name] = control;
+        if (row.look.page) form.AddPage(dynamic_cast<WinControl*>(control));
         if (auto* container = dynamic_cast<Container*>(control)) containers[row.name] = container;
     }
     NameControls(rows, built);

@@ -36,6 +36,7 @@ struct Look {
     std::optional<Font> font;       // own font; otherwise the parent's child font
     std::optional<Font> childFont;  // font for the children of a container
     bool visible = true;
+    bool page = false;  // covers the window while shown (Form::AddPage)
     bool enabled = true;
     bool checked = false;
     bool readOnly = false;

@@ -4,6 +4,7 @@
 // window tests of both programs.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QStyle>
@@ -154,6 +155,43 @@ inline std::string AccessibleName(plat::Control* control) {
             return caption.toStdString();
     }
     return "";
+}
+
+// The controls of `form` that the Tab key reaches but whose focus does not
+// show: given the focus, fewer pixels than a quarter of the control's outline
+// change, around it or in it, with a contrast of at least 3 : 1 against what
+// was there before. The window must be active. A form without any control
+// that takes the focus is a fault too.
+inline std::vector<std::string> UnseenFocus(const plat::Form& form) {
+    std::vector<std::string> faults;
+    QWidget* top = form.Widget();
+    int measured = 0;
+    for (plat::Control* c : AllControls(form)) {
+        auto* control = dynamic_cast<plat::WinControl*>(c);
+        if (!control || dynamic_cast<plat::Container*>(c)) continue;
+        QWidget* w = control->Widget();
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(top) || !w->isEnabled()) continue;
+        if (QWidget* focus = top->focusWidget()) focus->clearFocus();
+        QApplication::processEvents();
+        const QRect area =
+            QRect(w->mapTo(top, QPoint(0, 0)), w->size()).adjusted(-4, -4, 4, 4) & top->rect();
+        const QImage before = top->grab(area).toImage();
+        control->SetFocus();
+        QApplication::processEvents();
+        const QImage after = top->grab(area).toImage();
+        int strong = 0;
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x)
+                strong += plat::ContrastRatio(plat::Rgb::FromPixel(before.pixel(x, y)),
+                                              plat::Rgb::FromPixel(after.pixel(x, y))) >= 3;
+        const int quarterOutline = (w->width() + w->height()) / 2;
+        if (strong < quarterOutline)
+            faults.push_back(c->Name() + ": " + std::to_string(strong) + " of " +
+                             std::to_string(quarterOutline) + " pixels");
+        ++measured;
+    }
+    if (measured == 0) faults.push_back("no control takes the focus");
+    return faults;
 }
 
 // The names of the controls the Tab key visits, from the first one.

@@ -1,5 +1,6 @@
 #include "radedi/model/throw_physics.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/format.h"
@@ -72,19 +73,14 @@ std::string RangeText(long double rangeKm) {
     return "Wurfweite = " + plat::FloatToStrF(rangeKm, 6, 0) + " Km";
 }
 
-long long Throttle(double throttleStep, int position, int maximum) {
-    const long double bound = static_cast<long double>(maximum - position) / 20.0L;
-    volatile long double work;  // the result is not used; computing it is the delay
-    double a = 1.0;
-    long long passes = 0;
-    do {
-        a += throttleStep;
-        const long double q = 0.003L * a / 3.45L;
-        work = std::sin(std::cos(q * q));
-        ++passes;
-    } while (std::log(static_cast<long double>(a)) < bound);
-    (void)work;
-    return passes;
+long long ThrottlePasses(double throttleStep, int position, int maximum) {
+    const double bound = (maximum - position) / 20.0;
+    return std::max(1LL, static_cast<long long>(std::ceil(std::expm1(bound) / throttleStep)));
+}
+
+double ThrottleSeconds(double throttleStep, int position, int maximum) {
+    return static_cast<double>(ThrottlePasses(throttleStep, position, maximum)) *
+           ThrottlePassSeconds;
 }
 
 }  // namespace radedi

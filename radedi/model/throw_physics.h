@@ -68,9 +68,15 @@ Readouts CurrentReadouts();
 // "Wurfweite = <range> Km".
 std::string RangeText(long double rangeKm);
 
-// The per-step delay: plain processor work whose amount grows exponentially
-// as `position` falls below `maximum` of the speed scroll bar. Returns the
-// number of passes made.
-long long Throttle(double throttleStep, int position, int maximum);
+// The throttle of the speed bar: per step a number of passes that grows
+// exponentially as `position` falls below `maximum` (the least n >= 1 with
+// ln(1 + n * throttleStep) >= (maximum - position) / 20), each pass taking
+// ThrottlePassSeconds of real time.
+long long ThrottlePasses(double throttleStep, int position, int maximum);
+// A pass's real time: at the start position 80 of the largest Earth, a throw
+// of 28000 km/h from 400 km goes once round the Earth in about 30 s.
+inline constexpr double ThrottlePassSeconds = 6.0e-7;
+// The real time one step takes at that position of the speed bar.
+double ThrottleSeconds(double throttleStep, int position, int maximum);
 
 }  // namespace radedi

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/pacer.h"
 #include "platform/window_def.h"
 
 namespace radedi {
@@ -94,6 +95,7 @@ class TForm1 : public plat::Form {
     // Procedures of the throw
     void RunThrow();
     void Throttle();
+    plat::Pacer RunPace;
     // Procedures of the view
     void SetEarthSize(int size);
     void ApplyZoomLevel();

@@ -57,8 +57,10 @@ void TForm1::RunThrow() {
     Label1->SetCaption(RangeText(range));
 }
 
+// A step's delay: on a slow pace the program sleeps until the step is due.
+// It is at most 7 ms, so every button still acts within a frame of the screen.
 void TForm1::Throttle() {
-    radedi::Throttle(ThrottleStep, ScrollBar1->Position(), SpeedBarMaximum);
+    RunPace.Pace(ThrottleSeconds(ThrottleStep, ScrollBar1->Position(), SpeedBarMaximum));
 }
 
 void TForm1::UpdateReadouts() {

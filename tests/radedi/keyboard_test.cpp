@@ -2,6 +2,7 @@
 // control with the focus, and Pause and Weiter hand it on to each other.
 #include <QTest>
 
+#include "platform/system.h"
 #include "window_fixture.h"
 
 namespace {
@@ -23,6 +24,23 @@ TEST_F(Keyboard, BackToTheSimulationLeavesTheSpeedAlone) {
     EXPECT_EQ(Focus(), nullptr);
     QTest::keyClicks(form->Widget(), "7");
     EXPECT_EQ(form->Edit1->Text(), "20000");
+}
+
+// While the information page covers the window, Tab and Shift+Tab go round
+// the page's controls only, and Space acts on them: after thirteen Tabs it
+// closes the page, not the program.
+TEST_F(Keyboard, ThePageKeepsTheKeyboard) {
+    QTest::mouseClick(form->Button5->Widget(), Qt::LeftButton);  // Info
+    ASSERT_TRUE(form->Panel7->Visible());
+    EXPECT_EQ(Focus(), form->Button6->Widget());
+    for (int i = 0; i < 13; ++i) {
+        QTest::keyClick(Focus(), i % 4 == 3 ? Qt::Key_Backtab : Qt::Key_Tab);
+        EXPECT_EQ(Focus(), form->Button6->Widget()) << i;
+    }
+    QTest::keyClick(Focus(), Qt::Key_Space);
+    EXPECT_FALSE(form->Panel7->Visible());
+    EXPECT_TRUE(form->Visible());
+    EXPECT_FALSE(plat::Terminated());
 }
 
 // Space and Return alternate Weiter and Pause; the focus stays on the one

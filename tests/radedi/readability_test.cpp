@@ -3,6 +3,7 @@
 #include "../readability.h"
 
 #include <QAccessible>
+#include <QTest>
 #include <cmath>
 
 #include "window_fixture.h"
@@ -13,6 +14,12 @@ using Readability = RadediWindowTest;
 
 TEST_F(Readability, EveryPushButtonCaptionReadsAndDisabledLooksWeaker) {
     EXPECT_EQ(readability::UnreadableButtons(*form), std::vector<std::string>{});
+}
+
+TEST_F(Readability, EveryFocusShows) {
+    form->Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    EXPECT_EQ(readability::UnseenFocus(*form), std::vector<std::string>{});
 }
 
 TEST_F(Readability, EveryCaptionFitsItsControl) {

@@ -202,7 +202,7 @@ TEST(ThrottleTest, PassesGrowExponentiallyAsTheSpeedBarFalls) {
     for (const auto& c : cases) {
         const long long expected =
             std::max(1LL, static_cast<long long>(std::ceil((std::exp(c.bound) - 1) / c.step)));
-        EXPECT_NEAR(Throttle(c.step, c.position, 100), expected, 1)
+        EXPECT_NEAR(ThrottlePasses(c.step, c.position, 100), expected, 1)
             << c.step << " at " << c.position;
     }
 }

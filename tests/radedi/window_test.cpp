@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 
+#include "../pace_clock.h"
 #include "platform/format.h"
 #include "window_fixture.h"
 
@@ -264,6 +265,29 @@ TEST_F(WindowTest, InformationScreenComesAndGoesWhileAThrowRuns) {
     EXPECT_FALSE(form->Panel7->Visible());
     EXPECT_GE(hiddenAt, shownAt + 50.0L);  // the throw went on behind the information screen
     EXPECT_EQ(TestThrowEnd(), ThrowEnd::TimeUp);
+}
+
+// The speed bar's throttle keeps its law in real time: at the start position
+// 80 a throw of 28000 km/h from 400 km goes once round the Earth (5800 s) in
+// about 30 s, and every 20 positions lower the wait per step grows as
+// e^((100 - position) / 20) - 1 does. A slow pace sleeps.
+TEST_F(RadediWindowTest, TheSpeedBarSetsThePace) {
+    const double atStart = 5800.0 / 30.0;
+    struct Case {
+        int position;
+        double secondsPerSecond;
+    } cases[] = {{80, atStart},
+                 {70, atStart * std::expm1(1.0) / std::expm1(1.5)},
+                 {60, atStart * std::expm1(1.0) / std::expm1(2.0)}};
+    for (const Case& c : cases) {
+        form->ScrollBar1->SetPosition(c.position);
+        form->Edit1->SetText("28000");
+        PaceClock clock([] { return static_cast<double>(SimTime); }, [] { SimTime = StopTime; });
+        form->Button1->Click();
+        EXPECT_GT(clock.pace, c.secondsPerSecond / 2) << c.position;
+        EXPECT_LT(clock.pace, c.secondsPerSecond * 2) << c.position;
+        EXPECT_LT(clock.cpuShare, 0.5) << c.position;
+    }
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST_F(Flight, FrameIsTwentySevenFourSecondSteps) {
     ProbeX = 1e11L;
     ProbeVX = 1;
     ProbeVY = -3;
-    IntegrateProbeFrame(0);
+    IntegrateProbeFrame();
     EXPECT_EQ(ProbeX, 1e11L + 108);
     EXPECT_EQ(ProbeY, -324);
 }
@@ -43,7 +43,7 @@ TEST_F(Flight, SemiImplicitEulerTowardsTheSun) {
         vx = -(a * AU * AU / (d * d)) * 4 + vx;
         x = vx * 4 + x;
     }
-    IntegrateProbeFrame(0);
+    IntegrateProbeFrame();
     EXPECT_NEAR(ProbeVX, vx, 1e-12L);
     EXPECT_NEAR(ProbeX, x, 1e-3L);  // the explicit form would be metres away
     EXPECT_LT(ProbeVX, 0);
@@ -58,7 +58,7 @@ TEST_F(Flight, EarthWithoutGravityDoesNotDeflect) {
         BodyY[Earth] = 1e3L;
         ProbeX = AU;
         ProbeVY = 30000;
-        IntegrateProbeFrame(0);
+        IntegrateProbeFrame();
         return std::pair{ProbeX, ProbeVY};
     };
     EXPECT_EQ(frameNear(AU + 1e5L), frameNear(-AU));
@@ -70,7 +70,7 @@ TEST_F(Flight, EarthWithoutGravityDoesNotDeflect) {
         BodyX[Earth] = AU + 1e5L;
         ProbeX = AU;
         ProbeVY = 30000;
-        IntegrateProbeFrame(0);
+        IntegrateProbeFrame();
         return ProbeX;
     };
     EXPECT_NE(gravityOn(), frameNear(-AU).first);

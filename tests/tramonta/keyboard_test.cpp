@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "main_window_fixture.h"
+#include "tramonta/model/mission_run.h"
 #include "tramonta/model/mission_state.h"
 
 using namespace tramonta;
@@ -30,6 +31,30 @@ class Keyboard : public MainWindowTest {
     }
     void Press(Qt::Key key) { QTest::keyClick(Focus() ? Focus() : form->Widget(), key); }
 };
+
+// While the information page covers the window, the keyboard reaches only
+// the page: the focus the window gave "Start" at its activation is on the
+// page's button, Tab and Shift+Tab stay there, and Return closes the page
+// instead of starting the mission under it.
+TEST_F(Keyboard, ThePageKeepsTheKeyboard) {
+    ASSERT_TRUE(form->Panel7->Visible());
+    EXPECT_EQ(Focus(), form->Button16->Widget());
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Tab}) {
+        Press(key);
+        EXPECT_EQ(Focus(), form->Button16->Widget()) << key;
+    }
+    form->Edit7->SetFocus();  // a control under the page cannot keep the focus
+    EXPECT_EQ(Focus(), form->Button16->Widget());
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(form->Panel7->Visible());
+    EXPECT_FALSE(FlightStarted());
+    EXPECT_FALSE(form->Label16->Visible());
+    form->Button12->Click();  // "Info" again: the page takes the focus
+    EXPECT_EQ(Focus(), form->Button16->Widget());
+    Press(Qt::Key_Space);
+    EXPECT_FALSE(form->Panel7->Visible());
+    EXPECT_FALSE(FlightStarted());
+}
 
 // Closing the information page leaves no control with the focus: the first
 // key typed changes nothing.

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "../pace_clock.h"
 #include "main_window_fixture.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/ephemerides.h"
@@ -215,42 +216,98 @@ TEST_F(MissionRun, TooSmallKickShowsTheNoticeAndStartsNothing) {
         EXPECT_EQ(ran, !c.refused) << c.text;
         EXPECT_EQ(StopRun, 1) << c.text;
         if (c.refused) {
-            EXPECT_TRUE(form->Label16->Visible()) << c.text;
+            EXPECT_FALSE(form->Label16->Visible()) << c.text;
         }
     }
     EXPECT_TRUE(errors.empty());
 }
 
-// A bad number ends the handler where it is read.
+// A run that reaches the end of the calendar stops as an ended run does:
+// nothing left to pause or continue, Kick 1 ready for a new start.
+TEST_F(MissionRun, TheEndOfTheCalendarStopsTheRun) {
+    form->Button16->Click();
+    User user([&] {
+        if (FrameCount == 0) return false;
+        SimJD = RunEndJD - 10 * FrameDays;
+        return true;
+    });
+    form->Button1->Click();
+    EXPECT_EQ(StopRun, 1);
+    EXPECT_EQ(Paused, 0);
+    EXPECT_GE(SimJD, RunEndJD);
+    EXPECT_FALSE(form->Button3->Visible());
+    EXPECT_FALSE(form->Button4->Visible());
+    EXPECT_TRUE(form->Button1->Visible() && form->Button1->Enabled());
+    form->Edit7->SetText("2461");
+    form->Button1->Click();  // a new start shows "Pause" again
+    EXPECT_TRUE(form->Button3->Visible());
+}
+
+// The speed bar sets a pace in simulated days per real second, the same on
+// every machine fast enough for it: one day at its start, twice as many
+// every eighth of the bar. A slow pace sleeps instead of keeping a core busy.
+TEST_F(MissionRun, TheSpeedBarSetsThePace) {
+    form->Button16->Click();
+    struct Case {
+        int position;
+        double daysPerSecond;
+    } cases[] = {{0, 1}, {125, 2}, {375, 8}};
+    for (const Case& c : cases) {
+        form->ScrollBar1->SetPosition(c.position);
+        PaceClock clock([] { return static_cast<double>(SimJD); },
+                        [this] { form->ResetMission(); });
+        form->Button1->Click();
+        EXPECT_GT(clock.pace, c.daysPerSecond / 2) << c.position;
+        EXPECT_LT(clock.pace, c.daysPerSecond * 2) << c.position;
+        EXPECT_LT(clock.cpuShare, 0.5) << c.position;
+    }
+}
+
+// A bad number ends the handler where it is read, before it has changed
+// anything: no check mark, the pause kept, the focus in the value's box. A
+// valid value then fires the kick.
 TEST_F(MissionRun, BadIncrementTexts) {
+    form->Button16->Click();
     form->Edit7->SetText("37,2,0");
     form->Button1->Click();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "'37,2,0' ist kein gültiger Gleitkommawert");
-    EXPECT_TRUE(form->Label16->Visible());  // the resets before the reading are done
-    EXPECT_EQ(form->Edit4->Text(), std::string(9, ' '));
+    EXPECT_FALSE(form->Label16->Visible());
+    EXPECT_EQ(form->Edit4->Text(), std::string(9, ' '));  // the resets before the reading are done
     EXPECT_FALSE(form->Panel10->Visible());
+    EXPECT_EQ(form->Widget()->focusWidget(), form->Edit7->Widget());
 
-    // Kicks 2 and 3 mark the kick and take the date but apply nothing.
-    ProbeVX = 1000;
-    ProbeVY = 0;
-    Paused = 1;
-    form->Edit8->SetText("");
-    form->Button5->Click();
-    EXPECT_EQ(errors.back(), "'' ist kein gültiger Gleitkommawert");
-    EXPECT_TRUE(form->Label17->Visible());
-    EXPECT_EQ(Paused, 1);
-    EXPECT_EQ(ProbeVX, 1000);
-    form->Edit9->SetText("abc");
-    form->Button8->Click();
-    EXPECT_EQ(BodyGM[Earth], GMEarth);  // Earth's gravity is already on
-    EXPECT_EQ(Paused, 1);
-    // Kick 4 has cleared the pause before it reads its increment.
-    form->Edit10->SetText("1.5");
-    form->Button9->Click();
-    EXPECT_EQ(errors.back(), "'1.5' ist kein gültiger Gleitkommawert");
-    EXPECT_EQ(Paused, 0);
-    EXPECT_EQ(ProbeVX, 1000);
+    struct Case {
+        plat::Edit* box;
+        plat::Button* kick;
+        plat::Label* mark;
+        const char* bad;
+        const char* good;
+    } cases[] = {{form->Edit8, form->Button5, form->Label17, "", "2941"},
+                 {form->Edit9, form->Button8, form->Label18, "abc", "-2354"},
+                 {form->Edit10, form->Button9, form->Label19, "-2800.5", "-2800"}};
+    for (const Case& c : cases) {
+        ProbeVX = 1000;
+        ProbeVY = 0;
+        form->Button3->Click();  // paused
+        const long double earthGM = BodyGM[Earth];
+        c.box->SetText(c.bad);
+        c.kick->Click();
+        EXPECT_EQ(errors.back(), std::string("'") + c.bad + "' ist kein gültiger Gleitkommawert");
+        EXPECT_FALSE(c.mark->Visible()) << c.bad;
+        EXPECT_EQ(Paused, 1) << c.bad;
+        EXPECT_TRUE(form->Button4->Visible() && !form->Button3->Visible()) << c.bad;
+        EXPECT_EQ(ProbeVX, 1000) << c.bad;
+        EXPECT_EQ(form->Widget()->focusWidget(), c.box->Widget()) << c.bad;
+        EXPECT_EQ(BodyGM[Earth], earthGM)
+            << c.bad;  // a refused Kick 3 leaves the Earth's gravity off
+        c.box->SetText(c.good);
+        c.kick->Click();
+        EXPECT_TRUE(c.mark->Visible()) << c.good;
+        EXPECT_EQ(Paused, 0) << c.good;
+        EXPECT_NE(ProbeVX, 1000) << c.good;
+    }
+    EXPECT_EQ(errors.size(), 4u);
 }
 
 // The readouts change only in a frame after the date text changed.
@@ -263,11 +320,11 @@ TEST_F(MissionRun, ReadoutsOnANewDate) {
     BodyGM[Sun] = BodyGM[Mars] = 0;
     ReadoutDue = 0;
     form->Edit4->SetText("alt");
-    IntegrateProbeFrame(0);
+    IntegrateProbeFrame();
     form->ShowProbeFrame();
     EXPECT_EQ(form->Edit4->Text(), "alt");
     ReadoutDue = 1;
-    IntegrateProbeFrame(0);
+    IntegrateProbeFrame();
     form->ShowProbeFrame();
     EXPECT_EQ(form->Edit4->Text(), "24000");
     EXPECT_EQ(form->Edit5->Text(), "1,240 Mill");  // two frames of 108 s at 24 km/s

@@ -201,29 +201,72 @@ TEST_F(Missions, LineEndsAndLineCounts) {
         EXPECT_EQ(plat::DateToStr(form->DateTimePicker4->GetDate()), "05.05.2025");
     }
     EXPECT_TRUE(errors.empty());
+}
 
-    // Seven lines: the controls up to the missing eighth line are set.
-    form->RadioButton1->SetChecked(true);
-    form->RadioButton7->SetChecked(true);
-    WriteBytes(file,
-               "01.01.2020\r\n3333\r\n01.06.2020\r\n1111\r\n01.07.2021\r\n-2222\r\n01.01.2022\r\n");
-    form->Button10->Click();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Listenindex überschreitet das Maximum (7)");
-    EXPECT_EQ(form->Edit1->Text(), "01.01.2020");
-    EXPECT_EQ(form->Edit9->Text(), "-2222");
-    EXPECT_EQ(form->Edit10->Text(), "-2800");  // Mission 1's, untouched
-    EXPECT_EQ(form->Edit17->Text(), "Mission 1");
-
-    // A bad date line: the texts are set, the pickers from that line on not.
-    WriteBytes(
-        file,
-        "01.01.2020\r\n3333\r\n01.06.2020\r\n1111\r\n31.02.2021\r\n-2222\r\n01.01.2022\r\n-1\r\n");
-    form->Button10->Click();
-    EXPECT_EQ(errors.back(), "'31.02.2021' ist kein gültiges Datum");
-    EXPECT_EQ(form->Edit10->Text(), "-1");
-    EXPECT_EQ(plat::DateToStr(form->DateTimePicker2->GetDate()), "01.06.2020");
-    EXPECT_EQ(plat::DateToStr(form->DatetimePicker3->GetDate()), "27.07.1977");
+// A file that is no whole mission, loaded while a run waits at its Kick 2
+// pause, reports its error and changes nothing: no input, no title, no
+// travel time, no readout, and the run still waits. A click on an example
+// afterwards selects it at once.
+TEST_F(Missions, ABadFileChangesNothing) {
+    const std::string file = TempFile("m.txt");
+    const std::string good[] = {"01.01.2020", "3333",  "01.06.2020", "1111",
+                                "01.07.2021", "-2222", "01.01.2022", "-1"};
+    auto withLine = [&](int index, const std::string& text) {
+        std::string bytes;
+        for (int i = 0; i < 8; ++i) bytes += (i == index ? text : good[i]) + "\r\n";
+        return bytes;
+    };
+    struct Case {
+        std::string bytes, message;
+    } cases[] = {
+        {withLine(7, "").substr(0, withLine(7, "").size() - 2),  // seven lines
+         "Listenindex überschreitet das Maximum (7)"},
+        {withLine(0, "31.02.1976"), "'31.02.1976' ist kein gültiges Datum"},
+        {withLine(0, "32.13.1975"), "'32.13.1975' ist kein gültiges Datum"},
+        {withLine(4, "31.02.2021"), "'31.02.2021' ist kein gültiges Datum"},
+        {withLine(3, "abc"), "'abc' ist kein gültiger Gleitkommawert"},
+        {withLine(7, "-2800.5"), "'-2800.5' ist kein gültiger Gleitkommawert"},
+        {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+         "Listenindex überschreitet das Maximum (3)"},
+    };
+    std::vector<plat::Edit*> shown = {form->Edit3, form->Edit13, form->Edit14, form->Edit16,
+                                      form->Edit4, form->Edit5,  form->Edit15, form->Edit6};
+    auto show = [&] {
+        std::string all;
+        for (plat::Edit* box : shown) all += box->Text() + "|";
+        return all;
+    };
+    form->Button16->Click();
+    form->Edit21->SetText(file);
+    bool checked = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (!(Paused == 1 && AutoKicks == 1)) return;
+        user.stop();
+        form->RadioButton7->SetChecked(true);
+        const Inputs before = Read();
+        const std::string readouts = show();
+        const long double simJD = SimJD;
+        for (const Case& c : cases) {
+            errors.clear();
+            WriteBytes(file, c.bytes);
+            form->Button10->Click();
+            EXPECT_EQ(errors, std::vector<std::string>{c.message});
+            EXPECT_EQ(Read(), before) << c.message;
+            EXPECT_EQ(show(), readouts) << c.message;
+            EXPECT_TRUE(Paused == 1 && StopRun == 0 && SimJD == simJD) << c.message;
+            EXPECT_TRUE(form->Button4->Visible()) << c.message;
+        }
+        errors.clear();
+        QTest::mouseClick(form->RadioButton2->Widget(), Qt::LeftButton, {}, QPoint(5, 8));
+        EXPECT_TRUE(form->RadioButton2->Checked());
+        EXPECT_EQ(form->Edit17->Text(), "Mission 2");
+        EXPECT_TRUE(errors.empty());
+        checked = true;
+    });
+    user.start(0);
+    form->Button1->Click();
+    EXPECT_TRUE(checked);
 }
 
 // Files that are no missions report their error and change nothing.
@@ -258,12 +301,7 @@ TEST_F(Missions, FilesThatAreNoMissions) {
         ASSERT_EQ(errors.size(), 1u) << c.file;
         EXPECT_EQ(errors[0], c.message);
     }
-    // Only the binary file's two lines reached Edit1 and Edit7; every input
-    // else stays.
-    Inputs after = Read();
-    after.start = before.start;
-    after.kick1 = before.kick1;
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(Read(), before);
 }
 
 // Saving replaces the file completely or not at all.

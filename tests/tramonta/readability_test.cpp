@@ -24,6 +24,13 @@ TEST_F(Readability, EveryPushButtonCaptionReadsAndDisabledLooksWeaker) {
     EXPECT_EQ(readability::UnreadableButtons(*form), std::vector<std::string>{});
 }
 
+TEST_F(Readability, EveryFocusShows) {
+    form->Button16->Click();
+    form->Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    EXPECT_EQ(readability::UnseenFocus(*form), std::vector<std::string>{});
+}
+
 // The substitute fonts set each label's design text at its design width.
 TEST_F(Readability, LabelsComeOutAtTheirDesignWidths) {
     std::vector<double> deviations;
@@ -68,7 +75,7 @@ TEST_F(Readability, ReadoutsFitWithTheirLongestValues) {
     ProbeX = 1.23456789012e15L;
     ProbeVX = 1.23456789012e11L;
     ReadoutDue = 1;
-    IntegrateProbeFrame(0);
+    IntegrateProbeFrame();
     form->ShowProbeFrame();
     // Each kick measures from the one before, so the last kick comes first.
     form->Button9->Click();

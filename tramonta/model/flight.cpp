@@ -40,7 +40,7 @@ void FlyPlan(const MissionPlan& plan, const FlightObserver& observe) {
 
 void FlyOn(const std::array<long double, 3>& kickSpeeds, const FlightObserver& observe) {
     while (!RunOver()) {
-        MoveBodies(0);
+        MoveBodies();
         const KickPauses due = EndPass();
         if (!observe(FlightEvent::Pass, 0)) return;
         for (int k = 0; k < 3; ++k) {

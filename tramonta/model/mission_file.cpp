@@ -1,5 +1,6 @@
 #include "tramonta/model/mission_file.h"
 
+#include "tramonta/model/calendar.h"
 #include "tramonta/model/text_file.h"
 
 namespace tramonta {
@@ -18,36 +19,23 @@ enum MissionLine {
     Kick4SpeedLine = 7,
 };
 
-class PlanInputs : public MissionInputs {
-  public:
-    void SetStartDate(const std::string& text) override { plan.startDate = text; }
-    void SetKickSpeed(int kick, const std::string& text) override { *speed[kick - 1] = text; }
-    void SetKickDate(int kick, const plat::Date& date) override { *date_[kick - 2] = date; }
-    MissionPlan plan;
-
-  private:
-    std::string* speed[4] = {&plan.kick1Speed, &plan.kick2Speed, &plan.kick3Speed,
-                             &plan.kick4Speed};
-    plat::Date* date_[3] = {&plan.kick2Date, &plan.kick3Date, &plan.kick4Date};
-};
-
 }  // namespace
 
-void ReadMissionLines(const std::vector<std::string>& lines, MissionInputs& into) {
-    into.SetStartDate(LineAt(lines, StartDateLine));
-    into.SetKickSpeed(1, LineAt(lines, Kick1SpeedLine));
-    into.SetKickSpeed(2, LineAt(lines, Kick2SpeedLine));
-    into.SetKickSpeed(3, LineAt(lines, Kick3SpeedLine));
-    into.SetKickSpeed(4, LineAt(lines, Kick4SpeedLine));
-    into.SetKickDate(2, plat::StrToPickerDate(LineAt(lines, Kick2DateLine)));
-    into.SetKickDate(3, plat::StrToPickerDate(LineAt(lines, Kick3DateLine)));
-    into.SetKickDate(4, plat::StrToPickerDate(LineAt(lines, Kick4DateLine)));
-}
-
 MissionPlan PlanFromLines(const std::vector<std::string>& lines) {
-    PlanInputs inputs;
-    ReadMissionLines(lines, inputs);
-    return inputs.plan;
+    MissionPlan plan;
+    plan.startDate = LineAt(lines, StartDateLine);
+    plan.kick1Speed = LineAt(lines, Kick1SpeedLine);
+    plan.kick2Speed = LineAt(lines, Kick2SpeedLine);
+    plan.kick3Speed = LineAt(lines, Kick3SpeedLine);
+    plan.kick4Speed = LineAt(lines, Kick4SpeedLine);
+    plan.kick2Date = plat::StrToPickerDate(LineAt(lines, Kick2DateLine));
+    plan.kick3Date = plat::StrToPickerDate(LineAt(lines, Kick3DateLine));
+    plan.kick4Date = plat::StrToPickerDate(LineAt(lines, Kick4DateLine));
+    StartDateOf(plan.startDate);
+    for (const std::string* speed :
+         {&plan.kick1Speed, &plan.kick2Speed, &plan.kick3Speed, &plan.kick4Speed})
+        plat::StrToFloat(*speed);
+    return plan;
 }
 
 std::vector<std::string> MissionFileLines(const MissionPlan& plan) {

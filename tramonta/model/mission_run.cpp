@@ -46,9 +46,9 @@ void ApplyKick(long double dv) {
     ProbeVY = (ProbeVY * dv) / v + ProbeVY;
 }
 
-void MoveBodies(int throttle) {
+void MoveBodies() {
     ComputePlanets(static_cast<double>(SimJD));
-    if (ProbeEnabled == 1) IntegrateProbeFrame(throttle);
+    if (ProbeEnabled == 1) IntegrateProbeFrame();
 }
 
 KickPauses EndPass() {

@@ -39,7 +39,7 @@ void ApplyKick(long double dv);
 
 // The first part of a pass: the planets for the clock, then the probe's
 // frame when a probe is flown.
-void MoveBodies(int throttle);
+void MoveBodies();
 
 // The end of a pass: the clock moves on, and each of Kicks 2 to 4 whose
 // planned date + 0.1 the clock has reached pauses the run (Paused, AutoKicks)

@@ -6,25 +6,9 @@
 
 namespace tramonta {
 
-namespace {
-// Inputs and result of the throttle's computation live in memory, so that
-// the compiler can neither fold nor drop it.
-volatile long double throttleA = 0.2L;
-volatile long double throttleB = 3.2L;
-volatile long double throttleSink;
-}  // namespace
-
-void ThrottleWork(int work) {
-    for (int i = 0; i < work; ++i) {
-        const long double p = std::sin(throttleA) * std::cos(throttleB);
-        throttleSink = std::sqrt(p * p);
-    }
-}
-
-void IntegrateProbeFrame(int throttle) {
+void IntegrateProbeFrame() {
     long double t = 0;
     do {
-        ThrottleWork(throttle);
         long double ax[3], ay[3];
         for (int body = Sun; body <= Mars; ++body) {
             const long double dx = BodyX[body] - ProbeX;

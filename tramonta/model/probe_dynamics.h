@@ -11,13 +11,9 @@ inline constexpr long double FrameSeconds = 108;
 // Metres per unit of the distance readouts (millions of kilometres).
 inline constexpr long double ReadoutMetres = 1e9L;
 
-// A fixed amount of throw-away work that slows the run: `work` repetitions of
-// one small extended-precision computation (none when work <= 0).
-void ThrottleWork(int work);
-
 // Advances ProbeX, ProbeY, ProbeVX, ProbeVY by one frame (semi-implicit
-// Euler); each sub-step starts with ThrottleWork(throttle).
-void IntegrateProbeFrame(int throttle);
+// Euler).
+void IntegrateProbeFrame();
 
 // The probe's speed and its distance to a body, as the readouts show them.
 long double ProbeSpeed();

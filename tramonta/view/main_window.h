@@ -5,11 +5,15 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/pacer.h"
 #include "platform/window_def.h"
 #include "tramonta/model/mission_plan.h"
 #include "tramonta/model/mission_run.h"
 
 namespace tramonta {
+
+// The speed bar's end: as fast as the machine can.
+inline constexpr int SpeedBarMaximum = 1000;
 
 class TForm1 : public plat::Form {
   public:
@@ -148,7 +152,8 @@ class TForm1 : public plat::Form {
 
   private:
     void ConnectEvents();
-    int ThrottleAmount() const;
+    double FrameRealSeconds() const;
+    plat::Pacer RunPace;
     void RunMainLoop();
     void ShowKickPauses(const KickPauses& due);
     void ShowKickDate(plat::DatePicker* picker);

@@ -59,7 +59,7 @@ std::vector<plat::ControlDef> TForm1::Definition() {
         {&Panel9, "Panel9", "", Box(0, 704, 705, 9), "", {.color = PanelGrey}},
         {&Panel5, "Panel5", "", Box(194, 235, 280, 280), "", {.color = DarkGrey}},
         {&Panel10, "Panel10", "", Box(704, 144, 313, 169), "", {.color = DarkGrey, .visible = false}},
-        {&Panel7, "Panel7", "", Box(0, 0, 1017, 713), "", {.color = PanelGrey}},
+        {&Panel7, "Panel7", "", Box(0, 0, 1017, 713), "", {.color = PanelGrey, .page = true}},
 
         // Kick 1.
         {&Label7, "Label7", "Panel2", Box(28, 8, 224, 16), "Start aus Erdradedibahn (Kick 1)", {.font = White13Bold}},
@@ -89,7 +89,7 @@ std::vector<plat::ControlDef> TForm1::Definition() {
         // Run controls and view options.
         {&Label6, "Label6", "Panel4", Box(128, 89, 165, 16), "Simulationsgeschwindigkeit", {.font = White13}},
         {&CheckBox1, "CheckBox1", "Panel4", Box(216, 56, 89, 17), "mit Spur", {.font = White13Bold, .checked = true}},
-        {&ScrollBar1, "ScrollBar1", "Panel4", Box(128, 108, 169, 12), "", {.minimum = 0, .maximum = 1000, .position = 1000, .smallStep = 5, .largeStep = 50, .labelledBy = {"Label6"}}},
+        {&ScrollBar1, "ScrollBar1", "Panel4", Box(128, 108, 169, 12), "", {.minimum = 0, .maximum = SpeedBarMaximum, .position = SpeedBarMaximum, .smallStep = 5, .largeStep = 50, .labelledBy = {"Label6"}}},
         {&Button2, "Button2", "Panel4", Box(14, 96, 73, 25), "Ende", {.font = Black13Bold}},
         {&Button4, "Button4", "Panel4", Box(14, 16, 73, 25), "Weiter", {.font = Black13Bold, .visible = false}},
         {&Button3, "Button3", "Panel4", Box(14, 16, 73, 25), "Pause", {.font = Black13Bold}},

@@ -7,29 +7,6 @@
 
 namespace tramonta {
 
-namespace {
-
-// A loaded line goes straight into its control.
-class WindowInputs : public MissionInputs {
-  public:
-    explicit WindowInputs(TForm1& form) : form_(form) {}
-    void SetStartDate(const std::string& text) override { form_.Edit1->SetText(text); }
-    void SetKickSpeed(int kick, const std::string& text) override {
-        plat::Edit* const boxes[4] = {form_.Edit7, form_.Edit8, form_.Edit9, form_.Edit10};
-        boxes[kick - 1]->SetText(text);
-    }
-    void SetKickDate(int kick, const plat::Date& date) override {
-        plat::DatePicker* const pickers[3] = {form_.DateTimePicker2, form_.DatetimePicker3,
-                                              form_.DateTimePicker4};
-        pickers[kick - 2]->SetDate(date);
-    }
-
-  private:
-    TForm1& form_;
-};
-
-}  // namespace
-
 MissionPlan TForm1::CurrentPlan() const {
     return {.startDate = Edit1->Text(),
             .kick1Speed = Edit7->Text(),
@@ -46,8 +23,16 @@ void TForm1::Button11Click() {
 }
 
 void TForm1::Button10Click() {
-    WindowInputs inputs(*this);
-    ReadMissionLines(ReadTextLines(Edit21->Text()), inputs);
+    // The whole file is read and checked before any control changes.
+    const MissionPlan plan = PlanFromLines(ReadTextLines(Edit21->Text()));
+    Edit1->SetText(plan.startDate);
+    Edit7->SetText(plan.kick1Speed);
+    Edit8->SetText(plan.kick2Speed);
+    Edit9->SetText(plan.kick3Speed);
+    Edit10->SetText(plan.kick4Speed);
+    DateTimePicker2->SetDate(plan.kick2Date);
+    DatetimePicker3->SetDate(plan.kick3Date);
+    DateTimePicker4->SetDate(plan.kick4Date);
     // A mission loaded while an example is selected becomes the choice
     // "Daten laden", so that applying it keeps what was loaded.
     if (!RadioButton7->Checked()) RadioButton7->SetChecked(true);

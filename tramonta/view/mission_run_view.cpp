@@ -1,5 +1,8 @@
 // "Start  (Kick 1)" with the main loop, the three further kicks, Pause,
 // Weiter, Ende, and the probe frame with its readouts and drawing.
+#include <cmath>
+
+#include "platform/error.h"
 #include "platform/format.h"
 #include "platform/readout.h"
 #include "platform/system.h"
@@ -29,14 +32,33 @@ plat::Date ShownDate() {
     return plat::StrToDate(DayText + MonthText + YearText);
 }
 
-}  // namespace
-
-int TForm1::ThrottleAmount() const {
-    return 1000 - ScrollBar1->Position();
+// A kick's increment as typed. A text that is no number is reported with the
+// focus in its box, before the kick has changed anything.
+long double TypedIncrement(plat::Edit* box) {
+    try {
+        return plat::StrToFloat(box->Text());
+    } catch (const plat::Error&) {
+        box->SetFocus();
+        throw;
+    }
 }
 
+}  // namespace
+
+// The speed bar's pace: at position 0 one simulated day per second, twice
+// as fast every eighth of the bar (16 days per second half-way, 128 at 875),
+// and at the end as fast as the machine can.
+double TForm1::FrameRealSeconds() const {
+    const int position = ScrollBar1->Position();
+    if (position >= SpeedBarMaximum) return 0;
+    return static_cast<double>(FrameDays) / std::exp2(position / 125.0);
+}
+
+// A frame's delay: on a slow pace the program sleeps until the frame is due.
+// It is at most 1.25 ms, so every button still acts within a frame of the
+// screen.
 void TForm1::ThrottleDelay() {
-    ThrottleWork(ThrottleAmount());
+    RunPace.Pace(FrameRealSeconds());
 }
 
 void TForm1::ShowProbeFrame() {
@@ -72,7 +94,7 @@ void TForm1::Button1Click() {
     EarthZoomOn = 1;
     PaintBox2->Refresh();
     PlaceBodyLabels(false);
-    Label16->Show();
+    Label16->Hide();
     Label17->Hide();
     Label18->Hide();
     Label19->Hide();
@@ -84,7 +106,7 @@ void TForm1::Button1Click() {
     ShowPauseButton(false);
     RestoreTrailBackground();
     StartRun();
-    DeltaV1 = plat::StrToFloat(Edit7->Text());
+    DeltaV1 = TypedIncrement(Edit7);
     plat::ProcessMessages();
     if (!EscapesEarth(DeltaV1)) {
         Panel10->Show();
@@ -92,6 +114,7 @@ void TForm1::Button1Click() {
         return;
     }
     Panel10->Hide();
+    Label16->Show();
     Depart();
     DrawPlanetMarkers();
     TrailCanvas->MoveTo(EarthPx, EarthPy);
@@ -100,15 +123,21 @@ void TForm1::Button1Click() {
 
 void TForm1::RunMainLoop() {
     do {
-        if (RadioButton5->Checked()) ThrottleDelay();
-        // The scroll bar cannot move within a pass: its position is read once.
-        MoveBodies(ThrottleAmount());
+        ThrottleDelay();
+        MoveBodies();
         if (ProbeEnabled == 1) ShowProbeFrame();
         if (FrameCount % RedrawInterval == 0) RedrawOrbitView();
         ShowKickPauses(EndPass());
         plat::ProcessMessages();
         while (Paused == 1 && !plat::Terminated()) plat::WaitAndProcessMessages();
     } while (!RunOver());
+    // At the end of the calendar the run stops as if ended: nothing is left
+    // to pause or to continue.
+    if (StopRun == 0) {
+        StopRun = 1;
+        Button3->Hide();
+        Button4->Hide();
+    }
 }
 
 void TForm1::ShowKickPauses(const KickPauses& due) {
@@ -130,18 +159,20 @@ void TForm1::ShowKickDate(plat::DatePicker* picker) {
 
 void TForm1::Button5Click() {
     if (!FlightStarted()) return;
+    const long double increment = TypedIncrement(Edit8);
     Label17->Show();
     ShowPauseButton(false);
     const bool byHand = AutoKicks == 0;
     FireKick(2, [&] {
         ShowTravelTime(Edit3, DaysToMars);
         if (byHand) ShowKickDate(DateTimePicker2);
-        return plat::StrToFloat(Edit8->Text());
+        return increment;
     });
 }
 
 void TForm1::Button8Click() {
     if (!FlightStarted()) return;
+    const long double increment = TypedIncrement(Edit9);
     Label18->Show();
     ShowPauseButton(false);
     const bool byHand = AutoKicks == 0;
@@ -150,12 +181,13 @@ void TForm1::Button8Click() {
             ShowKickDate(DatetimePicker3);
             ShowTravelTime(Edit13, DaysAtMars);
         }
-        return plat::StrToFloat(Edit9->Text());
+        return increment;
     });
 }
 
 void TForm1::Button9Click() {
     if (!FlightStarted()) return;
+    const long double increment = TypedIncrement(Edit10);
     Label19->Show();
     ShowPauseButton(false);
     const bool byHand = AutoKicks == 0;
@@ -165,7 +197,7 @@ void TForm1::Button9Click() {
             ShowTravelTime(Edit16, DaysToMars + DaysAtMars + DaysToEarth);
             ShowKickDate(DateTimePicker4);
         }
-        return plat::StrToFloat(Edit10->Text());
+        return increment;
     });
 }
 
