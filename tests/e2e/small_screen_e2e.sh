@@ -35,8 +35,11 @@ wheel_down 500 300
 # Scrolled: the grey below the information page (which ends at 658) is in view.
 wait_until "Tramonta does not scroll" pixel_is 100 $((672 - 127)) "112,112,112"
 click_at $((440 + 76)) $((676 + 12 - 127))  # "Simulation"
-wait_until "Simulation does not show the orbit view" pixel_is 20 $((400 - 127)) "0,0,0"
-echo "ok: Simulation reached and clicked"
+# Closing the page shows the window from its top-left corner: the start date
+# box of the Kick 1 panel (cream, at 704 + 120, 8 + 97) is in view again.
+wait_until "closing the page leaves the window scrolled" pixel_is $((704 + 122)) $((8 + 99)) "255,255,191"
+echo "ok: Simulation reached and clicked, the window shown from its top"
+wheel_down 500 300
 
 # The bottom readout, Edit15 in Panel1 (704, 568), takes typed text after a click.
 readout_x=$((704 + 208)) readout_y=$((568 + 111 - 127))
