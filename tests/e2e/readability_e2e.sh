@@ -21,20 +21,26 @@ read_text() {
     tesseract "$WORK/part.png" - -l deu --psm "${3:-7}" 2>/dev/null | tr '\n' ' '
 }
 
-# expect_text FILE AREA PSM WORDS... : every word is read in the area.
-expect_text() {
-    local file=$1 area=$2 psm=$3
-    shift 3
-    local text
-    text=$(read_text "$file" "$area" "$psm")
+# reads_words AREA PSM WORDS...: whether every word is read in the area of
+# the screen now; the text read is in TEXT.
+reads_words() {
+    local area=$1 psm=$2
+    shift 2
+    screenshot "$WORK/now.png"
+    TEXT=$(read_text "$WORK/now.png" "$area" "$psm")
     for word in "$@"; do
-        if [[ "$text" != *"$word"* ]]; then
-            echo "FAIL: '$word' not read in $area: '$text'" >&2
-            failures=$((failures + 1))
-            return
-        fi
+        [[ "$TEXT" == *"$word"* ]] || return 1
     done
-    echo "ok: read '$text'"
+}
+
+# expect_text AREA PSM WORDS...: waits until every word is read in the area.
+expect_text() {
+    if wait_until "'${*:3}' not read in $1" reads_words "$@" 2>/dev/null; then
+        echo "ok: read '$TEXT'"
+    else
+        echo "FAIL: '${*:3}' not read in $1: '$TEXT'" >&2
+        failures=$((failures + 1))
+    fi
 }
 
 start_display
@@ -42,37 +48,30 @@ start_display
 # Tramonta: leave the information page, Kick 1 with 2461 m/s.
 start_app "$TRAMONTA" Tramonta
 click_at $((440 + 76)) $((676 + 12))
-sleep 1
+wait_pixel 20 400 "0,0,0" "the orbit view shown"
 xdotool mousemove "$((WIN_X + 704 + 250))" "$((WIN_Y + 8 + 107))" click --repeat 3 1
 xdotool key ctrl+a type 2461
 click_at $((704 + 52)) $((8 + 90))
-sleep 1
-screenshot "$WORK/tramonta.png"
-expect_text "$WORK/tramonta.png" 313x169+704+144 6 "Um die" "erreichen" "3153,1" "sein."
-expect_text "$WORK/tramonta.png" 185x17+504+120 7 "(2009" "short stay)"
-expect_text "$WORK/tramonta.png" 185x17+504+184 7 "(2018" "long stay)"
-expect_text "$WORK/tramonta.png" 167x15+509+613 7 "Daten speichern"
+expect_text 313x169+704+144 6 "Um die" "erreichen" "3153,1" "sein."
+expect_text 185x17+504+120 7 "(2009" "short stay)"
+expect_text 185x17+504+184 7 "(2018" "long stay)"
+expect_text 167x15+509+613 7 "Daten speichern"
 kill "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
 
 # Radedi: the white captions at start, then Pause and Weiter of a throw. A
 # button is read inside its edges and focus frame.
 start_app "$RADEDI" Erdradedibahn
-screenshot "$WORK/radedi.png"
-expect_text "$WORK/radedi.png" 105x15+699+229 7 "Start"
-expect_text "$WORK/radedi.png" 103x15+701+269 7 "Info"
-expect_text "$WORK/radedi.png" 105x15+843+269 7 "Ende"
+expect_text 105x15+699+229 7 "Start"
+expect_text 103x15+701+269 7 "Info"
+expect_text 105x15+843+269 7 "Ende"
 # A throw fast enough to circle the Earth, so that it still runs.
 xdotool mousemove "$((WIN_X + 656 + 232))" "$((WIN_Y + 8 + 54))" click --repeat 3 1
 xdotool key ctrl+a type 28000
 click_at $((694 + 57)) $((224 + 12))
-sleep 1
-screenshot "$WORK/running.png"
-expect_text "$WORK/running.png" 105x15+843+229 7 "Pause"
+expect_text 105x15+843+229 7 "Pause"
 click_at $((838 + 57)) $((224 + 12))
-sleep 1
-screenshot "$WORK/paused.png"
-expect_text "$WORK/paused.png" 105x15+843+229 7 "Weiter"
+expect_text 105x15+843+229 7 "Weiter"
 
 rm -rf "$WORK"
 [ "$failures" -eq 0 ]

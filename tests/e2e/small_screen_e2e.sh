@@ -60,8 +60,7 @@ wait "$APP_PID" 2>/dev/null || true
 # the Earth; its readouts change until "Ende" stops it.
 start_app "$RADEDI" Erdradedibahn
 xdotool windowfocus --sync "$WINDOW"
-click_at $((656 + 200 + 30)) $((8 + 40 + 14))  # the speed box
-sleep 0.3
+click_at $((656 + 200 + 30)) $((8 + 40 + 14))  # the speed box; the keys queue behind the click
 xdotool key ctrl+a
 xdotool type --delay 20 "28000"
 click_at $((656 + 38 + 57)) $((184 + 40 + 12))  # "Start"

@@ -29,9 +29,8 @@ read -r MARS_X MARS_Y < <(to_pixel "$MX" "$MY")
 start_display
 start_app "$BIN" Tramonta
 click_at 516 688                           # "Simulation"
-sleep 0.5
+wait_pixel 20 400 "0,0,0" "the orbit view shown"
 click_at $((488 + 16 + 8)) $((8 + 80 + 8))  # "Beispiel 2  (2003)"
-sleep 0.5
 click_at $((704 + 16 + 36)) $((8 + 65 + 25)) # "Start  (Kick 1)"
 # The run pauses at the Kick 2 date and writes the travel time into "zum
 # Mars" (white text in the dark box at 704 + 88, 456 + 9).
@@ -43,8 +42,12 @@ for _ in $(seq 120); do
     sleep 0.5
 done
 xdotool mousemove $((WIN_X + 100)) $((WIN_Y + 650))  # over the orbit view: fold and redraw
-sleep 1
-screenshot "$WORK/pause.png"
+rings_drawn() {
+    screenshot "$WORK/pause.png"
+    [ "$(pixel "$WORK/pause.png" $((EARTH_X - 4)) "$EARTH_Y")" = "0,255,255" ] &&
+        [ "$(pixel "$WORK/pause.png" $((MARS_X - 3)) "$MARS_Y")" = "255,128,128" ]
+}
+wait_until "the rings are not drawn at the pause" rings_drawn || true
 
 expect_pixel "$WORK/pause.png" $((EARTH_X - 4)) "$EARTH_Y" "0,255,255" "Earth ring at ($EARTH_X, $EARTH_Y)"
 expect_pixel "$WORK/pause.png" $((MARS_X - 3)) "$MARS_Y" "255,128,128" "Mars ring at ($MARS_X, $MARS_Y)"

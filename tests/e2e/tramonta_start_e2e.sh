@@ -7,14 +7,11 @@ source "$(dirname "$0")/xvfb_session.sh"
 start_display
 start_app "$BIN" Tramonta
 
-screenshot "$WORK/info.png"
 # The information page (white paper) and the grey panel around it.
-expect_pixel "$WORK/info.png" 80 40 "255,255,255" "information page shown"
-expect_pixel "$WORK/info.png" 30 690 "112,112,112" "info panel grey"
+wait_pixel 80 40 "255,255,255" "information page shown"
+expect_pixel "$WORK/now.png" 30 690 "112,112,112" "info panel grey"
 
 click_at $((440 + 76)) $((676 + 12))
-sleep 1
-screenshot "$WORK/orbit.png"
-expect_pixel "$WORK/orbit.png" 338 375 "254,254,0" "yellow Sun at (338, 375)"
-expect_pixel "$WORK/orbit.png" 20 400 "0,0,0" "black orbit background"
+wait_pixel 338 375 "254,254,0" "yellow Sun at (338, 375)"
+expect_pixel "$WORK/now.png" 20 400 "0,0,0" "black orbit background"
 rm -rf "$WORK"

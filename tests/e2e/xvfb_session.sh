@@ -32,7 +32,8 @@ stop_all() {
 }
 
 # start_app BINARY WINDOW_NAME: starts the program and waits for its window
-# (up to 30 s: a sanitizer build on a loaded machine starts slowly).
+# (up to 30 s: a sanitizer build on a loaded machine starts slowly), then
+# until the window shows its controls.
 start_app() {
     "$1" >"$WORK/app.log" 2>&1 &
     APP_PID=$!
@@ -42,10 +43,16 @@ start_app() {
         sleep 0.1
     done
     [ -n "$WINDOW" ] || { echo "window '$2' did not appear" >&2; cat "$WORK/app.log" >&2; return 1; }
+    wait_until "window '$2' shows nothing" window_drawn
     eval "$(xdotool getwindowgeometry --shell "$WINDOW")"  # X, Y, WIDTH, HEIGHT
     WIN_X=$X
     WIN_Y=$Y
-    sleep 1
+}
+
+# window_drawn: whether the window shows more than a plain background.
+window_drawn() {
+    import -window "$WINDOW" "$WORK/window.png" 2>/dev/null &&
+        [ "$(convert "$WORK/window.png" -format %k info:)" -ge 16 ]
 }
 
 # click_at X Y: a left click at client coordinates of the window.
@@ -90,4 +97,13 @@ wait_until() {
 pixel_is() {
     screenshot "$WORK/now.png"
     [ "$(pixel "$WORK/now.png" "$1" "$2")" = "$3" ]
+}
+
+# wait_pixel X Y R,G,B WHAT: waits until the screen shows that colour there.
+wait_pixel() {
+    if ! wait_until "pixel ($1, $2) is not $3 ($4)" pixel_is "$1" "$2" "$3"; then
+        echo "  but $(pixel "$WORK/now.png" "$1" "$2")" >&2
+        return 1
+    fi
+    echo "ok: $4"
 }

@@ -3,6 +3,7 @@
 
 #include <QMetaObject>
 #include <QTest>
+#include <chrono>
 
 #include "widget_fixture.h"
 
@@ -19,16 +20,19 @@ TEST_F(PumpTest, PumpRunsWhatIsPendingIncludingOtherHandlers) {
         qApp, [&] { ran = true; }, Qt::QueuedConnection);
     QMetaObject::invokeMethod(
         qApp, [&] { button->Click(); }, Qt::QueuedConnection);
-    plat::SleepMs(3);  // longer than the pump's interval
-    plat::ProcessMessages();
+    // The pump handles messages once its interval (4 to 16 ms) has passed
+    // since the last time: a loop calls it until they ran, or gives up.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!(ran && clicks > 0) && std::chrono::steady_clock::now() < deadline)
+        plat::ProcessMessages();
     EXPECT_TRUE(ran);
     EXPECT_EQ(clicks, 1);
 
-    // A paused loop: waits for the next message, handles it and returns.
+    // A paused loop: one wait handles the next message and returns.
     bool paused = true;
     QMetaObject::invokeMethod(
         qApp, [&] { paused = false; }, Qt::QueuedConnection);
-    while (paused) plat::WaitAndProcessMessages();
+    plat::WaitAndProcessMessages();
     EXPECT_FALSE(paused);
 }
 

@@ -1,62 +1,20 @@
 // The command-line throw tool: its CSV, its track file, and its answer to
 // bad arguments (one line on standard error, exit status 2).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../tool_runner.h"
+
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string TempPath(const char* stem) {
-    return ::testing::TempDir() + stem + std::to_string(::getpid());
-}
-
-Outcome RunTool(const std::vector<std::string>& args) {
-    const std::string outPath = TempPath("radedi_out"), errPath = TempPath("radedi_err");
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        std::freopen(outPath.c_str(), "w", stdout);
-        std::freopen(errPath.c_str(), "w", stderr);
-        std::vector<char*> argv{const_cast<char*>(RADEDI_THROW)};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(RADEDI_THROW, argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    Outcome o{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(outPath), Slurp(errPath)};
-    std::remove(outPath.c_str());
-    std::remove(errPath.c_str());
-    return o;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+ToolResult RunTool(const std::vector<std::string>& args) {
+    return ::RunTool(RADEDI_THROW, args);
 }
 
 TEST(ThrowToolTest, FallFromOneKmPrintsTheLandingRow) {
-    const Outcome o = RunTool({"0", "1"});
+    const ToolResult o = RunTool({"0", "1"});
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "");
     const auto lines = Lines(o.out);
@@ -67,16 +25,16 @@ TEST(ThrowToolTest, FallFromOneKmPrintsTheLandingRow) {
 }
 
 TEST(ThrowToolTest, ReadsGermanDecimalsAndWritesTheTrack) {
-    const std::string track = TempPath("radedi_track.csv");
-    const Outcome o = RunTool({"20000,5", "400", "--track", track, "--every", "1000"});
+    const TempDir dir;
+    const std::string track = dir / "track.csv";
+    const ToolResult o = RunTool({"20000,5", "400", "--track", track, "--every", "1000"});
     ASSERT_EQ(o.status, 0) << o.err;
     const auto result = Lines(o.out);
     ASSERT_EQ(result.size(), 2u);
     EXPECT_EQ(result[1].rfind("landed,", 0), 0u);
     const long long steps = std::stoll(result[1].substr(7));
 
-    const auto rows = Lines(Slurp(track));
-    std::remove(track.c_str());
+    const auto rows = Lines(FileBytes(track));
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[0], "steps,sim_time_s,x_m,y_m,distance_m,speed_m_s");
     EXPECT_EQ(rows[1].rfind("1000,", 0), 0u) << rows[1];
@@ -87,20 +45,20 @@ TEST(ThrowToolTest, ReadsGermanDecimalsAndWritesTheTrack) {
 
 // A speed typed with a decimal point is the same speed as with a comma.
 TEST(ThrowToolTest, ReadsADecimalPointAsTheComma) {
-    const Outcome point = RunTool({"20000.5", "400"});
+    const ToolResult point = RunTool({"20000.5", "400"});
     ASSERT_EQ(point.status, 0) << point.err;
     EXPECT_EQ(point.out, RunTool({"20000,5", "400"}).out);
     EXPECT_NE(point.out, RunTool({"20000", "400"}).out);
 }
 
 TEST(ThrowToolTest, HelpAndVersion) {
-    const Outcome help = RunTool({"--help"});
+    const ToolResult help = RunTool({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(help.out.rfind("usage: radedi-throw SPEED_KMH HEIGHT_KM", 0), 0u) << help.out;
     EXPECT_NE(help.out.find("outcome,steps,sim_time_s,x_m,y_m,distance_m,speed_m_s,range_km"),
               std::string::npos);
-    const Outcome version = RunTool({"--version"});
+    const ToolResult version = RunTool({"--version"});
     EXPECT_EQ(version.status, 0);
     ASSERT_EQ(Lines(version.out).size(), 1u);
     EXPECT_EQ(version.out.rfind("radedi-throw ", 0), 0u) << version.out;
@@ -130,7 +88,7 @@ TEST(ThrowToolTest, BadArgumentsGiveOneLineAndStatusTwo) {
     for (const auto& args : cases) {
         std::string shown;
         for (const auto& a : args) shown += "[" + a + "]";
-        const Outcome o = RunTool(args);
+        const ToolResult o = RunTool(args);
         EXPECT_EQ(o.status, 2) << shown;
         EXPECT_EQ(o.out, "") << shown;
         EXPECT_EQ(Lines(o.err).size(), 1u) << shown << o.err;

@@ -12,30 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "tool_runner.h"
+#include "../tool_runner.h"
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+ToolResult RunTool(const std::string& words) {
+    return RunToolWords(TRAMONTA_FLIGHT, words);
 }
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// A fresh folder for a test's files, removed at its end.
-struct TempDir {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("flight-plan-" + std::to_string(::getpid()));
-    TempDir() { std::filesystem::create_directories(path); }
-    ~TempDir() { std::filesystem::remove_all(path); }
-    std::string operator/(const char* name) const { return (path / name).string(); }
-};
 
 TEST(FlightTool, BadArgumentsGiveOneLineAndStatusTwo) {
     for (const char* args :
@@ -94,10 +77,8 @@ TEST(FlightTool, PlanetsOfADate) {
 // Example mission 1: the rows in their order; a mission file with the same
 // inputs flies the same numbers; the track is written every day.
 TEST(FlightTool, MissionRowsFileAndTrack) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("flight-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string track = (dir / "track.csv").string();
+    const TempDir dir;
+    const std::string track = dir / "track.csv";
     const ToolResult r = RunTool("mission 1 --after-days 2 --track " + track + " --every 1");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = Lines(r.out);
@@ -111,18 +92,15 @@ TEST(FlightTool, MissionRowsFileAndTrack) {
     EXPECT_EQ(lines[2].substr(0, 17), "kick2,04.07.1976,");
     EXPECT_EQ(lines[7].substr(0, 15), "end,23.05.1978,");
 
-    std::ifstream trackIn(track);
-    std::vector<std::string> trackLines;
-    for (std::string line; std::getline(trackIn, line);) trackLines.push_back(line);
+    const std::vector<std::string> trackLines = Lines(FileBytes(track));
     ASSERT_GT(trackLines.size(), 900u);  // about one row per simulated day
     EXPECT_EQ(trackLines[0], "date,jd,probe_x_m,probe_y_m,earth_x_m,earth_y_m,mars_x_m,mars_y_m");
 
-    const std::string file = (dir / "Mission.txt").string();
+    const std::string file = dir / "Mission.txt";
     std::ofstream(file, std::ios::binary) << "07.09.1975\r\n3720\r\n04.07.1976\r\n2941\r\n27.07."
                                              "1977\r\n-2354\r\n21.05.1978\r\n-2800\r\n";
     const ToolResult fromFile = RunTool("file " + file + " --after-days 2");
     EXPECT_EQ(fromFile.out, r.out);
-    std::filesystem::remove_all(dir);
 }
 
 // Bad input to plan and windows: one line, status 2, nothing written.
@@ -154,7 +132,7 @@ TEST(FlightTool, PlanWritesAMissionFile) {
     const ToolResult r = RunTool("plan 02.09.2022 --out " + file);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.out.empty());
-    const std::string bytes = Slurp(file);
+    const std::string bytes = FileBytes(file);
     const std::regex form(
         "02\\.09\\.2022\r\n[0-9]+(,[0-9])?\r\n"
         "([0-9]{2}\\.[0-9]{2}\\.20[0-9]{2}\r\n-?[0-9]+(,[0-9])?\r\n){3}");
@@ -188,11 +166,12 @@ TEST(FlightTool, PlanWithoutAMissionNamesTheNearestDate) {
 TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
     const TempDir dir;
     const std::string csv = dir / "grid.csv", svg = dir / "grid.svg";
-    const ToolResult r = RunTool("windows 19.05.2003 30.06.2003 --step 7 --speeds 3500:3600:50 --csv " +
-                             csv + " --svg " + svg);
+    const ToolResult r =
+        RunTool("windows 19.05.2003 30.06.2003 --step 7 --speeds 3500:3600:50 --csv " + csv +
+                " --svg " + svg);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.err.empty());  // no progress bar off a terminal
-    std::vector<std::string> rows = Lines(Slurp(csv));
+    std::vector<std::string> rows = Lines(FileBytes(csv));
     ASSERT_EQ(rows.size(), 1u + 7 * 3);
     EXPECT_EQ(rows[0], "start_date,jd,dv1_m_s,closest_mars_m,days_to_closest\r");
     rows.erase(rows.begin());
@@ -209,7 +188,7 @@ TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
     EXPECT_NE(date, "30.06.2003");
     EXPECT_LT(closest(*least), 1e10L);  // within 10 million km: Mars is reached
 
-    QXmlStreamReader xml(QByteArray::fromStdString(Slurp(svg)));
+    QXmlStreamReader xml(QByteArray::fromStdString(FileBytes(svg)));
     int elements = 0;
     while (!xml.atEnd())
         if (xml.readNext() == QXmlStreamReader::StartElement) ++elements;

@@ -1,14 +1,12 @@
 // A mission file means the same mission to the window's "Daten laden" and to
 // the flight tool: both take the same start date, both refuse the same lines
 // with the same message, and what the window holds survives a save.
-#include <filesystem>
 #include <fstream>
 
+#include "../tool_runner.h"
 #include "main_window_fixture.h"
-#include "tool_runner.h"
 
 using namespace tramonta;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -16,15 +14,9 @@ class MissionFile : public MainWindowTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        dir = fs::temp_directory_path() / ("tramonta-mission-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        file = (dir / "Mission.txt").string();
+        file = dir / "Mission.txt";
         form->Edit21->SetText(file);
         form->RadioButton7->SetChecked(true);
-    }
-    void TearDown() override {
-        fs::remove_all(dir);
-        MainWindowTest::TearDown();
     }
     void Write(const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
     std::string Read() {
@@ -39,13 +31,13 @@ class MissionFile : public MainWindowTest {
     }
     // The tool's outcome: the date of its departure row, or the error.
     std::string LoadInTool() {
-        const ToolResult r = RunTool("file " + file + " --after-days 0,01");
+        const ToolResult r = RunTool(TRAMONTA_FLIGHT, {"file", file, "--after-days", "0,01"});
         const std::string prefix = "tramonta-flight: ";
         if (r.status != 0) return r.err.substr(prefix.size(), r.err.size() - prefix.size() - 1);
         const std::size_t row = r.out.find("\ndeparture,");
         return row == std::string::npos ? r.out : r.out.substr(row + 11, 10);
     }
-    fs::path dir;
+    const TempDir dir;
     std::string file;
 };
 

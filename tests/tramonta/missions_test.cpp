@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../temp_dir.h"
 #include "main_window_fixture.h"
 #include "tramonta/model/mission_state.h"
 
@@ -40,21 +41,11 @@ class Missions : public MainWindowTest {
                       form->Edit10->Text(),
                       form->Edit17->Text()};
     }
-    std::string TempFile(const std::string& name) {
-        const auto dir = std::filesystem::temp_directory_path() /
-                         ("tramonta-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        dirs.push_back(dir);
-        return (dir / name).string();
-    }
-    void TearDown() override {
-        for (const auto& d : dirs) std::filesystem::remove_all(d);
-        MainWindowTest::TearDown();
-    }
+    std::string TempFile(const std::string& name) const { return temp / name; }
     static void WriteBytes(const std::string& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
-    std::vector<std::filesystem::path> dirs;
+    const TempDir temp;
 };
 
 // Each choice writes exactly its row; the file choices write nothing.
@@ -285,9 +276,8 @@ TEST_F(Missions, FilesThatAreNoMissions) {
         std::string file, message;
     } cases[] = {
         {dir, "Datei " + dir + " kann nicht geöffnet werden. " + std::strerror(EISDIR)},
-        {TempFile("missing.txt"), "Datei " + dirs.back().string() +
-                                      "/missing.txt kann nicht geöffnet werden. " +
-                                      std::strerror(ENOENT)},
+        {TempFile("missing.txt"), "Datei " + TempFile("missing.txt") +
+                                      " kann nicht geöffnet werden. " + std::strerror(ENOENT)},
         {empty, "Listenindex überschreitet das Maximum (0)"},
         {binary, "Listenindex überschreitet das Maximum (3)"},
         {huge, "Datei " + huge + " kann nicht geöffnet werden. " + std::strerror(EFBIG)},
@@ -332,10 +322,10 @@ TEST_F(Missions, SaveReplacesCompletelyOrNotAtAll) {
     EXPECT_EQ(errors[0], "Stream-Schreibfehler");
     std::ifstream again(file, std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), old);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dirs.back()), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path), {}), 1);
 
     // A folder that does not exist.
-    const std::string nowhere = dirs.back().string() + "/no/such/Mission.txt";
+    const std::string nowhere = TempFile("no/such/Mission.txt");
     form->Edit21->SetText(nowhere);
     form->Button11->Click();
     EXPECT_EQ(errors.back(),

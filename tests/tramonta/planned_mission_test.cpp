@@ -1,16 +1,14 @@
 // A mission planned by the flight tool for the late-2026 window, loaded by "Daten laden" and flown
 // in the real window: at each kick pause the probe is where the tool has it.
-#include <sys/wait.h>
-
 #include <QTimer>
 #include <array>
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <regex>
 #include <sstream>
 
+#include "../tool_runner.h"
 #include "main_window_fixture.h"
 
 using namespace tramonta;
@@ -40,28 +38,16 @@ std::vector<State> KickRows(const std::string& report) {
     return rows;
 }
 
-std::string RunCommand(const std::string& command, int& status) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    status = ::pclose(pipe);
-    return out;
-}
-
 using PlannedMission = MainWindowTest;
 
 TEST_F(PlannedMission, LoadedAndFlownInTheWindowEndsAtTheToolsKickStates) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("tramonta-planned-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string file = (dir / "Mission.txt").string();
-    int status = 0;
-    const std::string report = RunCommand(
-        std::string(TRAMONTA_FLIGHT) + " plan --year 2026 --report --out " + file, status);
-    ASSERT_EQ(status, 0);
-    const std::vector<State> expected = KickRows(report);
-    ASSERT_EQ(expected.size(), 3u) << report;
+    const TempDir dir;
+    const std::string file = dir / "Mission.txt";
+    const ToolResult plan =
+        RunTool(TRAMONTA_FLIGHT, {"plan", "--year", "2026", "--report", "--out", file});
+    ASSERT_EQ(plan.status, 0) << plan.err;
+    const std::vector<State> expected = KickRows(plan.out);
+    ASSERT_EQ(expected.size(), 3u) << plan.out;
 
     form->Button16->Click();
     form->RadioButton7->SetChecked(true);
@@ -88,7 +74,6 @@ TEST_F(PlannedMission, LoadedAndFlownInTheWindowEndsAtTheToolsKickStates) {
     form->Button1->Click();
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(atPauses, expected);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -122,7 +122,9 @@ TEST_F(Readability, EveryVisibleControlHasAnAccessibleName) {
           Case{form->Button1, "Start (Kick 1)", ""}, Case{form->UpDown1, "Startjahr", "1975"}}) {
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(c.control->Widget());
         EXPECT_EQ(i->text(QAccessible::Name).toStdString(), c.name);
-        if (!c.value.isEmpty()) EXPECT_EQ(i->text(QAccessible::Value), c.value) << c.name;
+        if (!c.value.isEmpty()) {
+            EXPECT_EQ(i->text(QAccessible::Value), c.value) << c.name;
+        }
     }
     // The notice is read as static text while it shows.
     EXPECT_EQ(readability::AccessibleName(form->Label28), form->Label28->Caption());

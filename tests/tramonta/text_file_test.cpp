@@ -17,6 +17,7 @@
 #include <fstream>
 #include <future>
 
+#include "../temp_dir.h"
 #include "platform/error.h"
 
 using namespace tramonta;
@@ -29,11 +30,6 @@ const std::vector<std::string> Mission = {"07.09.1975", "3720",  "04.07.1976", "
 
 class TextFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("tramonta-text-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
     std::string Path(const std::string& name) const { return (dir / name).string(); }
     static std::string Bytes(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -51,7 +47,8 @@ class TextFile : public ::testing::Test {
     static std::string CannotCreate(const std::string& name, int error) {
         return "Datei \"" + name + "\" kann nicht erstellt werden. " + std::strerror(error);
     }
-    fs::path dir;
+    const TempDir temp;
+    const fs::path& dir = temp.path;
 };
 
 // A pipe nobody reads and a socket are refused at once; the save does not

@@ -87,7 +87,7 @@ std::vector<std::string> WindowChart(const std::vector<GridPoint>& grid) {
     std::vector<std::vector<double>> logs(jds.size(), std::vector<double>(speeds.size()));
     for (std::size_t k = 0; k < grid.size(); ++k)
         logs[k / speeds.size()][k % speeds.size()] =
-            std::log10(std::max(1.0L, grid[k].closestMars));
+            double(std::log10(std::max(1.0L, grid[k].closestMars)));
 
     std::vector<std::string> svg{
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",

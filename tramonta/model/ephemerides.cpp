@@ -12,7 +12,9 @@ namespace {
 
 constexpr long double Pi = 3.14159265358979323846264338327950288L;
 constexpr long double MinusHalfPi = -1.57079632679489661923132169163975144L;
+// Mean anomalies use DegToRad, other angles `* Pi / 180`: they round differently; keep each.
 constexpr long double DegToRad = 0.017453292519943295769L;
+// Not `1 / AU`: this rounded value differs in the last bits, and every mission with it.
 constexpr long double InverseAU = 6.6844919786096254e-12L;
 
 // Mean orbital elements of one planet at T Julian centuries after JD 2415020.
@@ -39,6 +41,7 @@ Elements MarsElements(long double T) {
 }
 
 // Longitude of perihelion in radians, turned by -pi/2 into the model's axes.
+// `* Pi / 180`, not DegToRad: the two round differently.
 long double PerihelionAngle(long double P) {
     return P * Pi / 180 + MinusHalfPi;
 }
