@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tool_runner.h"
+#include "../tool_runner.h"
 
 namespace {
 
@@ -188,8 +188,9 @@ TEST(FlightTool, PlanWithoutAMissionNamesTheNearestDate) {
 TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
     const TempDir dir;
     const std::string csv = dir / "grid.csv", svg = dir / "grid.svg";
-    const ToolResult r = RunTool("windows 19.05.2003 30.06.2003 --step 7 --speeds 3500:3600:50 --csv " +
-                             csv + " --svg " + svg);
+    const ToolResult r =
+        RunTool("windows 19.05.2003 30.06.2003 --step 7 --speeds 3500:3600:50 --csv " + csv +
+                " --svg " + svg);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.err.empty());  // no progress bar off a terminal
     std::vector<std::string> rows = Lines(Slurp(csv));

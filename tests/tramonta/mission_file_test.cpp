@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../tool_runner.h"
 #include "main_window_fixture.h"
-#include "tool_runner.h"
 
 using namespace tramonta;
 namespace fs = std::filesystem;

@@ -1,7 +1,8 @@
 #pragma once
-// Runs the flight tool (TRAMONTA_FLIGHT, set by the build) with arguments as
-// a shell would, and collects its exit status and both outputs.
+// Runs a command-line tool with arguments as a shell would, and collects its
+// exit status and both outputs.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -14,10 +15,10 @@ struct ToolResult {
     std::string out, err;
 };
 
-inline ToolResult RunTool(const std::string& args) {
+inline ToolResult RunProgram(const std::string& program, const std::string& args) {
     const std::string errFile =
-        std::filesystem::temp_directory_path() / ("flight-err-" + std::to_string(::getpid()));
-    const std::string command = std::string(TRAMONTA_FLIGHT) + " " + args + " 2>" + errFile;
+        std::filesystem::temp_directory_path() / ("tool-err-" + std::to_string(::getpid()));
+    const std::string command = program + " " + args + " 2>" + errFile;
     ToolResult r{};
     FILE* pipe = ::popen(command.c_str(), "r");
     std::array<char, 4096> buffer{};
@@ -30,3 +31,10 @@ inline ToolResult RunTool(const std::string& args) {
     std::filesystem::remove(errFile);
     return r;
 }
+
+#ifdef TRAMONTA_FLIGHT
+// The flight tool (TRAMONTA_FLIGHT, set by the build).
+inline ToolResult RunTool(const std::string& args) {
+    return RunProgram(TRAMONTA_FLIGHT, args);
+}
+#endif
