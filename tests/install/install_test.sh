@@ -133,6 +133,7 @@ grep -qx qt6-qpa-plugins "$work/closure" || fail "the dependencies lack qt6-qpa-
 # in a virtual display (with the platform plugin and what it loads), the
 # tools' as the dynamic linker lists them.
 start_display
+trap 'stop_all; rm -rf "$work"' EXIT
 for window in tramonta:Tramonta radedi:Erdradedibahn; do
     start_app "$work/root/usr/bin/${window%%:*}" "${window#*:}"
     awk '$6 ~ /\.so(\.|$)/ { print $6 }' "/proc/$APP_PID/maps" >>"$work/objects"
