@@ -70,6 +70,10 @@ FormatSettings& Format() {
 }
 
 long double StrToFloat(const std::string& text) {
+    return StrToFloat(text, Format().decimalSeparator);
+}
+
+long double StrToFloat(const std::string& text, char decimalSeparator) {
     const auto fail = [&text] { throw Error("'" + text + "' ist kein gültiger Gleitkommawert"); };
     const std::string_view s = Trim(text);
     // Rebuilt in the form from_chars reads: '-' only, '.' as separator, digits
@@ -84,7 +88,7 @@ long double StrToFloat(const std::string& text) {
     const int whole = TakeDigits(s, i, c);
     if (whole == 0) c.insert(wholeAt, "0");
     int fraction = 0;
-    if (i < s.size() && s[i] == Format().decimalSeparator) {
+    if (i < s.size() && s[i] == decimalSeparator) {
         c += '.';
         ++i;
         fraction = TakeDigits(s, i, c);

@@ -31,6 +31,9 @@ struct Date {
 // outside the finite range throws Error("'<text>' ist kein gültiger Gleitkommawert").
 long double StrToFloat(const std::string& text);
 
+// The same with the given decimal separator in place of the one of Format().
+long double StrToFloat(const std::string& text, char decimalSeparator);
+
 // Fixed-point text with at most `precision` significant digits and `digits`
 // decimals, rounded half to even, no thousands separators. When the whole part
 // has more digits than `precision`, the exponential form is used instead

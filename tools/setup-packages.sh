@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libjpeg-dev libgtest-dev
           xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core fonts-liberation
-          dpkg-dev desktop-file-utils appstream man-db tesseract-ocr tesseract-ocr-deu)
+          dpkg-dev desktop-file-utils appstream man-db tesseract-ocr tesseract-ocr-deu
+          lintian devscripts)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -13,11 +14,15 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The package test resolves the package's dependencies from the package
+# lists, so they are fetched even when every package is in place.
+lists=(/var/lib/apt/lists/*_Packages*)
+[ ${#missing[@]} -eq 0 ] && [ -e "${lists[0]}" ] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "Installing: ${missing[*]}"
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

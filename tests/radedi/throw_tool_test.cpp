@@ -93,7 +93,7 @@ TEST(ThrowToolTest, BadArgumentsGiveOneLineAndStatusTwo) {
         EXPECT_EQ(o.out, "") << shown;
         EXPECT_EQ(Lines(o.err).size(), 1u) << shown << o.err;
     }
-    EXPECT_NE(RunTool({"abc", "400"}).err.find("'abc' ist kein gültiger Gleitkommawert"),
+    EXPECT_NE(RunTool({"abc", "400"}).err.find("SPEED_KMH needs a number of km/h, not 'abc'"),
               std::string::npos);
 }
 

@@ -8,19 +8,17 @@
 //
 // The program never sets a locale, so printf stays in the C locale and the
 // reals are written with a decimal point whatever the environment says. The
-// speed is read with the program's German conversion, which on the command
-// line also takes a decimal point ("7672,5" or "7672.5").
-#include <algorithm>
-#include <charconv>
+// numbers are read with a decimal point or a decimal comma ("7672.5" or
+// "7672,5").
 #include <cstdio>
-#include <optional>
+#include <limits>
 #include <string>
 #include <string_view>
 
 #include "platform/error.h"
-#include "platform/format.h"
 #include "radedi/model/throw_physics.h"
 #include "radedi/model/unattended_run.h"
+#include "tools/command_line/number_argument.h"
 
 namespace {
 
@@ -29,7 +27,7 @@ constexpr const char* kUsage =
 
 constexpr const char* kHelp = R"(
 Throws a body horizontally from HEIGHT_KM (a whole number from 1 to 1000)
-above the Earth with SPEED_KMH (km/h, decimal point or comma), with the
+above the Earth with SPEED_KMH (km/h), with the
 physics of the Radedi window, and prints the end of the throw as CSV:
 
   outcome,steps,sim_time_s,x_m,y_m,distance_m,speed_m_s,range_km
@@ -43,6 +41,8 @@ range_km is then empty).
   --help             prints this text
   --version          prints the program's name and version
 
+Numbers take a decimal point or a decimal comma.
+
 Example: radedi-throw 28000 400 --track orbit.csv --every 50
 )";
 
@@ -53,70 +53,29 @@ struct Options {
     long long every = 1;
 };
 
-struct BadArgument {
-    std::string text;
-};
-
-template <class Int>
-std::optional<Int> ParseInt(std::string_view text) {
-    Int value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-// A number typed on a command line: the German conversion, which also reads
-// a decimal point where the text holds no comma. A refused text is named as
-// it was typed.
-long double CommandLineReal(const std::string& text) {
-    try {
-        return plat::StrToFloat(text);
-    } catch (const plat::Error&) {
-        std::string withComma = text;
-        std::replace(withComma.begin(), withComma.end(), '.', ',');
-        if (text.find(',') != std::string::npos || withComma == text) throw;
-        try {
-            return plat::StrToFloat(withComma);
-        } catch (const plat::Error&) {
-        }
-        throw;
-    }
-}
-
 Options ParseArguments(int argc, char** argv) {
-    if (argc < 3) throw BadArgument{"SPEED_KMH and HEIGHT_KM are required"};
+    if (argc < 3) throw plat::Error("SPEED_KMH and HEIGHT_KM are required");
     Options opt;
-    try {
-        opt.speedKmh = CommandLineReal(argv[1]);
-    } catch (const plat::Error& e) {
-        throw BadArgument{std::string("speed: ") + e.what()};
-    }
-    const auto height = ParseInt<int>(argv[2]);
-    if (!height || *height < 1 || *height > 1000)
-        throw BadArgument{"height '" + std::string(argv[2]) +
-                          "' is not a whole number of km from 1 to 1000"};
-    opt.heightKm = *height;
+    opt.speedKmh = cli::Number("SPEED_KMH", argv[1], "a number of km/h");
+    opt.heightKm = cli::WholeNumber("HEIGHT_KM", argv[2], 1, 1000);
 
     bool everyGiven = false;
     for (int i = 3; i < argc; i += 2) {
         const std::string_view flag = argv[i];
         if (flag != "--track" && flag != "--every")
-            throw BadArgument{"unknown argument '" + std::string(flag) + "'"};
-        if (i + 1 >= argc) throw BadArgument{std::string(flag) + " needs a value"};
+            throw plat::Error("unknown argument '" + std::string(flag) + "'");
+        if (i + 1 >= argc) throw plat::Error(std::string(flag) + " needs a value");
         const std::string value = argv[i + 1];
         if (flag == "--track") {
-            if (value.empty()) throw BadArgument{"--track needs a file name"};
+            if (value.empty()) throw plat::Error("--track needs a file name");
             opt.trackFile = value;
         } else {
-            const auto every = ParseInt<long long>(value);
-            if (!every || *every < 1)
-                throw BadArgument{"--every '" + value +
-                                  "' is not a positive whole number of steps"};
-            opt.every = *every;
+            opt.every =
+                cli::WholeNumber("--every", value, 1, std::numeric_limits<long long>::max());
             everyGiven = true;
         }
     }
-    if (everyGiven && opt.trackFile.empty()) throw BadArgument{"--every needs --track"};
+    if (everyGiven && opt.trackFile.empty()) throw plat::Error("--every needs --track");
     return opt;
 }
 
@@ -146,8 +105,8 @@ int main(int argc, char** argv) {
     Options opt;
     try {
         opt = ParseArguments(argc, argv);
-    } catch (const BadArgument& bad) {
-        std::fprintf(stderr, "radedi-throw: %s; %s\n", bad.text.c_str(), kUsage);
+    } catch (const plat::Error& bad) {
+        std::fprintf(stderr, "radedi-throw: %s; %s\n", bad.what(), kUsage);
         return 2;
     }
 

@@ -1,12 +1,12 @@
 #include "tools/tramonta-flight/flight_report.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 
 #include "platform/error.h"
 #include "platform/format.h"
+#include "tools/command_line/number_argument.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/ephemerides.h"
 #include "tramonta/model/example_missions.h"
@@ -22,22 +22,12 @@ using namespace tramonta;
 
 namespace {
 
-// A positive number for an option, with a decimal point or a decimal comma.
-long double PositiveNumber(const std::string& option, const std::string& text) {
-    std::string s = text;
-    for (char& c : s)
-        if (c == ',') c = '.';
-    long double value = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (error != std::errc() || end != s.data() + s.size() || !(value > 0) || !std::isfinite(value))
-        throw plat::Error(option + " needs a positive number, not '" + text + "'");
-    return value;
+bool IsPositive(long double value) {
+    return value > 0;
 }
 
 MissionPlan ExamplePlan(const std::string& number) {
-    for (std::size_t n = 1; n <= ExampleMissions.size(); ++n)
-        if (number == std::to_string(n)) return ExampleMissions[n - 1].plan;
-    throw plat::Error("mission needs a number from 1 to 9, not '" + number + "'");
+    return ExampleMissions[cli::WholeNumber("mission", number, 1, ExampleMissions.size()) - 1].plan;
 }
 
 std::string Real(long double v) {
@@ -91,9 +81,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
         if (i + 1 >= args.size()) throw plat::Error(option + " needs a value");
         const std::string& value = args[++i];
         if (option == "--after-days")
-            options.afterDays = PositiveNumber(option, value);
+            options.afterDays = cli::Number(option, value, "a positive number", IsPositive);
         else if (option == "--every")
-            options.everyDays = PositiveNumber(option, value);
+            options.everyDays = cli::Number(option, value, "a positive number", IsPositive);
         else if (option == "--track")
             options.trackFile = value;
         else

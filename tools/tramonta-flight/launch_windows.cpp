@@ -1,12 +1,13 @@
 #include "tools/tramonta-flight/launch_windows.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "platform/error.h"
 #include "platform/format.h"
+#include "tools/command_line/number_argument.h"
 #include "tools/tramonta-flight/output_file.h"
 #include "tools/tramonta-flight/progress.h"
 #include "tools/tramonta-flight/window_chart.h"
@@ -32,34 +33,18 @@ double StartJDOf(const std::string& text) {
     return DateToJD(d.day, d.month, d.year);
 }
 
-long double Number(const std::string& option, const std::string& text) {
-    long double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        throw plat::Error(option + " needs a number, not '" + text + "'");
-    return value;
-}
-
 // "FROM:TO:STEP" in m/s.
 void ParseSpeeds(const std::string& text, GridOptions& o) {
     const std::size_t a = text.find(':'), b = text.find(':', a + 1);
     if (a == std::string::npos || b == std::string::npos)
         throw plat::Error("--speeds needs FROM:TO:STEP, not '" + text + "'");
-    o.speedFrom = Number("--speeds", text.substr(0, a));
-    o.speedTo = Number("--speeds", text.substr(a + 1, b - a - 1));
-    o.speedStep = Number("--speeds", text.substr(b + 1));
+    o.speedFrom = cli::Number("--speeds", text.substr(0, a), "a number");
+    o.speedTo = cli::Number("--speeds", text.substr(a + 1, b - a - 1), "a number");
+    o.speedStep = cli::Number("--speeds", text.substr(b + 1), "a number");
     if (!(o.speedStep > 0) || o.speedTo < o.speedFrom || o.speedFrom < EscapeKickMin ||
         o.speedTo > Kick1Max)
         throw plat::Error("--speeds needs 3153.1 <= FROM <= TO <= 6000 and STEP > 0, not '" + text +
                           "'");
-}
-
-int WholeNumber(const std::string& option, const std::string& text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1)
-        throw plat::Error(option + " needs a whole number of at least 1, not '" + text + "'");
-    return value;
 }
 
 std::string Fixed(long double v, int decimals) {
@@ -92,11 +77,11 @@ GridOptions ParseGridOptions(const std::vector<std::string>& args) {
         if (i + 1 >= args.size()) throw plat::Error(option + " needs a value");
         const std::string& value = args[++i];
         if (option == "--step")
-            o.stepDays = WholeNumber(option, value);
+            o.stepDays = cli::WholeNumber(option, value, 1, std::numeric_limits<int>::max());
         else if (option == "--speeds")
             ParseSpeeds(value, o);
         else if (option == "--jobs")
-            o.workers = WholeNumber(option, value);
+            o.workers = cli::WholeNumber(option, value, 1, std::numeric_limits<int>::max());
         else if (option == "--svg")
             o.svgFile = value;
         else if (option == "--csv")

@@ -1,11 +1,11 @@
 #include "tools/tramonta-flight/plan_command.h"
 
-#include <charconv>
 #include <cstdio>
 #include <optional>
 
 #include "platform/error.h"
 #include "platform/format.h"
+#include "tools/command_line/number_argument.h"
 #include "tools/tramonta-flight/flight_report.h"
 #include "tools/tramonta-flight/output_file.h"
 #include "tramonta/model/calendar.h"
@@ -50,13 +50,7 @@ PlanOptions Parse(const std::vector<std::string>& args) {
                 o.outFile = value;
                 continue;
             }
-            int year = 0;
-            const auto [end, error] =
-                std::from_chars(value.data(), value.data() + value.size(), year);
-            if (error != std::errc() || end != value.data() + value.size())
-                throw plat::Error("--year needs a year, not '" + value + "'");
-            CheckYear(year, value);
-            o.year = year;
+            o.year = cli::WholeNumber(a, value, FirstStartYear, LastStartYear);
             continue;
         }
         if (a.rfind("--", 0) == 0 || o.startJD) throw plat::Error("unknown argument '" + a + "'");

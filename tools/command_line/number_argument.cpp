@@ -1,0 +1,38 @@
+#include "tools/command_line/number_argument.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/error.h"
+#include "platform/format.h"
+
+namespace cli {
+
+long double Number(const std::string& what, const std::string& text, const std::string& need,
+                   const std::function<bool(long double)>& fits) {
+    // The separator is the one the text holds; a text with both is refused.
+    const char separator = text.find(',') != std::string::npos ? ',' : '.';
+    const plat::Error refused(what + " needs " + need + ", not '" + text + "'");
+    long double value = 0;
+    try {
+        value = plat::StrToFloat(text, separator);
+    } catch (const plat::Error&) {
+        throw refused;
+    }
+    if (fits && !fits(value)) throw refused;
+    return value;
+}
+
+long long WholeNumber(const std::string& what, const std::string& text, long long least,
+                      long long most) {
+    const std::string need =
+        most == std::numeric_limits<long long>::max()
+            ? "a whole number of at least " + std::to_string(least)
+            : "a whole number from " + std::to_string(least) + " to " + std::to_string(most);
+    const long double value = Number(what, text, need, [&](long double v) {
+        return v == std::trunc(v) && v >= least && v <= most;
+    });
+    return static_cast<long long>(value);
+}
+
+}  // namespace cli
