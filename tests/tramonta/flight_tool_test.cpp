@@ -147,7 +147,8 @@ TEST(FlightTool, PlanAndWindowsRefuseBadInput) {
 }
 
 // A plan for the start of example 7 written with --out: the eight lines of a
-// mission file in the examples' forms, the flight's report on standard error.
+// mission file in the examples' forms, the figures a plan promises and the
+// flight's report on standard error.
 TEST(FlightTool, PlanWritesAMissionFile) {
     const TempDir dir;
     const std::string file = dir / "Mission.txt";
@@ -160,9 +161,21 @@ TEST(FlightTool, PlanWritesAMissionFile) {
         "([0-9]{2}\\.[0-9]{2}\\.20[0-9]{2}\r\n-?[0-9]+(,[0-9])?\r\n){3}");
     EXPECT_TRUE(std::regex_match(bytes, form)) << bytes;
     const std::vector<std::string> report = Lines(r.err);
-    ASSERT_EQ(report.size(), 8u) << r.err;
-    EXPECT_EQ(report[0], "event,date,jd,x_m,y_m,vx_m_s,vy_m_s,mars_m,earth_m");
-    EXPECT_EQ(report[1].rfind("departure,02.09.2022,", 0), 0u);
+    ASSERT_EQ(report.size(), 13u) << r.err;
+    const char* figures[] = {
+        "closest pass of Mars: [0-9,]+ km from its centre \\(at least 3,590 km\\)",
+        "farthest from Mars between the Kick 2 and Kick 3 pauses: [0-9,]+ km \\(at most "
+        "300,000 km\\)",
+        "closest pass of the Earth after Kick 3: [0-9,]+ km from its centre \\(at least 6,571 "
+        "km\\)",
+        "Kick 4 pause: [0-9]\\.[0-9]{2} days (before|after) the closest pass of the Earth \\(at "
+        "most 0\\.1 after\\)",
+        "farthest from the Earth in the 365 days after the Kick 4 pause: [0-9,]+ km \\(at most "
+        "400,000 km\\)"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(std::regex_match(report[i], std::regex(figures[i]))) << report[i];
+    EXPECT_EQ(report[5], "event,date,jd,x_m,y_m,vx_m_s,vy_m_s,mars_m,earth_m");
+    EXPECT_EQ(report[6].rfind("departure,02.09.2022,", 0), 0u);
 }
 
 // Half a synodic period after the 2003 window no mission starts: status 1,
@@ -188,8 +201,9 @@ TEST(FlightTool, PlanWithoutAMissionNamesTheNearestDate) {
 TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
     const TempDir dir;
     const std::string csv = dir / "grid.csv", svg = dir / "grid.svg";
-    const ToolResult r = RunTool("windows 19.05.2003 30.06.2003 --step 7 --speeds 3500:3600:50 --csv " +
-                             csv + " --svg " + svg);
+    const ToolResult r =
+        RunTool("windows 19.05.2003 30.06.2003 --step 7 --speeds 3500:3600:50 --csv " + csv +
+                " --svg " + svg);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.err.empty());  // no progress bar off a terminal
     std::vector<std::string> rows = Lines(Slurp(csv));

@@ -1,6 +1,7 @@
 #include "tools/tramonta-flight/plan_command.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "tools/tramonta-flight/output_file.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/mission_file.h"
+#include "tramonta/model/plan_check.h"
 #include "tramonta/model/planner.h"
 
 namespace flight {
@@ -98,6 +100,30 @@ std::optional<MissionPlan> PlanInWindow(int year) {
     return std::nullopt;
 }
 
+// Whole kilometres with thousands separated by commas.
+std::string Km(long double metres) {
+    std::string digits = std::to_string(std::llround(metres / 1000));
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
+    return digits + " km";
+}
+
+// What the plan promises, as its check flight measured it.
+void PrintFigures(const PlanCheck& c, std::FILE* out) {
+    std::fprintf(out, "closest pass of Mars: %s from its centre (at least %s)\n",
+                 Km(c.closestToMars).c_str(), Km(MarsPassRadius).c_str());
+    std::fprintf(out, "farthest from Mars between the Kick 2 and Kick 3 pauses: %s (at most %s)\n",
+                 Km(c.farthestFromMars).c_str(), Km(MarsStayRadius).c_str());
+    std::fprintf(out, "closest pass of the Earth after Kick 3: %s from its centre (at least %s)\n",
+                 Km(c.closestToEarth).c_str(), Km(EarthPassRadius).c_str());
+    std::fprintf(
+        out, "Kick 4 pause: %.2f days %s the closest pass of the Earth (at most %.1f after)\n",
+        std::fabs(c.kick4AfterPass), c.kick4AfterPass > 0 ? "after" : "before", Kick4AfterPassDays);
+    std::fprintf(out,
+                 "farthest from the Earth in the %.0f days after the Kick 4 pause: %s "
+                 "(at most %s)\n",
+                 HoldDays, Km(c.farthestFromEarth).c_str(), Km(EarthHoldRadius).c_str());
+}
+
 }  // namespace
 
 int RunPlan(const std::vector<std::string>& args) {
@@ -132,9 +158,12 @@ int RunPlan(const std::vector<std::string>& args) {
     else
         for (const std::string& line : lines) std::printf("%s\n", line.c_str());
     std::fflush(stdout);
+    std::FILE* out = o.report ? stdout : stderr;
+    PrintFigures(CheckPlan(*plan), out);
     Options report;
     report.plan = *plan;
-    FlyAndReport(report, o.report ? stdout : stderr);
+    report.afterDays = HoldDays;
+    FlyAndReport(report, out);
     return 0;
 }
 
