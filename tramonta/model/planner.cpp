@@ -167,7 +167,10 @@ std::optional<MissionPlan> Finish(double startJD, const std::string& kick1, cons
         const PausePoint& k4 = *pauses[i];
         if (k4.state.day > LastDayJD()) continue;
         const std::optional<long double> dv4 = HoldAtEarth(k4.state);
-        if (!dv4) continue;
+        // The year at the Earth flown on from the way home first: the whole
+        // flight of the check only for a probe that the Earth holds.
+        if (!dv4 || !FlyHeld(k4, {dv2, home.dv3, *dv4}, EarthPassRadius, EarthHoldRadius, HoldDays))
+            continue;
         const MissionPlan plan = Assemble(startJD, kick1, c.pause->state.day, dv2, k3.state.day,
                                           home.dv3, k4.state.day, *dv4);
         if (CheckPlan(plan).ok) return plan;

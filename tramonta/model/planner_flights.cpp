@@ -146,4 +146,22 @@ Approach FlyHome(const PausePoint& kick3, long double dv2, long double dv3, doub
     return watch.Result();
 }
 
+bool FlyHeld(const PausePoint& kick4, const std::array<long double, 3>& kicks, long double nearest,
+             long double farthest, double days) {
+    RestoreSnapshot(kick4.before);
+    Kick4JD = kick4.state.day;
+    long double endJD = HUGE_VALL;
+    bool held = true;
+    FlyOn(kicks, [&](FlightEvent event, int) {
+        if (event == FlightEvent::KickPause) {
+            endJD = SimJD + days;
+            return true;
+        }
+        const long double d = ProbeDistance(Earth);
+        held = d >= nearest && (d <= farthest || endJD == HUGE_VALL);
+        return held && SimJD < endJD;
+    });
+    return held;
+}
+
 }  // namespace tramonta
