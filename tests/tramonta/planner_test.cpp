@@ -92,11 +92,10 @@ TEST_F(Planner, PlannedMissionsMeetTheConditions) {
     for (const char* date : {"09.06.2003", "21.12.2013", "02.09.2022", "01.11.2026"}) {
         SCOPED_TRACE(date);
         const CalendarDay start = StartDateOf(date);
-        const std::optional<MissionPlan> plan =
-            PlanMission(DateToJD(start.day, start.month, start.year));
+        const std::optional<Plan> plan = PlanMission(DateToJD(start.day, start.month, start.year));
         ASSERT_TRUE(plan.has_value());
-        EXPECT_EQ(plan->startDate, date);
-        ExpectMissionMeetsConditions(*plan);
+        EXPECT_EQ(plan->mission.startDate, date);
+        ExpectMissionMeetsConditions(plan->mission);
     }
 }
 
@@ -128,11 +127,11 @@ TEST_F(Planner, Kick1EstimatesAreModelPassagesOfMars) {
 // steps pass over, the nearest start that works is one of those, not one of
 // the 2011 window.
 TEST_F(Planner, NearestWorkingStartIsFoundInTheNearestWindow) {
-    const std::optional<MissionPlan> plan = NearestWorkingPlan(DateToJD(10, 11, 2009), 800);
+    const std::optional<Plan> plan = NearestWorkingPlan(DateToJD(10, 11, 2009), 800);
     ASSERT_TRUE(plan.has_value());
-    EXPECT_TRUE(std::regex_match(plan->startDate, std::regex("[0-3][0-9]\\.10\\.2009")))
-        << plan->startDate;
-    ExpectMissionMeetsConditions(*plan);
+    EXPECT_TRUE(std::regex_match(plan->mission.startDate, std::regex("[0-3][0-9]\\.10\\.2009")))
+        << plan->mission.startDate;
+    ExpectMissionMeetsConditions(plan->mission);
 }
 
 // The check accepts example 3, whose Kick 4 pause comes 0.03 day after the

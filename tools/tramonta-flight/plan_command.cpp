@@ -11,7 +11,6 @@
 #include "tools/tramonta-flight/output_file.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/mission_file.h"
-#include "tramonta/model/plan_check.h"
 #include "tramonta/model/planner.h"
 
 namespace flight {
@@ -80,13 +79,13 @@ std::string DateText(double jd) {
 // turn. Where a fast arrival leaves none that Kick 2 can hold, the nearest
 // window of slow arrivals, and failing that the nearest working start to the
 // window's best day, with a note.
-std::optional<MissionPlan> PlanInWindow(int year) {
-    const auto elsewhere = [year](const MissionPlan& plan) {
+std::optional<Plan> PlanInWindow(int year) {
+    const auto elsewhere = [year](const Plan& plan) {
         std::fprintf(stderr,
                      "tramonta-flight: no mission within the limits in the launch window near %d, "
                      "which arrives too fast for Kick 2; the nearest window with a slow arrival "
                      "starts on %s\n",
-                     year, plan.startDate.c_str());
+                     year, plan.mission.startDate.c_str());
         return plan;
     };
     double bestDay = DateToJD(1, 7, year);
@@ -129,17 +128,17 @@ void PrintFigures(const PlanCheck& c, std::FILE* out) {
 int RunPlan(const std::vector<std::string>& args) {
     const PlanOptions o = Parse(args);
     if (!o.outFile.empty()) CheckWritable(o.outFile);
-    std::optional<MissionPlan> plan;
+    std::optional<Plan> plan;
     if (o.startJD) {
         plan = PlanMission(*o.startJD);
         if (!plan) {
-            const std::optional<MissionPlan> nearest =
-                NearestWorkingPlan(*o.startJD, NearestSearchDays);
+            const std::optional<Plan> nearest = NearestWorkingPlan(*o.startJD, NearestSearchDays);
             std::fprintf(
                 stderr, "tramonta-flight: no mission within the limits starts on %s; %s\n",
                 DateText(*o.startJD).c_str(),
-                nearest ? ("the nearest start date that works is " + nearest->startDate).c_str()
-                        : "no start date within 800 days works");
+                nearest
+                    ? ("the nearest start date that works is " + nearest->mission.startDate).c_str()
+                    : "no start date within 800 days works");
             return 1;
         }
     } else {
@@ -152,16 +151,16 @@ int RunPlan(const std::vector<std::string>& args) {
             return 1;
         }
     }
-    const std::vector<std::string> lines = MissionFileLines(*plan);
+    const std::vector<std::string> lines = MissionFileLines(plan->mission);
     if (!o.outFile.empty())
         WriteLines(o.outFile, lines);
     else
         for (const std::string& line : lines) std::printf("%s\n", line.c_str());
     std::fflush(stdout);
     std::FILE* out = o.report ? stdout : stderr;
-    PrintFigures(CheckPlan(*plan), out);
+    PrintFigures(plan->check, out);
     Options report;
-    report.plan = *plan;
+    report.plan = plan->mission;
     report.afterDays = HoldDays;
     FlyAndReport(report, out);
     return 0;

@@ -156,8 +156,8 @@ MissionPlan Assemble(double startJD, const std::string& kick1, double kick2Day, 
 
 // Kick 4 on arrival: at the last pause before the nearest point of the Earth
 // passage, or at one a little after it, whichever the check accepts first.
-std::optional<MissionPlan> Finish(double startJD, const std::string& kick1, const Capture& c,
-                                  long double dv2, const PausePoint& k3, const Home& home) {
+std::optional<Plan> Finish(double startJD, const std::string& kick1, const Capture& c,
+                           long double dv2, const PausePoint& k3, const Home& home) {
     std::vector<const PausePoint*> pauses;
     for (const PausePoint& p : home.approach.pauses)
         if (p.state.day + 0.1 <= home.approach.closestJD + Kick4AfterPassDays) pauses.push_back(&p);
@@ -173,14 +173,14 @@ std::optional<MissionPlan> Finish(double startJD, const std::string& kick1, cons
             continue;
         const MissionPlan plan = Assemble(startJD, kick1, c.pause->state.day, dv2, k3.state.day,
                                           home.dv3, k4.state.day, *dv4);
-        if (CheckPlan(plan).ok) return plan;
+        if (const PlanCheck check = CheckPlan(plan); check.ok) return Plan{plan, check};
     }
     return std::nullopt;
 }
 
 // Kick 2 as the capture says, the stay, and the way home from the best of
 // the estimated returns.
-std::optional<MissionPlan> Complete(double startJD, const std::string& kick1, const Capture& c) {
+std::optional<Plan> Complete(double startJD, const std::string& kick1, const Capture& c) {
     const long double dv2 = Flown(c.dv2);
     const double lastDay = std::min(c.pause->state.day + MaxStayDays, LastDayJD());
     const std::vector<PausePoint> stay = FlyStay(*c.pause, dv2, MarsStayRadius, lastDay);
@@ -213,12 +213,12 @@ std::optional<MissionPlan> Complete(double startJD, const std::string& kick1, co
 
 }  // namespace
 
-std::optional<MissionPlan> PlanMission(double startJD) {
+std::optional<Plan> PlanMission(double startJD) {
     const PlanetTable table(startJD, startJD + MaxTransferDays + 60);
     const std::vector<Kick1Estimate> estimates =
         Kick1Estimates(startJD, EscapeKickMin, Kick1Max, 2, table);
     // Kick 1 of one speed, to Mars, and the best two captures of its pauses.
-    std::optional<MissionPlan> plan;
+    std::optional<Plan> plan;
     const auto fly = [&](long double speed, double untilJD) {
         const std::string kick1 = SpeedText(std::clamp(speed, EscapeKickMin, Kick1Max));
         Approach approach = FlyToMars(startJD, kick1, untilJD, NearMars);

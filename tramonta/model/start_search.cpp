@@ -115,7 +115,7 @@ std::vector<double> WindowStartJDs(int year, bool heldOnTheWayIn) {
     return result;
 }
 
-std::optional<MissionPlan> NearestWorkingPlan(double startJD, int maxDays) {
+std::optional<Plan> NearestWorkingPlan(double startJD, int maxDays) {
     const PlanetTable table(std::max(FirstJD(), startJD - maxDays),
                             std::min(LastJD(), startJD + maxDays) + TableDays);
     for (int k = 1; k <= maxDays; ++k)
