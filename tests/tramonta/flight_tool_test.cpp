@@ -231,4 +231,17 @@ TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
     EXPECT_GT(elements, 7 * 3);  // a cell per flight and more
 }
 
+// With --progress the grid's progress shows off a terminal too: lines a log
+// keeps, the last one for the whole grid, with no carriage return.
+TEST(FlightTool, WindowsProgressOffATerminal) {
+    const TempDir dir;
+    const ToolResult r = RunTool(
+        "windows 19.05.2003 26.05.2003 --step 7 --speeds 3500:3550:50 "
+        "--progress --csv " +
+        (dir / "grid.csv"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find('\r'), std::string::npos) << r.err;
+    EXPECT_TRUE(std::regex_search(r.err, std::regex("\\] 4/4 flights, [0-9:]+ left\n$"))) << r.err;
+}
+
 }  // namespace

@@ -89,6 +89,10 @@ GridOptions ParseGridOptions(const std::vector<std::string>& args) {
     if (o.fromJD > o.toJD) throw plat::Error("FROM " + args[1] + " lies after TO " + args[2]);
     for (std::size_t i = 3; i < args.size(); ++i) {
         const std::string& option = args[i];
+        if (option == "--progress") {
+            o.progress = true;
+            continue;
+        }
         if (i + 1 >= args.size()) throw plat::Error(option + " needs a value");
         const std::string& value = args[++i];
         if (option == "--step")
@@ -112,7 +116,7 @@ std::vector<GridPoint> FlyGrid(const GridOptions& o) {
     for (double jd = o.fromJD; jd <= o.toJD; jd += o.stepDays)
         for (long double v = o.speedFrom; v <= o.speedTo + o.speedStep / 1000; v += o.speedStep)
             grid.push_back(GridPoint{jd, v, 0, 0});
-    Progress progress(grid.size());
+    Progress progress(grid.size(), o.progress);
     const auto fly = [&](std::size_t i) {
         const GridPoint& g = grid[i];
         const Approach a = FlyToMars(g.jd, SpeedText(g.speed), g.jd + MaxDaysToMars, 0);

@@ -10,7 +10,8 @@ struct GridOptions {
     double fromJD = 0, toJD = 0;
     int stepDays = 5;
     long double speedFrom = 3200, speedTo = 4500, speedStep = 50;
-    int workers = 0;  // 0: all cores
+    int workers = 0;        // 0: all cores
+    bool progress = false;  // also off a terminal
     std::string svgFile, csvFile;
 };
 
@@ -25,7 +26,8 @@ struct GridPoint {
 GridOptions ParseGridOptions(const std::vector<std::string>& args);
 
 // Flies the grid on the worker processes, date after date, each date's
-// speeds upwards; a progress bar on a terminal.
+// speeds upwards; a progress bar on a terminal, and with `progress` also
+// off one.
 std::vector<GridPoint> FlyGrid(const GridOptions& options);
 
 // The grid as CSV lines, the header first.
