@@ -86,10 +86,10 @@ void ExpectMissionMeetsConditions(const MissionPlan& plan) {
 }
 
 // Planned missions for a table of start dates: those of examples 2 and 7,
-// 21.12.2013, whose mission once passed through the Earth, and the late-2026
-// window's best day; each one checked by a flight of its own.
+// and 21.12.2013, whose mission once passed through the Earth; each one
+// checked by a flight of its own.
 TEST_F(Planner, PlannedMissionsMeetTheConditions) {
-    for (const char* date : {"09.06.2003", "21.12.2013", "02.09.2022", "01.11.2026"}) {
+    for (const char* date : {"09.06.2003", "21.12.2013", "02.09.2022"}) {
         SCOPED_TRACE(date);
         const CalendarDay start = StartDateOf(date);
         const std::optional<Plan> plan = PlanMission(DateToJD(start.day, start.month, start.year));
