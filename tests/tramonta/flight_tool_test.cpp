@@ -1,6 +1,7 @@
 // The command-line flight tool, run as a teacher would run it.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
@@ -197,31 +198,50 @@ TEST(FlightTool, PlanWithoutAMissionNamesTheNearestDate) {
 }
 
 // A small grid around the 2003 window: the valley of least closest approach
-// lies inside it, the CSV has a row per flight, and the chart is XML.
+// lies inside it, the CSV has a row per flight, its German form the same
+// values, and the chart is XML.
 TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
     const TempDir dir;
-    const std::string csv = dir / "grid.csv", svg = dir / "grid.svg";
+    const std::string csv = dir / "grid.csv", csvDe = dir / "grid-de.csv", svg = dir / "grid.svg";
     const ToolResult r =
         RunTool("windows 19.05.2003 30.06.2003 --step 7 --speeds 3500:3600:50 --csv " + csv +
-                " --svg " + svg);
+                " --csv-de " + csvDe + " --svg " + svg);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.err.empty());  // no progress bar off a terminal
     std::vector<std::string> rows = Lines(Slurp(csv));
     ASSERT_EQ(rows.size(), 1u + 7 * 3);
-    EXPECT_EQ(rows[0], "start_date,jd,dv1_m_s,closest_mars_m,days_to_closest\r");
+    EXPECT_EQ(rows[0],
+              "start_date,jd,dv1_m_s,arrival_date,flight_days,closest_mars_km,speed_at_mars_m_s\r");
+    const std::vector<std::string> german = Lines(Slurp(csvDe));
+    ASSERT_EQ(german.size(), rows.size());
+    EXPECT_EQ(german[0].rfind("Startdatum;JD;Kick 1 (m/s);Ankunft;Flugzeit (Tage);", 0), 0u);
     rows.erase(rows.begin());
-    const auto closest = [](const std::string& row) {
+    const auto fields = [](const std::string& row, char separator) {
         std::vector<std::string> f;
         std::stringstream in(row);
-        for (std::string field; std::getline(in, field, ',');) f.push_back(field);
-        return std::stold(f.at(3));
+        for (std::string field; std::getline(in, field, separator);) f.push_back(field);
+        return f;
     };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::vector<std::string> f = fields(rows[i], ',');
+        ASSERT_EQ(f.size(), 7u) << rows[i];
+        // The arrival comes the flight's days after the start.
+        const auto date = [](const std::string& text) {
+            return QDate::fromString(QString::fromStdString(text), "dd.MM.yyyy");
+        };
+        EXPECT_NEAR(date(f[0]).daysTo(date(f[3])), std::stod(f[4]), 1.0) << rows[i];
+        EXPECT_GT(std::stod(f[6]), 0) << rows[i];
+        for (const std::size_t k : {1, 2, 4, 5, 6})
+            std::replace(f[k].begin(), f[k].end(), '.', ',');
+        EXPECT_EQ(fields(german[i + 1], ';'), f);
+    }
+    const auto closest = [&](const std::string& row) { return std::stold(fields(row, ',').at(5)); };
     const auto least = std::min_element(rows.begin(), rows.end(),
                                         [&](auto& a, auto& b) { return closest(a) < closest(b); });
     const std::string date = least->substr(0, 10);
     EXPECT_NE(date, "19.05.2003");
     EXPECT_NE(date, "30.06.2003");
-    EXPECT_LT(closest(*least), 1e10L);  // within 10 million km: Mars is reached
+    EXPECT_LT(closest(*least), 1e7L);  // within 10 million km: Mars is reached
 
     QXmlStreamReader xml(QByteArray::fromStdString(Slurp(svg)));
     int elements = 0;

@@ -1,5 +1,6 @@
 #include "tools/tramonta-flight/launch_windows.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -73,10 +74,12 @@ std::string DateText(double jd) {
     return StartDateText(d.day, d.month, d.year);
 }
 
-// One grid point's result through the pipe: closest distance and its days.
+// One grid point's result through the pipe: closest distance, its days and
+// the speed relative to Mars there.
 struct Closest {
     long double metres;
     double days;
+    long double speed;
 };
 
 }  // namespace
@@ -105,6 +108,8 @@ GridOptions ParseGridOptions(const std::vector<std::string>& args) {
             o.svgFile = value;
         else if (option == "--csv")
             o.csvFile = value;
+        else if (option == "--csv-de")
+            o.csvDeFile = value;
         else
             throw plat::Error("unknown option '" + option + "'");
     }
@@ -115,12 +120,12 @@ std::vector<GridPoint> FlyGrid(const GridOptions& o) {
     std::vector<GridPoint> grid;
     for (double jd = o.fromJD; jd <= o.toJD; jd += o.stepDays)
         for (long double v = o.speedFrom; v <= o.speedTo + o.speedStep / 1000; v += o.speedStep)
-            grid.push_back(GridPoint{jd, v, 0, 0});
+            grid.push_back(GridPoint{jd, v, 0, 0, 0});
     Progress progress(grid.size(), o.progress);
     const auto fly = [&](std::size_t i) {
         const GridPoint& g = grid[i];
         const Approach a = FlyToMars(g.jd, SpeedText(g.speed), g.jd + MaxDaysToMars, 0);
-        const Closest c{a.closest, a.closestJD - g.jd};
+        const Closest c{a.closest, a.closestJD - g.jd, a.closestSpeed};
         return std::string(reinterpret_cast<const char*>(&c), sizeof c);
     };
     const std::vector<std::string> results =
@@ -131,15 +136,28 @@ std::vector<GridPoint> FlyGrid(const GridOptions& o) {
         std::memcpy(&c, results[i].data(), sizeof c);
         grid[i].closestMars = c.metres;
         grid[i].daysToClosest = c.days;
+        grid[i].speedAtMars = c.speed;
     }
     return grid;
 }
 
-std::vector<std::string> GridCsv(const std::vector<GridPoint>& grid) {
-    std::vector<std::string> lines{"start_date,jd,dv1_m_s,closest_mars_m,days_to_closest"};
+std::vector<std::string> GridCsv(const std::vector<GridPoint>& grid, bool german) {
+    const std::string separator = german ? ";" : ",";
+    const auto number = [german](long double v, int decimals) {
+        std::string text = Fixed(v, decimals);
+        if (german) std::replace(text.begin(), text.end(), '.', ',');
+        return text;
+    };
+    std::vector<std::string> lines{
+        german ? "Startdatum;JD;Kick 1 (m/s);Ankunft;Flugzeit (Tage);Abstand zum Mars (km);"
+                 "Geschwindigkeit relativ zum Mars (m/s)"
+               : "start_date,jd,dv1_m_s,arrival_date,flight_days,closest_mars_km,"
+                 "speed_at_mars_m_s"};
     for (const GridPoint& g : grid)
-        lines.push_back(DateText(g.jd) + "," + Fixed(g.jd, 1) + "," + Fixed(g.speed, 1) + "," +
-                        Fixed(g.closestMars, 0) + "," + Fixed(g.daysToClosest, 3));
+        lines.push_back(DateText(g.jd) + separator + number(g.jd, 1) + separator +
+                        number(g.speed, 1) + separator + DateText(g.jd + g.daysToClosest) +
+                        separator + number(g.daysToClosest, 3) + separator +
+                        number(g.closestMars / 1000, 0) + separator + number(g.speedAtMars, 0));
     return lines;
 }
 
@@ -147,9 +165,11 @@ void RunWindows(const std::vector<std::string>& args) {
     const GridOptions o = ParseGridOptions(args);
     if (!o.csvFile.empty()) CheckWritable(o.csvFile);
     if (!o.svgFile.empty()) CheckWritable(o.svgFile);
+    if (!o.csvDeFile.empty()) CheckWritable(o.csvDeFile);
     const std::vector<GridPoint> grid = FlyGrid(o);
     const std::vector<std::string> csv = GridCsv(grid);
     if (!o.svgFile.empty()) WriteLines(o.svgFile, WindowChart(grid));
+    if (!o.csvDeFile.empty()) WriteLines(o.csvDeFile, GridCsv(grid, true));
     if (!o.csvFile.empty())
         WriteLines(o.csvFile, csv);
     else

@@ -13,6 +13,7 @@ struct GridOptions {
     int workers = 0;        // 0: all cores
     bool progress = false;  // also off a terminal
     std::string svgFile, csvFile;
+    std::string csvDeFile;  // the same for a German spreadsheet
 };
 
 struct GridPoint {
@@ -20,6 +21,7 @@ struct GridPoint {
     long double speed;
     long double closestMars;  // m
     double daysToClosest;
+    long double speedAtMars;  // relative to Mars at the closest approach, m/s
 };
 
 // Reads "windows FROM TO [options]"; throws plat::Error on bad arguments.
@@ -30,8 +32,10 @@ GridOptions ParseGridOptions(const std::vector<std::string>& args);
 // off one.
 std::vector<GridPoint> FlyGrid(const GridOptions& options);
 
-// The grid as CSV lines, the header first.
-std::vector<std::string> GridCsv(const std::vector<GridPoint>& grid);
+// The grid as CSV lines, the header first: comma-separated with a decimal
+// point, or, `german`, semicolon-separated with a decimal comma and German
+// column names, as a German spreadsheet opens it.
+std::vector<std::string> GridCsv(const std::vector<GridPoint>& grid, bool german = false);
 
 // The whole command.
 void RunWindows(const std::vector<std::string>& args);

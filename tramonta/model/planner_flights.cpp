@@ -37,6 +37,7 @@ class PassageWatch {
         approach_.closest = HUGE_VALL;
         approach_.signedClosest = HUGE_VALL;
         approach_.closestJD = 0;
+        approach_.closestSpeed = 0;
     }
     // After each pass; false once the passage is over.
     bool Pass() {
@@ -50,6 +51,7 @@ class PassageWatch {
                 approach_.closest = d;
                 approach_.signedClosest = Cross(r, v) >= 0 ? d : -d;
                 approach_.closestJD = static_cast<double>(SimJD);
+                approach_.closestSpeed = Norm(v);
             }
             const double day = PauseDay();
             if (d < near_ && PlannedKickDue(day))

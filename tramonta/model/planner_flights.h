@@ -25,6 +25,7 @@ struct Approach {
     long double closest;        // least distance, as the readouts measure it
     long double signedClosest;  // with the side, as Passage::signedMiss
     double closestJD;
+    long double closestSpeed;        // relative to the planet there, m/s
     std::vector<PausePoint> pauses;  // the pauses within `near` of the planet
 };
 
