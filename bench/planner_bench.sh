@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The flight tool's planner figures: flights per second of a launch-window
-# grid on one core and on all cores, and the time of "plan --year 2026".
+# grid on one core and on all cores, and the time of "plan --year 2026" and
+# "plan 21.12.2013" beside one headless flight of example 1 to its Kick 4
+# pause, measured right before each.
 # Wall-clock figures, with the processor time beside them: on a machine that
 # others share, the processor time shows what the wall clock cannot.
 # Run by ./bench.sh after it has built the tramonta-flight target.
@@ -18,14 +20,24 @@ seconds() {
     awk '{ printf "%.2f %.2f\n", $1, $2 + $3 }' <<<"$times"
 }
 
+# Processor seconds of one headless flight of example 1.
+flight() { ./build/bench/tramonta_headless_bench | awk '$1 == "headless_cpu_seconds" { print $2 }'; }
+
 echo "== Tramonta planner: a $flights-flight launch-window grid, plan --year 2026 =="
 read -r oneWall oneCpu < <(seconds "$tool" "${grid[@]}" --jobs 1)
 read -r allWall allCpu < <(seconds "$tool" "${grid[@]}" --jobs "$cores")
+flightYear=$(flight)
 read -r planWall planCpu < <(seconds "$tool" plan --year 2026)
+flightDate=$(flight)
+read -r dateWall dateCpu < <(seconds "$tool" plan 21.12.2013)
 awk -v n="$flights" -v ow="$oneWall" -v oc="$oneCpu" -v aw="$allWall" -v ac="$allCpu" \
-    -v c="$cores" -v pw="$planWall" -v pc="$planCpu" 'BEGIN {
+    -v c="$cores" -v pw="$planWall" -v pc="$planCpu" -v fy="$flightYear" -v dw="$dateWall" \
+    -v dc="$dateCpu" -v fd="$flightDate" 'BEGIN {
     printf "windows flights/s on 1 core %.2f (%.1f s, processor %.1f s)\n", n / ow, ow, oc
     printf "windows flights/s on %d cores %.2f (%.1f s, processor %.1f s)\n", c, n / aw, aw, ac
     printf "ratio all cores/1 core %.2f (target at least %.1f)\n", ow / aw, 0.9 * c
     printf "plan --year 2026 %.1f s (processor %.1f s)\n", pw, pc
+    printf "ratio plan --year 2026/one flight %.1f of processor time (flight %.2f s; target at most 10)\n", pc / fy, fy
+    printf "plan 21.12.2013 %.1f s (processor %.1f s)\n", dw, dc
+    printf "ratio plan 21.12.2013/one flight %.1f of processor time (flight %.2f s; target at most 10)\n", dc / fd, fd
 }'

@@ -1,6 +1,7 @@
 // The command-line flight tool, run as a teacher would run it.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
@@ -125,7 +126,8 @@ TEST(FlightTool, PlanAndWindowsRefuseBadInput) {
 }
 
 // A plan for the start of example 7 written with --out: the eight lines of a
-// mission file in the examples' forms, the flight's report on standard error.
+// mission file in the examples' forms, the figures a plan promises and the
+// flight's report on standard error.
 TEST(FlightTool, PlanWritesAMissionFile) {
     const TempDir dir;
     const std::string file = dir / "Mission.txt";
@@ -138,9 +140,21 @@ TEST(FlightTool, PlanWritesAMissionFile) {
         "([0-9]{2}\\.[0-9]{2}\\.20[0-9]{2}\r\n-?[0-9]+(,[0-9])?\r\n){3}");
     EXPECT_TRUE(std::regex_match(bytes, form)) << bytes;
     const std::vector<std::string> report = Lines(r.err);
-    ASSERT_EQ(report.size(), 8u) << r.err;
-    EXPECT_EQ(report[0], "event,date,jd,x_m,y_m,vx_m_s,vy_m_s,mars_m,earth_m");
-    EXPECT_EQ(report[1].rfind("departure,02.09.2022,", 0), 0u);
+    ASSERT_EQ(report.size(), 13u) << r.err;
+    const char* figures[] = {
+        "closest pass of Mars: [0-9,]+ km from its centre \\(at least 3,590 km\\)",
+        "farthest from Mars between the Kick 2 and Kick 3 pauses: [0-9,]+ km \\(at most "
+        "300,000 km\\)",
+        "closest pass of the Earth after Kick 3: [0-9,]+ km from its centre \\(at least 6,571 "
+        "km\\)",
+        "Kick 4 pause: [0-9]\\.[0-9]{2} days (before|after) the closest pass of the Earth \\(at "
+        "most 0\\.1 after\\)",
+        "farthest from the Earth in the 365 days after the Kick 4 pause: [0-9,]+ km \\(at most "
+        "400,000 km\\)"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(std::regex_match(report[i], std::regex(figures[i]))) << report[i];
+    EXPECT_EQ(report[5], "event,date,jd,x_m,y_m,vx_m_s,vy_m_s,mars_m,earth_m");
+    EXPECT_EQ(report[6].rfind("departure,02.09.2022,", 0), 0u);
 }
 
 // Half a synodic period after the 2003 window no mission starts: status 1,
@@ -162,31 +176,50 @@ TEST(FlightTool, PlanWithoutAMissionNamesTheNearestDate) {
 }
 
 // A small grid around the 2003 window: the valley of least closest approach
-// lies inside it, the CSV has a row per flight, and the chart is XML.
+// lies inside it, the CSV has a row per flight, its German form the same
+// values, and the chart is XML.
 TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
     const TempDir dir;
-    const std::string csv = dir / "grid.csv", svg = dir / "grid.svg";
+    const std::string csv = dir / "grid.csv", csvDe = dir / "grid-de.csv", svg = dir / "grid.svg";
     const ToolResult r =
         RunTool("windows 19.05.2003 30.06.2003 --step 7 --speeds 3500:3600:50 --csv " + csv +
-                " --svg " + svg);
+                " --csv-de " + csvDe + " --svg " + svg);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.err.empty());  // no progress bar off a terminal
     std::vector<std::string> rows = Lines(FileBytes(csv));
     ASSERT_EQ(rows.size(), 1u + 7 * 3);
-    EXPECT_EQ(rows[0], "start_date,jd,dv1_m_s,closest_mars_m,days_to_closest\r");
+    EXPECT_EQ(rows[0],
+              "start_date,jd,dv1_m_s,arrival_date,flight_days,closest_mars_km,speed_at_mars_m_s\r");
+    const std::vector<std::string> german = Lines(FileBytes(csvDe));
+    ASSERT_EQ(german.size(), rows.size());
+    EXPECT_EQ(german[0].rfind("Startdatum;JD;Kick 1 (m/s);Ankunft;Flugzeit (Tage);", 0), 0u);
     rows.erase(rows.begin());
-    const auto closest = [](const std::string& row) {
+    const auto fields = [](const std::string& row, char separator) {
         std::vector<std::string> f;
         std::stringstream in(row);
-        for (std::string field; std::getline(in, field, ',');) f.push_back(field);
-        return std::stold(f.at(3));
+        for (std::string field; std::getline(in, field, separator);) f.push_back(field);
+        return f;
     };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::vector<std::string> f = fields(rows[i], ',');
+        ASSERT_EQ(f.size(), 7u) << rows[i];
+        // The arrival comes the flight's days after the start.
+        const auto date = [](const std::string& text) {
+            return QDate::fromString(QString::fromStdString(text), "dd.MM.yyyy");
+        };
+        EXPECT_NEAR(date(f[0]).daysTo(date(f[3])), std::stod(f[4]), 1.0) << rows[i];
+        EXPECT_GT(std::stod(f[6]), 0) << rows[i];
+        for (const std::size_t k : {1, 2, 4, 5, 6})
+            std::replace(f[k].begin(), f[k].end(), '.', ',');
+        EXPECT_EQ(fields(german[i + 1], ';'), f);
+    }
+    const auto closest = [&](const std::string& row) { return std::stold(fields(row, ',').at(5)); };
     const auto least = std::min_element(rows.begin(), rows.end(),
                                         [&](auto& a, auto& b) { return closest(a) < closest(b); });
     const std::string date = least->substr(0, 10);
     EXPECT_NE(date, "19.05.2003");
     EXPECT_NE(date, "30.06.2003");
-    EXPECT_LT(closest(*least), 1e10L);  // within 10 million km: Mars is reached
+    EXPECT_LT(closest(*least), 1e7L);  // within 10 million km: Mars is reached
 
     QXmlStreamReader xml(QByteArray::fromStdString(FileBytes(svg)));
     int elements = 0;
@@ -194,6 +227,19 @@ TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
         if (xml.readNext() == QXmlStreamReader::StartElement) ++elements;
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_GT(elements, 7 * 3);  // a cell per flight and more
+}
+
+// With --progress the grid's progress shows off a terminal too: lines a log
+// keeps, the last one for the whole grid, with no carriage return.
+TEST(FlightTool, WindowsProgressOffATerminal) {
+    const TempDir dir;
+    const ToolResult r = RunTool(
+        "windows 19.05.2003 26.05.2003 --step 7 --speeds 3500:3550:50 "
+        "--progress --csv " +
+        (dir / "grid.csv"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find('\r'), std::string::npos) << r.err;
+    EXPECT_TRUE(std::regex_search(r.err, std::regex("\\] 4/4 flights, [0-9:]+ left\n$"))) << r.err;
 }
 
 }  // namespace

@@ -47,36 +47,55 @@ void ExpectMissionMeetsConditions(const MissionPlan& plan) {
     EXPECT_LT(JD(plan.kick3Date), JD(plan.kick4Date));
     EXPECT_LE(plan.kick4Date.year, 2096);
 
+    // The flight of its own: whole, to a year after the Kick 4 pause, each
+    // figure measured at the end of every pass.
     std::vector<int> pauses;
-    long double farthestFromMars = 0, closestToEarth = HUGE_VALL;
-    long double endJD = HUGE_VALL;
+    long double closestToMars = HUGE_VALL, farthestFromMars = 0, closestToEarth = HUGE_VALL;
+    long double farthestFromEarth = 0, kick4JD = HUGE_VALL;
+    // The first nearest point of the Earth within 400,000 km after Kick 3.
+    long double passJD = 0, previous = HUGE_VALL;
+    bool falling = false;
     FlyPlan(plan, [&](FlightEvent event, int kick) {
         if (event == FlightEvent::KickPause) {
             pauses.push_back(kick);
-            if (kick == 4) endJD = SimJD + 30;
+            if (kick == 4) kick4JD = SimJD;
         } else if (event == FlightEvent::Pass) {
+            closestToMars = std::min(closestToMars, ProbeDistance(Mars));
             if (pauses.size() == 1)
                 farthestFromMars = std::max(farthestFromMars, ProbeDistance(Mars));
-            if (pauses.size() >= 2) closestToEarth = std::min(closestToEarth, ProbeDistance(Earth));
+            if (pauses.size() >= 2) {
+                const long double d = ProbeDistance(Earth);
+                closestToEarth = std::min(closestToEarth, d);
+                if (passJD == 0 && falling && d >= previous && previous < 4e8L)
+                    passJD = SimJD - FrameDays;
+                falling = d < previous;
+                previous = d;
+            }
+            if (pauses.size() == 3)
+                farthestFromEarth = std::max(farthestFromEarth, ProbeDistance(Earth));
         }
-        return SimJD < endJD;
+        return SimJD < kick4JD + 365;
     });
     EXPECT_EQ(pauses, (std::vector<int>{2, 3, 4}));
-    EXPECT_LE(farthestFromMars, 3e8L);  // within 300,000 km of Mars until Kick 3
-    EXPECT_LE(closestToEarth, 5e7L);    // past the Earth within 50,000 km
+    EXPECT_GE(closestToMars, 3.59e6L);    // 200 km above Mars
+    EXPECT_LE(farthestFromMars, 3e8L);    // within 300,000 km of Mars until Kick 3
+    EXPECT_GE(closestToEarth, 6.571e6L);  // 200 km above the Earth
+    EXPECT_LE(farthestFromEarth, 4e8L);   // held by the Earth for the year
+    ASSERT_NE(passJD, 0) << "no pass of the Earth";
+    EXPECT_LE(kick4JD, passJD + 0.1L) << "Kick 4 after the Earth pass";  // fires on arrival
 }
 
-// For the start dates of examples 2 and 7 the planner finds missions of its
-// own that reach Mars, stay and come back.
-TEST_F(Planner, FindsMissionsForTheStartsOfExamples2And7) {
-    for (const int example : {2, 7}) {
-        SCOPED_TRACE("example " + std::to_string(example));
-        const CalendarDay start = StartDateOf(ExampleMissions[example - 1].plan.startDate);
-        const std::optional<MissionPlan> plan =
-            PlanMission(DateToJD(start.day, start.month, start.year));
+// Planned missions for a table of start dates: those of examples 2 and 7,
+// and 21.12.2013, whose mission once passed through the Earth; each one
+// checked by a flight of its own.
+TEST_F(Planner, PlannedMissionsMeetTheConditions) {
+    for (const char* date : {"09.06.2003", "21.12.2013", "02.09.2022"}) {
+        SCOPED_TRACE(date);
+        const CalendarDay start = StartDateOf(date);
+        const std::optional<Plan> plan = PlanMission(DateToJD(start.day, start.month, start.year));
         ASSERT_TRUE(plan.has_value());
-        EXPECT_EQ(plan->startDate, ExampleMissions[example - 1].plan.startDate);
-        ExpectMissionMeetsConditions(*plan);
+        EXPECT_EQ(plan->mission.startDate, date);
+        ExpectMissionMeetsConditions(plan->mission);
     }
 }
 
@@ -108,33 +127,40 @@ TEST_F(Planner, Kick1EstimatesAreModelPassagesOfMars) {
 // steps pass over, the nearest start that works is one of those, not one of
 // the 2011 window.
 TEST_F(Planner, NearestWorkingStartIsFoundInTheNearestWindow) {
-    const std::optional<MissionPlan> plan = NearestWorkingPlan(DateToJD(10, 11, 2009), 800);
+    const std::optional<Plan> plan = NearestWorkingPlan(DateToJD(10, 11, 2009), 800);
     ASSERT_TRUE(plan.has_value());
-    EXPECT_TRUE(std::regex_match(plan->startDate, std::regex("[0-3][0-9]\\.10\\.2009")))
-        << plan->startDate;
-    ExpectMissionMeetsConditions(*plan);
+    EXPECT_TRUE(std::regex_match(plan->mission.startDate, std::regex("[0-3][0-9]\\.10\\.2009")))
+        << plan->mission.startDate;
+    ExpectMissionMeetsConditions(plan->mission);
 }
 
-// The check fails a mission that does not stay at Mars or misses the Earth.
-TEST_F(Planner, CheckFailsMissionsThatDoNotMeetTheConditions) {
+// The check accepts example 3, whose Kick 4 pause comes 0.03 day after the
+// Earth's nearest point, and fails changes of it that break a condition.
+TEST_F(Planner, CheckJudgesTheConditions) {
     struct Case {
         const char* name;
         std::string MissionPlan::*speed;
         const char* text;
+        int kick4Later;  // days
         const char* failure;
     } cases[] = {
-        {"no Kick 2", &MissionPlan::kick2Speed, "0", "leaves Mars before Kick 3"},
-        {"Kick 3 too weak", &MissionPlan::kick3Speed, "-1000", "misses the Earth"},
-        {"Kick 1 too strong", &MissionPlan::kick1Speed, "6000,1",
+        {"example 3", nullptr, "", 0, ""},
+        {"no Kick 2", &MissionPlan::kick2Speed, "0", 0, "leaves Mars before Kick 3"},
+        {"Kick 4 a day late", nullptr, "", 1, "Kick 4 fires after the probe has passed the Earth"},
+        {"no Kick 4", &MissionPlan::kick4Speed, "0", 0, "is not held by the Earth after Kick 4"},
+        {"Kick 1 too strong", &MissionPlan::kick1Speed, "6000,1", 0,
          "Kick 1 outside 3153.1 to 6000 m/s"},
-        {"Kick 4 too strong", &MissionPlan::kick4Speed, "-4000,1", "a kick outside ±4000 m/s"},
+        {"Kick 4 too strong", &MissionPlan::kick4Speed, "-4000,1", 0, "a kick outside ±4000 m/s"},
     };
     for (const Case& c : cases) {
-        MissionPlan plan = ExampleMissions[1].plan;
-        plan.*c.speed = c.text;
+        SCOPED_TRACE(c.name);
+        MissionPlan plan = ExampleMissions[2].plan;
+        if (c.speed) plan.*c.speed = c.text;
+        const CalendarDay k4 = JDToDate(JD(plan.kick4Date) + c.kick4Later);
+        plan.kick4Date = plat::Date{k4.year, k4.month, k4.day};
         const PlanCheck check = CheckPlan(plan);
-        EXPECT_FALSE(check.ok) << c.name;
-        EXPECT_EQ(check.failure, c.failure) << c.name;
+        EXPECT_EQ(check.ok, c.failure[0] == 0);
+        EXPECT_EQ(check.failure, c.failure);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "tools/tramonta-flight/launch_windows.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -58,10 +60,12 @@ std::string DateText(double jd) {
     return StartDateText(d.day, d.month, d.year);
 }
 
-// One grid point's result through the pipe: closest distance and its days.
+// One grid point's result through the pipe: closest distance, its days and
+// the speed relative to Mars there.
 struct Closest {
     long double metres;
     double days;
+    long double speed;
 };
 
 }  // namespace
@@ -74,6 +78,10 @@ GridOptions ParseGridOptions(const std::vector<std::string>& args) {
     if (o.fromJD > o.toJD) throw plat::Error("FROM " + args[1] + " lies after TO " + args[2]);
     for (std::size_t i = 3; i < args.size(); ++i) {
         const std::string& option = args[i];
+        if (option == "--progress") {
+            o.progress = true;
+            continue;
+        }
         if (i + 1 >= args.size()) throw plat::Error(option + " needs a value");
         const std::string& value = args[++i];
         if (option == "--step")
@@ -86,6 +94,8 @@ GridOptions ParseGridOptions(const std::vector<std::string>& args) {
             o.svgFile = value;
         else if (option == "--csv")
             o.csvFile = value;
+        else if (option == "--csv-de")
+            o.csvDeFile = value;
         else
             throw plat::Error("unknown option '" + option + "'");
     }
@@ -96,12 +106,12 @@ std::vector<GridPoint> FlyGrid(const GridOptions& o) {
     std::vector<GridPoint> grid;
     for (double jd = o.fromJD; jd <= o.toJD; jd += o.stepDays)
         for (long double v = o.speedFrom; v <= o.speedTo + o.speedStep / 1000; v += o.speedStep)
-            grid.push_back(GridPoint{jd, v, 0, 0});
-    Progress progress(grid.size());
+            grid.push_back(GridPoint{jd, v, 0, 0, 0});
+    Progress progress(grid.size(), o.progress);
     const auto fly = [&](std::size_t i) {
         const GridPoint& g = grid[i];
         const Approach a = FlyToMars(g.jd, SpeedText(g.speed), g.jd + MaxDaysToMars, 0);
-        const Closest c{a.closest, a.closestJD - g.jd};
+        const Closest c{a.closest, a.closestJD - g.jd, a.closestSpeed};
         return std::string(reinterpret_cast<const char*>(&c), sizeof c);
     };
     const std::vector<std::string> results =
@@ -112,15 +122,28 @@ std::vector<GridPoint> FlyGrid(const GridOptions& o) {
         std::memcpy(&c, results[i].data(), sizeof c);
         grid[i].closestMars = c.metres;
         grid[i].daysToClosest = c.days;
+        grid[i].speedAtMars = c.speed;
     }
     return grid;
 }
 
-std::vector<std::string> GridCsv(const std::vector<GridPoint>& grid) {
-    std::vector<std::string> lines{"start_date,jd,dv1_m_s,closest_mars_m,days_to_closest"};
+std::vector<std::string> GridCsv(const std::vector<GridPoint>& grid, bool german) {
+    const std::string separator = german ? ";" : ",";
+    const auto number = [german](long double v, int decimals) {
+        std::string text = Fixed(v, decimals);
+        if (german) std::replace(text.begin(), text.end(), '.', ',');
+        return text;
+    };
+    std::vector<std::string> lines{
+        german ? "Startdatum;JD;Kick 1 (m/s);Ankunft;Flugzeit (Tage);Abstand zum Mars (km);"
+                 "Geschwindigkeit relativ zum Mars (m/s)"
+               : "start_date,jd,dv1_m_s,arrival_date,flight_days,closest_mars_km,"
+                 "speed_at_mars_m_s"};
     for (const GridPoint& g : grid)
-        lines.push_back(DateText(g.jd) + "," + Fixed(g.jd, 1) + "," + Fixed(g.speed, 1) + "," +
-                        Fixed(g.closestMars, 0) + "," + Fixed(g.daysToClosest, 3));
+        lines.push_back(DateText(g.jd) + separator + number(g.jd, 1) + separator +
+                        number(g.speed, 1) + separator + DateText(g.jd + g.daysToClosest) +
+                        separator + number(g.daysToClosest, 3) + separator +
+                        number(g.closestMars / 1000, 0) + separator + number(g.speedAtMars, 0));
     return lines;
 }
 
@@ -128,9 +151,11 @@ void RunWindows(const std::vector<std::string>& args) {
     const GridOptions o = ParseGridOptions(args);
     if (!o.csvFile.empty()) CheckWritable(o.csvFile);
     if (!o.svgFile.empty()) CheckWritable(o.svgFile);
+    if (!o.csvDeFile.empty()) CheckWritable(o.csvDeFile);
     const std::vector<GridPoint> grid = FlyGrid(o);
     const std::vector<std::string> csv = GridCsv(grid);
     if (!o.svgFile.empty()) WriteLines(o.svgFile, WindowChart(grid));
+    if (!o.csvDeFile.empty()) WriteLines(o.csvDeFile, GridCsv(grid, true));
     if (!o.csvFile.empty())
         WriteLines(o.csvFile, csv);
     else

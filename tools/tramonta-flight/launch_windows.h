@@ -10,8 +10,10 @@ struct GridOptions {
     double fromJD = 0, toJD = 0;
     int stepDays = 5;
     long double speedFrom = 3200, speedTo = 4500, speedStep = 50;
-    int workers = 0;  // 0: all cores
+    int workers = 0;        // 0: all cores
+    bool progress = false;  // also off a terminal
     std::string svgFile, csvFile;
+    std::string csvDeFile;  // the same for a German spreadsheet
 };
 
 struct GridPoint {
@@ -19,17 +21,21 @@ struct GridPoint {
     long double speed;
     long double closestMars;  // m
     double daysToClosest;
+    long double speedAtMars;  // relative to Mars at the closest approach, m/s
 };
 
 // Reads "windows FROM TO [options]"; throws plat::Error on bad arguments.
 GridOptions ParseGridOptions(const std::vector<std::string>& args);
 
 // Flies the grid on the worker processes, date after date, each date's
-// speeds upwards; a progress bar on a terminal.
+// speeds upwards; a progress bar on a terminal, and with `progress` also
+// off one.
 std::vector<GridPoint> FlyGrid(const GridOptions& options);
 
-// The grid as CSV lines, the header first.
-std::vector<std::string> GridCsv(const std::vector<GridPoint>& grid);
+// The grid as CSV lines, the header first: comma-separated with a decimal
+// point, or, `german`, semicolon-separated with a decimal comma and German
+// column names, as a German spreadsheet opens it.
+std::vector<std::string> GridCsv(const std::vector<GridPoint>& grid, bool german = false);
 
 // The whole command.
 void RunWindows(const std::vector<std::string>& args);

@@ -6,7 +6,7 @@
 //   tramonta-flight planets DD.MM.YYYY
 //   tramonta-flight plan DD.MM.YYYY | --year YYYY [--out FILE] [--report]
 //   tramonta-flight windows FROM TO [--step DAYS] [--speeds FROM:TO:STEP] [--jobs N]
-//                   [--svg FILE] [--csv FILE]
+//                   [--svg FILE] [--csv FILE] [--csv-de FILE] [--progress]
 //   tramonta-flight --help | --version
 //
 // Each command is one row of the command table: its name, its arguments as
@@ -59,7 +59,8 @@ const Command Commands[] = {
     {"planets", "DD.MM.YYYY", Planets},
     {"plan", "DD.MM.YYYY | --year YYYY [--out FILE] [--report]", flight::RunPlan},
     {"windows",
-     "FROM TO [--step DAYS] [--speeds FROM:TO:STEP] [--jobs N] [--svg FILE] [--csv FILE]",
+     "FROM TO [--step DAYS] [--speeds FROM:TO:STEP] [--jobs N] [--svg FILE] [--csv FILE] "
+     "[--csv-de FILE] [--progress]",
      Windows},
 };
 
@@ -93,8 +94,11 @@ Commands:
                 flies each start date (every DAYS days, 5 by default) with
                 each Kick 1 speed (3200:4500:50 m/s by default) to its closest
                 approach to Mars, on all cores (--jobs N), and writes
-                start_date,jd,dv1_m_s,closest_mars_m,days_to_closest
-                as CSV and a chart as SVG
+                start_date,jd,dv1_m_s,arrival_date,flight_days,
+                closest_mars_km,speed_at_mars_m_s
+                as CSV (--csv-de: for a German spreadsheet) and a chart as
+                SVG; a progress bar on a terminal,
+                and with --progress a line every 5 s elsewhere
 
 A flight fires each of Kicks 2 to 4 at its automatic pause and prints
 

@@ -1,5 +1,7 @@
 #include "tools/tramonta-flight/plan_command.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -72,13 +74,13 @@ std::string DateText(double jd) {
 // turn. Where a fast arrival leaves none that Kick 2 can hold, the nearest
 // window of slow arrivals, and failing that the nearest working start to the
 // window's best day, with a note.
-std::optional<MissionPlan> PlanInWindow(int year) {
-    const auto elsewhere = [year](const MissionPlan& plan) {
+std::optional<Plan> PlanInWindow(int year) {
+    const auto elsewhere = [year](const Plan& plan) {
         std::fprintf(stderr,
                      "tramonta-flight: no mission within the limits in the launch window near %d, "
                      "which arrives too fast for Kick 2; the nearest window with a slow arrival "
                      "starts on %s\n",
-                     year, plan.startDate.c_str());
+                     year, plan.mission.startDate.c_str());
         return plan;
     };
     double bestDay = DateToJD(1, 7, year);
@@ -92,22 +94,46 @@ std::optional<MissionPlan> PlanInWindow(int year) {
     return std::nullopt;
 }
 
+// Whole kilometres with thousands separated by commas.
+std::string Km(long double metres) {
+    std::string digits = std::to_string(std::llround(metres / 1000));
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
+    return digits + " km";
+}
+
+// What the plan promises, as its check flight measured it.
+void PrintFigures(const PlanCheck& c, std::FILE* out) {
+    std::fprintf(out, "closest pass of Mars: %s from its centre (at least %s)\n",
+                 Km(c.closestToMars).c_str(), Km(MarsPassRadius).c_str());
+    std::fprintf(out, "farthest from Mars between the Kick 2 and Kick 3 pauses: %s (at most %s)\n",
+                 Km(c.farthestFromMars).c_str(), Km(MarsStayRadius).c_str());
+    std::fprintf(out, "closest pass of the Earth after Kick 3: %s from its centre (at least %s)\n",
+                 Km(c.closestToEarth).c_str(), Km(EarthPassRadius).c_str());
+    std::fprintf(
+        out, "Kick 4 pause: %.2f days %s the closest pass of the Earth (at most %.1f after)\n",
+        std::fabs(c.kick4AfterPass), c.kick4AfterPass > 0 ? "after" : "before", Kick4AfterPassDays);
+    std::fprintf(out,
+                 "farthest from the Earth in the %.0f days after the Kick 4 pause: %s "
+                 "(at most %s)\n",
+                 HoldDays, Km(c.farthestFromEarth).c_str(), Km(EarthHoldRadius).c_str());
+}
+
 }  // namespace
 
 int RunPlan(const std::vector<std::string>& args) {
     const PlanOptions o = Parse(args);
     if (!o.outFile.empty()) CheckWritable(o.outFile);
-    std::optional<MissionPlan> plan;
+    std::optional<Plan> plan;
     if (o.startJD) {
         plan = PlanMission(*o.startJD);
         if (!plan) {
-            const std::optional<MissionPlan> nearest =
-                NearestWorkingPlan(*o.startJD, NearestSearchDays);
+            const std::optional<Plan> nearest = NearestWorkingPlan(*o.startJD, NearestSearchDays);
             std::fprintf(
                 stderr, "tramonta-flight: no mission within the limits starts on %s; %s\n",
                 DateText(*o.startJD).c_str(),
-                nearest ? ("the nearest start date that works is " + nearest->startDate).c_str()
-                        : "no start date within 800 days works");
+                nearest
+                    ? ("the nearest start date that works is " + nearest->mission.startDate).c_str()
+                    : "no start date within 800 days works");
             return 1;
         }
     } else {
@@ -120,15 +146,18 @@ int RunPlan(const std::vector<std::string>& args) {
             return 1;
         }
     }
-    const std::vector<std::string> lines = MissionFileLines(*plan);
+    const std::vector<std::string> lines = MissionFileLines(plan->mission);
     if (!o.outFile.empty())
         WriteLines(o.outFile, lines);
     else
         for (const std::string& line : lines) std::printf("%s\n", line.c_str());
     std::fflush(stdout);
+    std::FILE* out = o.report ? stdout : stderr;
+    PrintFigures(plan->check, out);
     Options report;
-    report.plan = *plan;
-    FlyAndReport(report, o.report ? stdout : stderr);
+    report.plan = plan->mission;
+    report.afterDays = HoldDays;
+    FlyAndReport(report, out);
     return 0;
 }
 

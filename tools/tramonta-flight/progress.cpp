@@ -20,28 +20,31 @@ std::string Clock(double seconds) {
 
 }  // namespace
 
-Progress::Progress(std::size_t total)
+Progress::Progress(std::size_t total, bool offTerminal)
     : total_(total),
-      shown_(::isatty(STDERR_FILENO) == 1),
+      shown_(offTerminal || ::isatty(STDERR_FILENO) == 1),
+      inPlace_(::isatty(STDERR_FILENO) == 1),
       start_(std::chrono::steady_clock::now()),
       last_() {}
 
 Progress::~Progress() {
-    if (shown_) std::fputc('\n', stderr);
+    if (inPlace_) std::fputc('\n', stderr);
 }
 
 void Progress::Update(std::size_t done) {
     if (!shown_) return;
     const auto now = std::chrono::steady_clock::now();
-    // A few redraws a second are enough, and the last one always.
-    if (done < total_ && now - last_ < std::chrono::milliseconds(200)) return;
+    // A few redraws a second are enough, a line every five seconds, and the
+    // last one always.
+    const auto every = inPlace_ ? std::chrono::milliseconds(200) : std::chrono::seconds(5);
+    if (done < total_ && now - last_ < every) return;
     last_ = now;
     const double elapsed = std::chrono::duration<double>(now - start_).count();
     const double left = done == 0 ? 0 : elapsed * double(total_ - done) / double(done);
     const int filled = total_ == 0 ? BarWidth : int(BarWidth * done / total_);
-    std::fprintf(stderr, "\r[%s%s] %zu/%zu flights, %s left ", std::string(filled, '#').c_str(),
-                 std::string(BarWidth - filled, '.').c_str(), done, total_,
-                 done == 0 ? "?" : Clock(left).c_str());
+    std::fprintf(stderr, "%s[%s%s] %zu/%zu flights, %s left%s", inPlace_ ? "\r" : "",
+                 std::string(filled, '#').c_str(), std::string(BarWidth - filled, '.').c_str(),
+                 done, total_, done == 0 ? "?" : Clock(left).c_str(), inPlace_ ? " " : "\n");
     std::fflush(stderr);
 }
 

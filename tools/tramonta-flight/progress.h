@@ -1,6 +1,7 @@
 #pragma once
 // A progress bar on standard error for long work: the flights done and the
-// time left. Only on a terminal; piped or redirected output gets none.
+// time left. On a terminal one bar redrawn in place; elsewhere, when asked
+// for, a line every few seconds that a log keeps readable.
 #include <chrono>
 #include <cstddef>
 
@@ -8,13 +9,13 @@ namespace flight {
 
 class Progress {
   public:
-    explicit Progress(std::size_t total);
+    Progress(std::size_t total, bool offTerminal);
     ~Progress();  // ends the bar's line
     void Update(std::size_t done);
 
   private:
     std::size_t total_;
-    bool shown_;
+    bool shown_, inPlace_;
     std::chrono::steady_clock::time_point start_, last_;
 };
 

@@ -34,6 +34,9 @@ std::optional<Ellipse> Ellipse::Through(Vec2 r, Vec2 v, long double mu) {
     const long double sinE = Dot(r, v) / (o.e_ * std::sqrt(mu * o.a_));
     const long double E = std::atan2(sinE, cosE);
     o.m0_ = E - o.e_ * std::sin(E);
+    o.b_ = o.a_ * std::sqrt(1 - o.e_ * o.e_);
+    o.cosOmega_ = std::cos(o.omega_);
+    o.sinOmega_ = std::sin(o.omega_);
     return o;
 }
 
@@ -49,17 +52,16 @@ long double Ellipse::EccentricAnomaly(long double seconds) const {
     return E;
 }
 
-Vec2 Ellipse::Position(long double seconds) const {
+Ellipse::Motion Ellipse::At(long double seconds) const {
     const long double E = EccentricAnomaly(seconds);
-    const long double b = a_ * std::sqrt(1 - e_ * e_);
-    return Rotated({a_ * (std::cos(E) - e_), sense_ * b * std::sin(E)}, omega_);
+    const long double cosE = std::cos(E), sinE = std::sin(E);
+    const long double rate = n_ / (1 - e_ * cosE);
+    return Motion{Turned({a_ * (cosE - e_), sense_ * b_ * sinE}),
+                  Turned({-a_ * sinE * rate, sense_ * b_ * cosE * rate})};
 }
 
-Vec2 Ellipse::Velocity(long double seconds) const {
-    const long double E = EccentricAnomaly(seconds);
-    const long double b = a_ * std::sqrt(1 - e_ * e_);
-    const long double rate = n_ / (1 - e_ * std::cos(E));
-    return Rotated({-a_ * std::sin(E) * rate, sense_ * b * std::cos(E) * rate}, omega_);
+Vec2 Ellipse::Turned(Vec2 a) const {
+    return {cosOmega_ * a.x - sinOmega_ * a.y, sinOmega_ * a.x + cosOmega_ * a.y};
 }
 
 std::vector<long double> Ellipse::TimesAtRadius(long double radius) const {

@@ -16,8 +16,12 @@ class Ellipse {
     // nothing when the orbit is not bound.
     static std::optional<Ellipse> Through(Vec2 r, Vec2 v, long double mu);
 
-    Vec2 Position(long double seconds) const;  // seconds after the epoch
-    Vec2 Velocity(long double seconds) const;
+    // The position and velocity `seconds` after the epoch, from one solution
+    // of Kepler's equation.
+    struct Motion {
+        Vec2 position, velocity;
+    };
+    Motion At(long double seconds) const;
     // The times within one revolution after the epoch at which the orbit
     // reaches `radius` going out (first) and coming in (second); where it
     // never does, the time of the apsis that comes nearest, twice: a grazing
@@ -27,7 +31,10 @@ class Ellipse {
 
   private:
     long double EccentricAnomaly(long double seconds) const;
+    // Turned by the angle of the near point, omega_.
+    Vec2 Turned(Vec2 a) const;
     long double mu_, a_, e_, omega_, sense_, n_, m0_;
+    long double b_, cosOmega_, sinOmega_;  // the semi-minor axis; omega_'s cosine and sine
 };
 
 // The direction in which a probe at r with velocity v leaves a planet of

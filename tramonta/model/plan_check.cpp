@@ -1,5 +1,6 @@
 #include "tramonta/model/plan_check.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/error.h"
@@ -45,31 +46,52 @@ PlanCheck CheckPlan(const MissionPlan& plan) {
     PlanCheck check{false, LimitFailure(plan)};
     if (!check.failure.empty()) return check;
     int pauses = 0;  // kick pauses so far
-    double endJD = 0;
-    check.closestToEarth = HUGE_VALL;
+    long double kick4JD = 0, endJD = 0, passJD = 0;
+    // The Earth's distance one pass back, and whether it was falling then.
+    long double previousEarth = HUGE_VALL;
+    bool falling = false;
+    const auto fail = [&](const char* why) {
+        check.failure = why;
+        return false;
+    };
     FlyPlan(plan, [&](FlightEvent event, int kick) {
         if (event == FlightEvent::KickPause) {
-            if (kick != pauses + 2) return false;
+            if (kick != pauses + 2) return fail("the kick pauses do not come in order");
             ++pauses;
-            if (kick == 4) endJD = static_cast<double>(SimJD) + EarthPassAfterKick4Days;
+            if (kick != 4) return true;
+            kick4JD = SimJD;
+            endJD = SimJD + HoldDays;
+            if (passJD != 0) {
+                check.kick4AfterPass = static_cast<double>(kick4JD - passJD);
+                if (check.kick4AfterPass > Kick4AfterPassDays)
+                    return fail("Kick 4 fires after the probe has passed the Earth");
+            }
             return true;
         }
         if (event != FlightEvent::Pass) return true;
+        const long double mars = ProbeDistance(Mars);
+        check.closestToMars = std::min(check.closestToMars, mars);
+        if (mars < MarsPassRadius) return fail("passes less than 200 km above Mars");
         if (pauses == 1) {
-            check.farthestFromMars = std::max(check.farthestFromMars, ProbeDistance(Mars));
-            if (check.farthestFromMars > MarsStayRadius) return false;
+            check.farthestFromMars = std::max(check.farthestFromMars, mars);
+            if (mars > MarsStayRadius) return fail("leaves Mars before Kick 3");
         }
-        if (pauses >= 2)
-            check.closestToEarth = std::min(check.closestToEarth, ProbeDistance(Earth));
-        if (check.closestToEarth <= EarthPassRadius) return false;  // all shown
-        return !(pauses == 3 && SimJD >= endJD);
+        if (pauses < 2) return true;
+        const long double earth = ProbeDistance(Earth);
+        check.closestToEarth = std::min(check.closestToEarth, earth);
+        if (earth < EarthPassRadius) return fail("passes less than 200 km above the Earth");
+        if (passJD == 0 && falling && earth >= previousEarth && previousEarth < EarthHoldRadius) {
+            passJD = SimJD - FrameDays;
+            if (pauses == 3) check.kick4AfterPass = static_cast<double>(kick4JD - passJD);
+        }
+        falling = earth < previousEarth;
+        previousEarth = earth;
+        if (pauses < 3) return true;
+        check.farthestFromEarth = std::max(check.farthestFromEarth, earth);
+        if (earth > EarthHoldRadius) return fail("is not held by the Earth after Kick 4");
+        return SimJD < endJD;
     });
-    if (pauses < 2)
-        check.failure = check.farthestFromMars > MarsStayRadius
-                            ? "leaves Mars before Kick 3"
-                            : "the kick pauses do not come in order";
-    else if (check.closestToEarth > EarthPassRadius)
-        check.failure = "misses the Earth";
+    if (check.failure.empty() && pauses < 3) check.failure = "the kick pauses do not come in order";
     check.ok = check.failure.empty();
     return check;
 }

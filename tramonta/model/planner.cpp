@@ -8,6 +8,7 @@
 #include "tramonta/model/mission_run.h"
 #include "tramonta/model/plan_check.h"
 #include "tramonta/model/planner_flights.h"
+#include "tramonta/model/probe_dynamics.h"
 
 namespace tramonta {
 
@@ -19,11 +20,21 @@ constexpr long double NearMars = 4e8L;
 constexpr long double NearEarth = 2e9L;
 // The sides and distances at which Kick 1 is aimed past Mars, in metres.
 constexpr long double MarsAims[] = {6e7L, -6e7L, 1.5e8L, -1.5e8L};
-// The nearest an orbit about Mars may come to its centre: above its surface,
-// some 3,400 km out.
-constexpr long double MinNearPoint = 4e6L;
-// Kick 3 is aimed to pass the Earth at this distance.
+// The nearest an orbit about Mars may come to its centre: the distances the
+// readouts show lag a frame of the planet's motion, some 2,600 km, behind
+// those the probe feels, and the Sun's pull moves the near point over the
+// stay.
+constexpr long double MinNearPoint = 6.5e6L;
+// Kick 3 is aimed to pass the Earth at this distance, and a passage counts
+// within these.
 constexpr long double EarthAim = 2e7L;
+constexpr long double HomeNearest = 1e7L, HomeFarthest = 4e7L;
+// The orbit about the Earth after Kick 4: its near point clear of the
+// surface by more than the 3,200 km the Earth moves in a frame, its far point
+// well inside the hold radius, where the Sun's pull cannot draw it away
+// within the year.
+constexpr long double MinEarthNearPoint = 1.1e7L, EarthNearGoal = 2e7L;
+constexpr long double EarthHoldFar = 0.75L * EarthHoldRadius, EarthFarGoal = 1.5e8L;
 
 // The increment a kick's text gives, as the window will fly it.
 long double Flown(long double speed) {
@@ -39,6 +50,27 @@ plat::Date DateOf(double jd) {
     return plat::Date{d.year, d.month, d.day};
 }
 
+// The probe's position from the planet as the next frame feels it: the model
+// holds the planet where the frame starts, one frame on from where the pause
+// shows it.
+Vec2 FromPlanet(const PauseState& p) {
+    return p.probe - (p.planet + FrameSeconds * p.planetVelocity);
+}
+
+// The nearest and farthest points of the two-body orbit through r with
+// velocity w about a body of parameter mu; nothing when it is not bound.
+struct Apsides {
+    long double near, far;
+};
+std::optional<Apsides> BoundApsides(Vec2 r, Vec2 w, long double mu) {
+    const long double energy = Dot(w, w) / 2 - mu / Norm(r);
+    if (!(energy < 0)) return std::nullopt;
+    const long double a = -mu / (2 * energy);
+    const long double h = Cross(r, w);
+    const long double e = std::sqrt(std::max(0.0L, 1 - h * h / (mu * a)));
+    return Apsides{a * (1 - e), a * (1 + e)};
+}
+
 // Kick 2 at a pause near Mars: the increment whose two-body orbit about Mars
 // afterwards has its far point nearest 100,000 km from Mars, with its near
 // point clear of the planet and its far point well inside the stay radius.
@@ -48,18 +80,13 @@ struct Capture {
     long double score;  // smaller is better
 };
 std::optional<Capture> BestCapture(const PausePoint& p) {
-    const Vec2 r = p.state.probe - p.state.planet;
+    const Vec2 r = FromPlanet(p.state);
     std::optional<Capture> best;
     for (long double dv = -KickLimit; dv <= KickLimit; dv += 5) {
         const Vec2 w = Kicked(p.state.velocity, dv) - p.state.planetVelocity;
-        const long double energy = Dot(w, w) / 2 - GMMars / Norm(r);
-        if (!(energy < 0)) continue;
-        const long double a = -GMMars / (2 * energy);
-        const long double h = Cross(r, w);
-        const long double e = std::sqrt(std::max(0.0L, 1 - h * h / (GMMars * a)));
-        const long double near = a * (1 - e), far = a * (1 + e);
-        if (far > 0.7L * MarsStayRadius || near < MinNearPoint) continue;
-        const long double score = std::fabs(std::log(far / 1e8L));
+        const std::optional<Apsides> orbit = BoundApsides(r, w, GMMars);
+        if (!orbit || orbit->far > 0.7L * MarsStayRadius || orbit->near < MinNearPoint) continue;
+        const long double score = std::fabs(std::log(orbit->far / 1e8L));
         if (!best || score < best->score) best = Capture{&p, dv, score};
     }
     return best;
@@ -78,7 +105,7 @@ std::optional<Home> AimHome(const PausePoint& pause, long double dv2, const Retu
     Approach a = FlyHome(pause, dv2, x, until, NearEarth);
     const long double aim = a.signedClosest >= 0 ? EarthAim : -EarthAim;
     for (int round = 0; round < 8; ++round) {
-        if (a.closest <= 0.8L * EarthPassRadius) return Home{x, std::move(a)};
+        if (a.closest >= HomeNearest && a.closest <= HomeFarthest) return Home{x, std::move(a)};
         const long double step = -(a.signedClosest - aim) / slope;
         long double next = Flown(x + step);
         if (next == x) next = Flown(x + std::copysign(0.1L, step));
@@ -94,12 +121,24 @@ std::optional<Home> AimHome(const PausePoint& pause, long double dv2, const Retu
     return std::nullopt;
 }
 
-// Kick 4 at a pause near the Earth: the increment that matches the Earth's
-// velocity along the direction of flight, in whole m/s within the limit.
-long double StopAtEarth(const PauseState& p) {
-    const Vec2 w = p.velocity - p.planetVelocity;
-    const long double dv = -Dot(w, (1 / Norm(p.velocity)) * p.velocity);
-    return std::nearbyint(std::clamp(dv, -KickLimit, KickLimit));
+// Kick 4 at a pause near the Earth: the whole m/s within the limit whose
+// two-body orbit about the Earth afterwards keeps both its near point above
+// EarthNearGoal and its far point below EarthFarGoal best, within the hard
+// bounds; nothing when no increment binds the probe so.
+std::optional<long double> HoldAtEarth(const PauseState& p) {
+    const Vec2 r = FromPlanet(p);
+    std::optional<long double> best;
+    long double bestScore = 0;
+    for (long double dv = -KickLimit; dv <= KickLimit; ++dv) {
+        const std::optional<Apsides> orbit =
+            BoundApsides(r, Kicked(p.velocity, dv) - p.planetVelocity, GMEarth);
+        if (!orbit || orbit->far > EarthHoldFar || orbit->near < MinEarthNearPoint) continue;
+        const long double score = std::min(orbit->near / EarthNearGoal, EarthFarGoal / orbit->far);
+        if (score <= bestScore) continue;
+        bestScore = score;
+        best = dv;
+    }
+    return best;
 }
 
 MissionPlan Assemble(double startJD, const std::string& kick1, double kick2Day, long double dv2,
@@ -115,29 +154,33 @@ MissionPlan Assemble(double startJD, const std::string& kick1, double kick2Day, 
                        SpeedText(dv4)};
 }
 
-// Kick 4 at the pause nearest the Earth passage, then the one on its other
-// side.
-std::optional<MissionPlan> Finish(double startJD, const std::string& kick1, const Capture& c,
-                                  long double dv2, const PausePoint& k3, const Home& home) {
+// Kick 4 on arrival: at the last pause before the nearest point of the Earth
+// passage, or at one a little after it, whichever the check accepts first.
+std::optional<Plan> Finish(double startJD, const std::string& kick1, const Capture& c,
+                           long double dv2, const PausePoint& k3, const Home& home) {
     std::vector<const PausePoint*> pauses;
-    for (const PausePoint& p : home.approach.pauses) pauses.push_back(&p);
-    std::sort(pauses.begin(), pauses.end(), [&](const PausePoint* a, const PausePoint* b) {
-        return std::fabs(a->state.day + 0.1 - home.approach.closestJD) <
-               std::fabs(b->state.day + 0.1 - home.approach.closestJD);
-    });
+    for (const PausePoint& p : home.approach.pauses)
+        if (p.state.day + 0.1 <= home.approach.closestJD + Kick4AfterPassDays) pauses.push_back(&p);
+    std::sort(pauses.begin(), pauses.end(),
+              [](const PausePoint* a, const PausePoint* b) { return a->state.day > b->state.day; });
     for (std::size_t i = 0; i < pauses.size() && i < 2; ++i) {
         const PausePoint& k4 = *pauses[i];
-        if (k4.state.day > LastDayJD()) break;
+        if (k4.state.day > LastDayJD()) continue;
+        const std::optional<long double> dv4 = HoldAtEarth(k4.state);
+        // The year at the Earth flown on from the way home first: the whole
+        // flight of the check only for a probe that the Earth holds.
+        if (!dv4 || !FlyHeld(k4, {dv2, home.dv3, *dv4}, EarthPassRadius, EarthHoldRadius, HoldDays))
+            continue;
         const MissionPlan plan = Assemble(startJD, kick1, c.pause->state.day, dv2, k3.state.day,
-                                          home.dv3, k4.state.day, StopAtEarth(k4.state));
-        if (CheckPlan(plan).ok) return plan;
+                                          home.dv3, k4.state.day, *dv4);
+        if (const PlanCheck check = CheckPlan(plan); check.ok) return Plan{plan, check};
     }
     return std::nullopt;
 }
 
 // Kick 2 as the capture says, the stay, and the way home from the best of
 // the estimated returns.
-std::optional<MissionPlan> Complete(double startJD, const std::string& kick1, const Capture& c) {
+std::optional<Plan> Complete(double startJD, const std::string& kick1, const Capture& c) {
     const long double dv2 = Flown(c.dv2);
     const double lastDay = std::min(c.pause->state.day + MaxStayDays, LastDayJD());
     const std::vector<PausePoint> stay = FlyStay(*c.pause, dv2, MarsStayRadius, lastDay);
@@ -145,14 +188,20 @@ std::optional<MissionPlan> Complete(double startJD, const std::string& kick1, co
     std::vector<PauseState> states;
     for (const PausePoint& p : stay) states.push_back(p.state);
     const PlanetTable table(stay.front().state.day, stay.back().state.day + MaxTransferDays + 60);
-    const std::vector<ReturnEstimate> returns =
+    // The slowest arrivals first: Kick 4, along the probe's direction of
+    // flight, can bind only a probe that meets the Earth slowly.
+    std::vector<ReturnEstimate> returns =
         ReturnEstimates(states, KickLimit, table, MaxTransferDays);
+    std::stable_sort(returns.begin(), returns.end(),
+                     [](const ReturnEstimate& a, const ReturnEstimate& b) {
+                         return a.arrival.relativeSpeed < b.arrival.relativeSpeed;
+                     });
     std::vector<double> triedDays;
     for (const ReturnEstimate& est : returns) {
-        if (triedDays.size() >= 4) break;
+        if (triedDays.size() >= 8) break;
         const PausePoint& k3 = stay[est.pause];
         const bool nearTried = std::any_of(triedDays.begin(), triedDays.end(), [&](double d) {
-            return std::fabs(d - k3.state.day) < 5;
+            return std::fabs(d - k3.state.day) < 2;
         });
         if (nearTried) continue;
         triedDays.push_back(k3.state.day);
@@ -164,18 +213,23 @@ std::optional<MissionPlan> Complete(double startJD, const std::string& kick1, co
 
 }  // namespace
 
-std::optional<MissionPlan> PlanMission(double startJD) {
+std::optional<Plan> PlanMission(double startJD) {
     const PlanetTable table(startJD, startJD + MaxTransferDays + 60);
     const std::vector<Kick1Estimate> estimates =
         Kick1Estimates(startJD, EscapeKickMin, Kick1Max, 2, table);
     // Kick 1 of one speed, to Mars, and the best two captures of its pauses.
-    std::optional<MissionPlan> plan;
+    std::optional<Plan> plan;
     const auto fly = [&](long double speed, double untilJD) {
         const std::string kick1 = SpeedText(std::clamp(speed, EscapeKickMin, Kick1Max));
         Approach approach = FlyToMars(startJD, kick1, untilJD, NearMars);
         std::vector<Capture> captures;
-        for (const PausePoint& p : approach.pauses)
+        for (const PausePoint& p : approach.pauses) {
+            // A kick after a passage through the planet comes too late.
+            const bool afterGrazing =
+                p.state.day + 0.1 > approach.closestJD && approach.closest < MarsPassRadius;
+            if (afterGrazing) continue;
             if (const auto c = BestCapture(p)) captures.push_back(*c);
+        }
         std::sort(captures.begin(), captures.end(),
                   [](const Capture& a, const Capture& b) { return a.score < b.score; });
         for (std::size_t i = 0; i < captures.size() && i < 2 && !plan; ++i)

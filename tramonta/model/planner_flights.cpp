@@ -1,5 +1,6 @@
 #include "tramonta/model/planner_flights.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tramonta/model/calendar.h"
@@ -36,6 +37,7 @@ class PassageWatch {
         approach_.closest = HUGE_VALL;
         approach_.signedClosest = HUGE_VALL;
         approach_.closestJD = 0;
+        approach_.closestSpeed = 0;
     }
     // After each pass; false once the passage is over.
     bool Pass() {
@@ -49,6 +51,7 @@ class PassageWatch {
                 approach_.closest = d;
                 approach_.signedClosest = Cross(r, v) >= 0 ? d : -d;
                 approach_.closestJD = static_cast<double>(SimJD);
+                approach_.closestSpeed = Norm(v);
             }
             const double day = PauseDay();
             if (d < near_ && PlannedKickDue(day))
@@ -65,12 +68,24 @@ class PassageWatch {
     Approach Result() { return std::move(approach_); }
 
   private:
-    // Falling sunward inside Mars's orbit by more than the closest distance
-    // so far, the probe cannot come closer before it has been round the Sun.
+    // The probe can no longer come nearer Mars than it has been, nor within
+    // `near` of it: falling sunward inside Mars's orbit by more than that,
+    // or on an orbit about the Sun whose far point stays inside Mars's orbit
+    // by more than that. Mars's pull on a probe so far off moves the far
+    // point by far less than FarPointMargin.
     bool Inside() const {
-        if (body_ != Mars || ProbeX * ProbeVX + ProbeY * ProbeVY >= 0) return false;
+        if (body_ != Mars) return false;
         constexpr long double MarsPerihelion = MarsSemiMajorAxis * (1 - 0.0935L);
-        return std::sqrt(ProbeX * ProbeX + ProbeY * ProbeY) < MarsPerihelion - approach_.closest;
+        constexpr long double FarPointMargin = 1e9L;
+        const long double r = std::sqrt(ProbeX * ProbeX + ProbeY * ProbeY);
+        if (ProbeX * ProbeVX + ProbeY * ProbeVY < 0 && r < MarsPerihelion - approach_.closest)
+            return true;
+        const long double energy = (ProbeVX * ProbeVX + ProbeVY * ProbeVY) / 2 - GMSun / r;
+        if (!(energy < 0)) return false;
+        const long double a = -GMSun / (2 * energy);
+        const long double h = ProbeX * ProbeVY - ProbeY * ProbeVX;
+        const long double farPoint = a * (1 + std::sqrt(std::max(0.0L, 1 - h * h / (GMSun * a))));
+        return farPoint + FarPointMargin < MarsPerihelion - std::max(approach_.closest, near_);
     }
 
     Body body_;
@@ -144,6 +159,24 @@ Approach FlyHome(const PausePoint& kick3, long double dv2, long double dv3, doub
         return event != FlightEvent::Pass || !kicked || watch.Pass();
     });
     return watch.Result();
+}
+
+bool FlyHeld(const PausePoint& kick4, const std::array<long double, 3>& kicks, long double nearest,
+             long double farthest, double days) {
+    RestoreSnapshot(kick4.before);
+    Kick4JD = kick4.state.day;
+    long double endJD = HUGE_VALL;
+    bool held = true;
+    FlyOn(kicks, [&](FlightEvent event, int) {
+        if (event == FlightEvent::KickPause) {
+            endJD = SimJD + days;
+            return true;
+        }
+        const long double d = ProbeDistance(Earth);
+        held = d >= nearest && (d <= farthest || endJD == HUGE_VALL);
+        return held && SimJD < endJD;
+    });
+    return held;
 }
 
 }  // namespace tramonta

@@ -4,6 +4,7 @@
 // Kick 2, and the way home after Kick 3. Each candidate goes on from a
 // snapshot of the common part, and each flight ends as soon as it has shown
 // what the search asks.
+#include <array>
 #include <vector>
 
 #include "tramonta/model/mission_snapshot.h"
@@ -24,6 +25,7 @@ struct Approach {
     long double closest;        // least distance, as the readouts measure it
     long double signedClosest;  // with the side, as Passage::signedMiss
     double closestJD;
+    long double closestSpeed;        // relative to the planet there, m/s
     std::vector<PausePoint> pauses;  // the pauses within `near` of the planet
 };
 
@@ -41,5 +43,11 @@ std::vector<PausePoint> FlyStay(const PausePoint& kick2, long double dv2, long d
 // until `untilJD`.
 Approach FlyHome(const PausePoint& kick3, long double dv2, long double dv3, double untilJD,
                  long double near);
+
+// Kick 4 at its pause, after Kicks 2 and 3 of `kicks`, then `days` more:
+// whether the probe stays between `nearest` and `farthest` from the Earth's
+// centre all that time. Ends at the first pass that shows it does not.
+bool FlyHeld(const PausePoint& kick4, const std::array<long double, 3>& kicks, long double nearest,
+             long double farthest, double days);
 
 }  // namespace tramonta

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "tramonta/model/calendar.h"
@@ -13,6 +15,9 @@ namespace tramonta {
 namespace {
 
 constexpr double TableDays = 560;  // the longest transfer estimated, and a margin
+// Days either side of a year within which a window whose best day lies in
+// the year is looked for first.
+constexpr double Margin = 90;
 
 // The least Kick 1 speed whose estimated transfer meets Mars so that Kick 2
 // may hold the probe (on its way in); infinite when there is none.
@@ -45,35 +50,58 @@ std::vector<double> WindowStartJDs(int year, bool heldOnTheWayIn) {
     struct Run {
         double from = 0, to = 0, best = 0;
         long double speed = HUGE_VALL;
-    } run, chosen;
-    double chosenDistance = HUGE_VAL;
-    const auto close = [&] {
-        if (!std::isfinite(run.speed)) return;
-        const double distance = run.best < yearFirst  ? yearFirst - run.best
-                                : run.best > yearLast ? run.best - yearLast
-                                                      : 0;
-        if (distance < chosenDistance || (distance == chosenDistance && run.speed < chosen.speed)) {
-            chosenDistance = distance;
-            chosen = run;
-        }
-        run = Run{};
     };
     constexpr double Step = 2;
-    for (double day = first; day <= last; day += Step) {
-        const long double speed = LeastKick1(day, 10, heldOnTheWayIn, table);
-        if (!std::isfinite(speed)) {
-            close();
-            continue;
+    std::map<double, long double> coarse;  // each day's least Kick 1, once
+    const auto speedOn = [&](double day) {
+        const auto [at, fresh] = coarse.try_emplace(day);
+        if (fresh) at->second = LeastKick1(day, 10, heldOnTheWayIn, table);
+        return at->second;
+    };
+    // The chosen run among the days from `from` to `to`, and its distance
+    // from the year.
+    const auto choose = [&](double from, double to) {
+        Run run, chosen;
+        double chosenDistance = HUGE_VAL;
+        const auto close = [&] {
+            if (!std::isfinite(run.speed)) return;
+            const double distance = run.best < yearFirst  ? yearFirst - run.best
+                                    : run.best > yearLast ? run.best - yearLast
+                                                          : 0;
+            if (distance < chosenDistance ||
+                (distance == chosenDistance && run.speed < chosen.speed)) {
+                chosenDistance = distance;
+                chosen = run;
+            }
+            run = Run{};
+        };
+        for (double day = from; day <= to; day += Step) {
+            const long double speed = speedOn(day);
+            if (!std::isfinite(speed)) {
+                close();
+                continue;
+            }
+            if (!std::isfinite(run.speed)) run.from = day;
+            run.to = day;
+            if (speed < run.speed) {
+                run.speed = speed;
+                run.best = day;
+            }
         }
-        if (!std::isfinite(run.speed)) run.from = day;
-        run.to = day;
-        if (speed < run.speed) {
-            run.speed = speed;
-            run.best = day;
-        }
-    }
-    close();
-    if (!std::isfinite(chosen.speed)) return {};
+        close();
+        return std::pair{chosen, chosenDistance};
+    };
+    // The year and a season either side first: a window whose best day lies
+    // in the year, with no window running over the edges of those days,
+    // beats every window beyond them. Only else the whole five years.
+    const double nearFrom =
+        first + Step * std::max(0.0, std::ceil((yearFirst - Margin - first) / Step));
+    double nearTo = nearFrom;
+    while (nearTo + Step <= std::min(last, yearLast + Margin)) nearTo += Step;
+    auto [chosen, distance] = choose(nearFrom, nearTo);
+    const bool openEdge = (nearFrom > first && std::isfinite(speedOn(nearFrom))) ||
+                          (nearTo + Step <= last && std::isfinite(speedOn(nearTo)));
+    if (distance != 0 || openEdge) std::tie(chosen, distance) = choose(first, last);
     // Then every day of the window, more finely.
     std::vector<std::pair<long double, double>> days;
     for (double day = std::max(first, chosen.from - Step); day <= std::min(last, chosen.to + Step);
@@ -87,7 +115,7 @@ std::vector<double> WindowStartJDs(int year, bool heldOnTheWayIn) {
     return result;
 }
 
-std::optional<MissionPlan> NearestWorkingPlan(double startJD, int maxDays) {
+std::optional<Plan> NearestWorkingPlan(double startJD, int maxDays) {
     const PlanetTable table(std::max(FirstJD(), startJD - maxDays),
                             std::min(LastJD(), startJD + maxDays) + TableDays);
     for (int k = 1; k <= maxDays; ++k)

@@ -103,8 +103,9 @@ std::vector<Passage> Passages(const Ellipse& arc, double epochJD, Planet planet,
         bool settled = false;
         for (int round = 0; round < 20 && !settled; ++round) {
             const double jd = epochJD + double(t / SecondsPerDay);
-            p = arc.Position(t) - table.Position(planet, jd);
-            v = arc.Velocity(t);
+            const Ellipse::Motion m = arc.At(t);
+            p = m.position - table.Position(planet, jd);
+            v = m.velocity;
             w = v - table.Velocity(planet, jd);
             const long double step = std::clamp(-Dot(p, w) / Dot(w, w), -MaxStep, MaxStep);
             t += step;
