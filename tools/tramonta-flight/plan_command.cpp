@@ -96,9 +96,13 @@ std::optional<Plan> PlanInWindow(int year) {
 
 // Whole kilometres with thousands separated by commas.
 std::string Km(long double metres) {
-    std::string digits = std::to_string(std::llround(metres / 1000));
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
-    return digits + " km";
+    const std::string digits = std::to_string(std::llround(metres / 1000));
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped + " km";
 }
 
 // What the plan promises, as its check flight measured it.
