@@ -9,7 +9,9 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON -DWERROR=ON >/dev/null
+# Warnings are errors in the build above; with the sanitizers g++ 12 warns
+# wrongly about the standard library (values "maybe uninitialized").
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON -DWERROR=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
 
 status=0
