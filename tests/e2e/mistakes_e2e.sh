@@ -94,9 +94,13 @@ zum_mars_written() {
 }
 for _ in $(seq 120); do zum_mars_written && break; sleep 0.5; done
 zum_mars_written || fail "the run does not pause at the Kick 2 date"
-type_into $((704 + 224 + 26)) $((144 + 28 + 12)) "abc"
+# kick2 VALUE: types the value into Kick 2's box and presses "Kick 2".
+kick2() {
+    type_into $((704 + 224 + 26)) $((144 + 28 + 12)) "$1"
+    click_at $((704 + 16 + 36)) $((144 + 28 + 12))
+}
 crop kick2_mark 800 176 19 25                    # where the check mark would show
-click_at $((704 + 16 + 36)) $((144 + 28 + 12))   # "Kick 2"
+kick2 abc
 wait_until "a Kick 2 of abc brings no message" message_shows
 close_message
 crop orbit 0 0 700 700
@@ -106,8 +110,7 @@ crop orbit_later 0 0 700 700
 same orbit orbit_later || fail "the run goes on after a refused Kick 2"
 same kick2_mark kick2_mark_after || fail "a refused Kick 2 shows its check mark"
 echo "ok: a refused Kick 2 keeps the run paused, without a check mark"
-type_into $((704 + 224 + 26)) $((144 + 28 + 12)) "2451"
-click_at $((704 + 16 + 36)) $((144 + 28 + 12))   # "Kick 2"
+kick2 2451
 sleep 1
 no_message || fail "a Kick 2 of 2451 is refused"
 crop orbit_on 0 0 700 700
