@@ -1,6 +1,6 @@
 // The mission planner: its missions flown as the window flies them, the
 // snapshots its search goes on from, and the speed texts it writes.
-#include "tramonta/model/planner.h"
+#include "tramonta/planner/planner.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,12 @@
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/example_missions.h"
 #include "tramonta/model/flight.h"
-#include "tramonta/model/mission_snapshot.h"
-#include "tramonta/model/plan_check.h"
-#include "tramonta/model/planner_flights.h"
+#include "tramonta/planner/mission_snapshot.h"
+#include "tramonta/planner/plan_check.h"
+#include "tramonta/planner/planner_flights.h"
+#include "tramonta/planner/start_search.h"
 #include "tramonta/model/probe_dynamics.h"
-#include "tramonta/model/transfer_estimate.h"
+#include "tramonta/planner/transfer_estimate.h"
 
 using namespace tramonta;
 

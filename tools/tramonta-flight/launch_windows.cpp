@@ -16,8 +16,8 @@
 #include "tools/tramonta-flight/worker_pool.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/mission_run.h"
-#include "tramonta/model/plan_check.h"
-#include "tramonta/model/planner_flights.h"
+#include "tramonta/planner/plan_check.h"
+#include "tramonta/planner/planner_flights.h"
 
 namespace flight {
 

@@ -12,7 +12,7 @@
 #include "tools/tramonta-flight/output_file.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/mission_file.h"
-#include "tramonta/model/planner.h"
+#include "tramonta/planner/start_search.h"
 
 namespace flight {
 

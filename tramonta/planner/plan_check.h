@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tramonta/model/mission_plan.h"
-#include "tramonta/model/plan_limits.h"
+#include "tramonta/planner/plan_limits.h"
 
 namespace tramonta {
 

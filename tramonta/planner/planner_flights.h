@@ -7,8 +7,8 @@
 #include <array>
 #include <vector>
 
-#include "tramonta/model/mission_snapshot.h"
-#include "tramonta/model/transfer_estimate.h"
+#include "tramonta/planner/mission_snapshot.h"
+#include "tramonta/planner/transfer_estimate.h"
 
 namespace tramonta {
 

@@ -1,23 +1,12 @@
 #pragma once
-// The mission planner: a complete four-kick mission for a start date, found
-// by flying candidates through the model and judged by CheckPlan.
+// The search for start dates: the launch windows of a year from the transfer
+// estimates, and the nearest start date the planner finds a mission for.
 #include <optional>
 #include <vector>
 
-#include "tramonta/model/mission_plan.h"
-#include "tramonta/model/plan_check.h"
+#include "tramonta/planner/planner.h"
 
 namespace tramonta {
-
-// A planned mission with the figures of the whole flight that confirmed it.
-struct Plan {
-    MissionPlan mission;
-    PlanCheck check;
-};
-
-// A mission that starts at midnight `startJD` and meets CheckPlan; nothing
-// when the search finds none within the limits.
-std::optional<Plan> PlanMission(double startJD);
 
 // The start dates of the launch window in or nearest to `year`, the least
 // Kick 1 speed first, from the transfer estimates. A window is a run of days

@@ -7,7 +7,7 @@
 // decides.
 #include <vector>
 
-#include "tramonta/model/conic.h"
+#include "tramonta/planner/conic.h"
 #include "tramonta/model/mission_state.h"
 
 namespace tramonta {

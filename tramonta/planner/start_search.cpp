@@ -6,9 +6,9 @@
 
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/mission_run.h"
-#include "tramonta/model/plan_limits.h"
-#include "tramonta/model/planner.h"
-#include "tramonta/model/transfer_estimate.h"
+#include "tramonta/planner/plan_limits.h"
+#include "tramonta/planner/start_search.h"
+#include "tramonta/planner/transfer_estimate.h"
 
 namespace tramonta {
 

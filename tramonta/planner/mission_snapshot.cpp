@@ -1,4 +1,4 @@
-#include "tramonta/model/mission_snapshot.h"
+#include "tramonta/planner/mission_snapshot.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tramonta/model/conic.h"
+#include "tramonta/planner/conic.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tramonta/model/planner_flights.h"
+#include "tramonta/planner/planner_flights.h"
 
 #include <algorithm>
 #include <cmath>

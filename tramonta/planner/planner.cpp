@@ -1,4 +1,4 @@
-#include "tramonta/model/planner.h"
+#include "tramonta/planner/planner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include "platform/format.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/mission_run.h"
-#include "tramonta/model/plan_check.h"
-#include "tramonta/model/planner_flights.h"
+#include "tramonta/planner/plan_check.h"
+#include "tramonta/planner/planner_flights.h"
 #include "tramonta/model/probe_dynamics.h"
 
 namespace tramonta {

@@ -1,11 +1,11 @@
-#include "tramonta/model/transfer_estimate.h"
+#include "tramonta/planner/transfer_estimate.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "tramonta/model/ephemerides.h"
 #include "tramonta/model/mission_run.h"
-#include "tramonta/model/plan_limits.h"
+#include "tramonta/planner/plan_limits.h"
 
 namespace tramonta {
 

@@ -1,4 +1,4 @@
-#include "tramonta/model/plan_check.h"
+#include "tramonta/planner/plan_check.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "tramonta/model/plane_vector.h"
+#include "tramonta/planner/plane_vector.h"
 
 namespace tramonta {
 
