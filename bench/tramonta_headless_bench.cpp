@@ -18,23 +18,24 @@ int main() {
     long long passes = 0;
     double startJD = 0;
     const Stopwatch flight;
-    FlyPlan(ExampleMissions[0].plan, [&](FlightEvent event, int kick) {
-        if (event == FlightEvent::Departure) startJD = StartJD;
+    MissionState flown;
+    FlyPlan(flown, ExampleMissions[0].plan, [&](FlightEvent event, int kick) {
+        if (event == FlightEvent::Departure) startJD = flown.StartJD;
         if (event == FlightEvent::Pass) ++passes;
         return !(event == FlightEvent::KickPause && kick == 4);
     });
     const double headless = flight.WallSeconds(), headlessCpu = flight.CpuSeconds();
 
     // The floor: the same passes of planets and sub-steps, nothing else.
-    ResetMissionState();
-    SetStartBodies();
-    ProbeX = 1.2L * AU;
-    ProbeVY = 27000;
+    MissionState m;
+    SetStartBodies(m);
+    m.ProbeX = 1.2L * AU;
+    m.ProbeVY = 27000;
     const Stopwatch floorClock;
     double jd = startJD;
     for (long long i = 0; i < passes; ++i) {
-        ComputePlanets(jd);
-        IntegrateProbeFrame();
+        ComputePlanets(m, jd);
+        IntegrateProbeFrame(m);
         jd += static_cast<double>(FrameDays);
     }
     const double floor = floorClock.WallSeconds(), floorCpu = floorClock.CpuSeconds();
@@ -46,6 +47,6 @@ int main() {
     std::printf("headless_ns_per_substep %.1f\n", headless * 1e9 / subSteps);
     std::printf("floor_seconds %.3f\n", floor);
     std::printf("floor_cpu_seconds %.3f\n", floorCpu);
-    std::printf("probe_check %.3Lf\n", ProbeX / AU);  // keeps the floor's work observable
+    std::printf("probe_check %.3Lf\n", m.ProbeX / AU);  // keeps the floor's work observable
     return 0;
 }

@@ -18,7 +18,6 @@ using namespace tramonta;
 
 int main(int argc, char** argv) {
     plat::InitApplication(argc, argv);
-    ResetMissionState();
     ResetViewState();
     TForm1 form;
     form.ShowMaximized();
@@ -32,14 +31,14 @@ int main(int argc, char** argv) {
     const Stopwatch clock;
     QTimer harness;
     QObject::connect(&harness, &QTimer::timeout, [&] {
-        if (!(Paused == 1 && AutoKicks == 1)) return;
+        if (!(form.Mission.Paused == 1 && form.Mission.AutoKicks == 1)) return;
         ++pauses;
         if (pauses == 1) form.Button5->Click();
         if (pauses == 2) form.Button8->Click();
         if (pauses < 3) return;
         seconds = clock.WallSeconds();
         cpuSeconds = clock.CpuSeconds();
-        frames = FrameCount;
+        frames = form.Mission.FrameCount;
         harness.stop();
         form.ResetMission();
     });

@@ -1,11 +1,9 @@
 #include "platform/application.h"
-#include "tramonta/model/mission_state.h"
 #include "tramonta/view/main_window.h"
 #include "tramonta/view/view_state.h"
 
 int main(int argc, char** argv) {
     plat::InitApplication(argc, argv);
-    tramonta::ResetMissionState();
     tramonta::ResetViewState();
     tramonta::TForm1 form;
     form.ShowMaximized();

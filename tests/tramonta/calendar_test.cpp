@@ -83,35 +83,19 @@ TEST(Calendar, DateToJDAndBackOverTheExactSpan) {
     EXPECT_EQ(expected, DateToJD(1, 3, 2100));
 }
 
-TEST(Calendar, DateTextPartsAndDateBox) {
-    ResetMissionState();
-    std::vector<std::string> shown;
-    SetDateBox([&](const std::string& t) { shown.push_back(t); });
+TEST(Calendar, DateTextOfAnyTimeOfTheDay) {
     const double midnight = DateToJD(30, 8, 1975);
-    for (double jd : {midnight, midnight + 0.4, midnight + 0.999}) {
-        JDToDateText(jd);
-        EXPECT_EQ(DayText, "30.");
-        EXPECT_EQ(MonthText, "08.");
-        EXPECT_EQ(YearText, "1975");
-    }
-    ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown.back(), "30.08.1975");
-    JDToDateText(midnight + 1);
-    EXPECT_EQ(shown.back(), "31.08.1975");
-    SetDateBox(nullptr);
+    for (double jd : {midnight, midnight + 0.4, midnight + 0.999})
+        EXPECT_EQ(JDToDateText(jd), "30.08.1975");
+    EXPECT_EQ(JDToDateText(midnight + 1), "31.08.1975");
+    EXPECT_EQ(JDToDateText(DateToJD(1, 3, 2100) - 0.5), "28.02.2100");
 }
 
-TEST(Calendar, HeadlessDateBoxRaisesChangeOnlyOnNewText) {
-    ResetMissionState();
-    SetDateBox(nullptr);
-    const double jd = DateToJD(7, 9, 1975);
-    JDToDateText(jd);
-    EXPECT_EQ(ReadoutDue, 1);
-    ReadoutDue = 0;
-    JDToDateText(jd + 0.5);  // same day: the text does not change
-    EXPECT_EQ(ReadoutDue, 0);
-    JDToDateText(jd + 1);
-    EXPECT_EQ(ReadoutDue, 1);
+TEST(Calendar, PickerDatesRoundTrip) {
+    const plat::Date date{1976, 2, 29};
+    EXPECT_EQ(DateToJD(date), DateToJD(29, 2, 1976));
+    EXPECT_EQ(JDToPickerDate(DateToJD(date) + 0.7), date);
+    EXPECT_EQ(DateToJD(CalendarDay{1, 3, 1976}), DateToJD(date) + 1);
 }
 
 TEST(Calendar, StartDateText) {

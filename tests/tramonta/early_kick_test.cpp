@@ -27,9 +27,9 @@ TEST_F(EarlyKick, BeforeTheFirstKick1NothingChanges) {
                 plat::DateToStr(form->DatetimePicker3->GetDate()) +
                 plat::DateToStr(form->DateTimePicker4->GetDate()),
             form->Label17->Visible() || form->Label18->Visible() || form->Label19->Visible(),
-            ProbeVX,
-            ProbeVY,
-            BodyGM[Earth]};
+            form->Mission.ProbeVX,
+            form->Mission.ProbeVY,
+            form->Mission.BodyGM[Earth]};
     };
     const Shown before = shown();
     for (plat::Button* kick : {form->Button5, form->Button8, form->Button9}) {

@@ -30,9 +30,9 @@ TEST_F(Ephemerides, MarsOppositionsAgreeWithTheSky) {
                                   {3, 3, 2012},   {8, 4, 2014},  {22, 5, 2016},  {27, 7, 2018},
                                   {13, 10, 2020}, {8, 12, 2022}, {16, 1, 2025}};
     for (const auto& o : oppositions) {
-        ComputePlanets(DateToJD(o[0], o[1], o[2]));
-        const long double earth = std::atan2(BodyY[Earth], BodyX[Earth]);
-        const long double mars = std::atan2(BodyY[Mars], BodyX[Mars]);
+        ComputePlanets(m, DateToJD(o[0], o[1], o[2]));
+        const long double earth = std::atan2(m.BodyY[Earth], m.BodyX[Earth]);
+        const long double mars = std::atan2(m.BodyY[Mars], m.BodyX[Mars]);
         EXPECT_LT(AngleBetween(earth, mars) * 180 / kPi, 0.5L)
             << o[0] << "." << o[1] << "." << o[2];
     }
@@ -41,54 +41,45 @@ TEST_F(Ephemerides, MarsOppositionsAgreeWithTheSky) {
 // Only the y coordinate carries the inclination; radius and angle are the
 // values in the orbit's own plane.
 TEST_F(Ephemerides, PositionsFromRadiusAngleAndInclination) {
-    ComputePlanets(DateToJD(7, 9, 1975));
+    ComputePlanets(m, DateToJD(7, 9, 1975));
     for (int planet : {EarthPlanet, MarsPlanet}) {
         const int body = planet == EarthPlanet ? Earth : Mars;
-        EXPECT_NEAR(BodyX[body], std::cos(PlanetAngle[planet]) * PlanetRadius[planet], 1e-5L);
+        EXPECT_NEAR(m.BodyX[body], std::cos(m.PlanetAngle[planet]) * m.PlanetRadius[planet], 1e-5L);
     }
-    const long double marsInPlane = PlanetRadius[MarsPlanet] * std::sin(PlanetAngle[MarsPlanet]);
-    const long double shortening = BodyY[Mars] / marsInPlane;
+    const long double marsInPlane =
+        m.PlanetRadius[MarsPlanet] * std::sin(m.PlanetAngle[MarsPlanet]);
+    const long double shortening = m.BodyY[Mars] / marsInPlane;
     EXPECT_NEAR(shortening, std::cos(1.8541L * kPi / 180), 1e-5L);
     // Visible in the fourth significant digit.
-    EXPECT_GT(std::fabs(BodyY[Mars] - marsInPlane), 1e-4L * std::fabs(marsInPlane));
+    EXPECT_GT(std::fabs(m.BodyY[Mars] - marsInPlane), 1e-4L * std::fabs(marsInPlane));
 }
 
 TEST_F(Ephemerides, OrbitsAngleGrowthAndSpeed) {
-    ComputePlanets(DateToJD(1, 1, 2000));
+    ComputePlanets(m, DateToJD(1, 1, 2000));
     // Earth about 1 AU from the Sun, Mars between perihelion and aphelion.
-    EXPECT_NEAR(PlanetRadius[EarthPlanet] / AU, 1.0L, 0.02L);
-    EXPECT_GT(PlanetRadius[MarsPlanet] / AU, 1.38L);
-    EXPECT_LT(PlanetRadius[MarsPlanet] / AU, 1.67L);
+    EXPECT_NEAR(m.PlanetRadius[EarthPlanet] / AU, 1.0L, 0.02L);
+    EXPECT_GT(m.PlanetRadius[MarsPlanet] / AU, 1.38L);
+    EXPECT_LT(m.PlanetRadius[MarsPlanet] / AU, 1.67L);
     // The angle is not reduced: ninety-nine turns per century since 1900.
-    EXPECT_GT(PlanetAngle[EarthPlanet], 2 * kPi * 99);
+    EXPECT_GT(m.PlanetAngle[EarthPlanet], 2 * kPi * 99);
     // Vis-viva speed of the Earth, about 29.8 km/s.
-    EXPECT_NEAR(PlanetSpeed, 29800.0L, 600.0L);
-    const long double angleNow = PlanetAngle[EarthPlanet];
-    ComputePlanets(DateToJD(1, 1, 2000) + 365.25);
-    EXPECT_NEAR(PlanetAngle[EarthPlanet] - angleNow, 2 * kPi, 0.01L);
-}
-
-TEST_F(Ephemerides, EveryUpdateShowsItsDate) {
-    const double jd = DateToJD(28, 6, 1976);
-    ComputePlanets(jd);
-    EXPECT_EQ(DayText + MonthText + YearText, "28.06.1976");
-    EXPECT_EQ(ReadoutDue, 1);
-    ReadoutDue = 0;
-    ComputePlanets(jd + 0.00125);  // same day: no change event
-    EXPECT_EQ(ReadoutDue, 0);
+    EXPECT_NEAR(m.PlanetSpeed, 29800.0L, 600.0L);
+    const long double angleNow = m.PlanetAngle[EarthPlanet];
+    ComputePlanets(m, DateToJD(1, 1, 2000) + 365.25);
+    EXPECT_NEAR(m.PlanetAngle[EarthPlanet] - angleNow, 2 * kPi, 0.01L);
 }
 
 // Earth's direction of motion is a unit vector, nearly perpendicular to the
 // Sun-Earth line and counter-clockwise.
 TEST_F(Ephemerides, EarthDirectionAlongTheOrbit) {
     for (double jd : {DateToJD(7, 9, 1975), DateToJD(9, 6, 2003), DateToJD(1, 4, 2033)}) {
-        ComputePlanets(jd);
-        ComputeEarthDirection(jd);
-        EXPECT_NEAR(std::hypot(EarthDirX, EarthDirY), 1.0L, 1e-15L);
-        const long double rx = BodyX[Earth] / PlanetRadius[EarthPlanet];
-        const long double ry = BodyY[Earth] / PlanetRadius[EarthPlanet];
-        EXPECT_LT(std::fabs(rx * EarthDirX + ry * EarthDirY), 0.02L);
-        EXPECT_GT(rx * EarthDirY - ry * EarthDirX, 0.99L);
+        ComputePlanets(m, jd);
+        ComputeEarthDirection(m, jd);
+        EXPECT_NEAR(std::hypot(m.EarthDirX, m.EarthDirY), 1.0L, 1e-15L);
+        const long double rx = m.BodyX[Earth] / m.PlanetRadius[EarthPlanet];
+        const long double ry = m.BodyY[Earth] / m.PlanetRadius[EarthPlanet];
+        EXPECT_LT(std::fabs(rx * m.EarthDirX + ry * m.EarthDirY), 0.02L);
+        EXPECT_GT(rx * m.EarthDirY - ry * m.EarthDirX, 0.99L);
     }
 }
 

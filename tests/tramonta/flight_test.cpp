@@ -23,19 +23,19 @@ using Flight = ModelTest;
 
 // With no gravity a frame is 27 sub-steps of 4 s: exactly 108 s of motion.
 TEST_F(Flight, FrameIsTwentySevenFourSecondSteps) {
-    BodyGM[Sun] = BodyGM[Mars] = 0;
-    ProbeX = 1e11L;
-    ProbeVX = 1;
-    ProbeVY = -3;
-    IntegrateProbeFrame();
-    EXPECT_EQ(ProbeX, 1e11L + 108);
-    EXPECT_EQ(ProbeY, -324);
+    m.BodyGM[Sun] = m.BodyGM[Mars] = 0;
+    m.ProbeX = 1e11L;
+    m.ProbeVX = 1;
+    m.ProbeVY = -3;
+    IntegrateProbeFrame(m);
+    EXPECT_EQ(m.ProbeX, 1e11L + 108);
+    EXPECT_EQ(m.ProbeY, -324);
 }
 
 // Velocity first, then the position with the new velocity.
 TEST_F(Flight, SemiImplicitEulerTowardsTheSun) {
-    BodyGM[Mars] = 0;
-    ProbeX = AU;
+    m.BodyGM[Mars] = 0;
+    m.ProbeX = AU;
     const long double a = GMSun / (AU * AU);
     long double vx = 0, x = AU;
     for (int i = 0; i < 27; ++i) {
@@ -43,74 +43,82 @@ TEST_F(Flight, SemiImplicitEulerTowardsTheSun) {
         vx = -(a * AU * AU / (d * d)) * 4 + vx;
         x = vx * 4 + x;
     }
-    IntegrateProbeFrame();
-    EXPECT_NEAR(ProbeVX, vx, 1e-12L);
-    EXPECT_NEAR(ProbeX, x, 1e-3L);  // the explicit form would be metres away
-    EXPECT_LT(ProbeVX, 0);
+    IntegrateProbeFrame(m);
+    EXPECT_NEAR(m.ProbeVX, vx, 1e-12L);
+    EXPECT_NEAR(m.ProbeX, x, 1e-3L);  // the explicit form would be metres away
+    EXPECT_LT(m.ProbeVX, 0);
 }
 
 // The Earth attracts nothing while its parameter is 0.
 TEST_F(Flight, EarthWithoutGravityDoesNotDeflect) {
-    const auto frameNear = [](long double earthX) {
-        ResetMissionState();
-        BodyGM[Sun] = GMSun;
-        BodyX[Earth] = earthX;
-        BodyY[Earth] = 1e3L;
-        ProbeX = AU;
-        ProbeVY = 30000;
-        IntegrateProbeFrame();
-        return std::pair{ProbeX, ProbeVY};
+    const auto frameNear = [this](long double earthX) {
+        m = MissionState{};
+        m.BodyGM[Sun] = GMSun;
+        m.BodyX[Earth] = earthX;
+        m.BodyY[Earth] = 1e3L;
+        m.ProbeX = AU;
+        m.ProbeVY = 30000;
+        IntegrateProbeFrame(m);
+        return std::pair{m.ProbeX, m.ProbeVY};
     };
     EXPECT_EQ(frameNear(AU + 1e5L), frameNear(-AU));
-    BodyGM[Earth] = GMEarth;
-    const auto gravityOn = [] {
-        ResetMissionState();
-        BodyGM[Sun] = GMSun;
-        BodyGM[Earth] = GMEarth;
-        BodyX[Earth] = AU + 1e5L;
-        ProbeX = AU;
-        ProbeVY = 30000;
-        IntegrateProbeFrame();
-        return ProbeX;
+    m.BodyGM[Earth] = GMEarth;
+    const auto gravityOn = [this] {
+        m = MissionState{};
+        m.BodyGM[Sun] = GMSun;
+        m.BodyGM[Earth] = GMEarth;
+        m.BodyX[Earth] = AU + 1e5L;
+        m.ProbeX = AU;
+        m.ProbeVY = 30000;
+        IntegrateProbeFrame(m);
+        return m.ProbeX;
     };
     EXPECT_NE(gravityOn(), frameNear(-AU).first);
 }
 
 TEST_F(Flight, KicksAlongTheVelocity) {
-    ProbeVX = 3000;
-    ProbeVY = 4000;
-    ApplyKick(500);
-    EXPECT_NEAR(ProbeVX, 3300, 1e-12L);
-    EXPECT_NEAR(ProbeVY, 4400, 1e-12L);
-    ApplyKick(-5500);  // a negative increment brakes
-    EXPECT_NEAR(ProbeVX, 0, 1e-12L);
+    m.ProbeVX = 3000;
+    m.ProbeVY = 4000;
+    ApplyKick(m, 500);
+    EXPECT_NEAR(m.ProbeVX, 3300, 1e-12L);
+    EXPECT_NEAR(m.ProbeVY, 4400, 1e-12L);
+    ApplyKick(m, -5500);  // a negative increment brakes
+    EXPECT_NEAR(m.ProbeVX, 0, 1e-12L);
     // A probe at rest has no direction: the kick leaves it at rest.
-    ProbeVX = ProbeVY = 0;
-    ApplyKick(2000);
-    EXPECT_EQ(ProbeVX, 0);
-    EXPECT_EQ(ProbeVY, 0);
+    m.ProbeVX = m.ProbeVY = 0;
+    ApplyKick(m, 2000);
+    EXPECT_EQ(m.ProbeVX, 0);
+    EXPECT_EQ(m.ProbeVY, 0);
 }
 
+// Kick 1 departs from at least the escape increment on; below it (or with
+// no number) nothing is placed.
 TEST_F(Flight, EscapeIncrement) {
-    EXPECT_TRUE(EscapesEarth(3153.1L));
-    EXPECT_TRUE(EscapesEarth(3720));
-    EXPECT_FALSE(EscapesEarth(3153.0999L));
-    EXPECT_FALSE(EscapesEarth(2461));
-    EXPECT_FALSE(EscapesEarth(std::nanl("")));
+    m.SimJD = DateToJD(7, 9, 1975);
+    ComputePlanets(m, static_cast<double>(m.SimJD));
+    for (long double kick1 : {3153.1L, 3720.0L}) {
+        EXPECT_TRUE(Depart(m, kick1)) << static_cast<double>(kick1);
+        EXPECT_NE(m.ProbeX, 0);
+    }
+    for (long double kick1 : {3153.0999L, 2461.0L, std::nanl("")}) {
+        m.ProbeX = 0;
+        EXPECT_FALSE(Depart(m, kick1)) << static_cast<double>(kick1);
+        EXPECT_EQ(m.ProbeX, 0);
+    }
 }
 
 // The probe leaves 6871 km outside Earth's orbit point along Earth's motion.
 TEST_F(Flight, Departure) {
-    SimJD = DateToJD(7, 9, 1975);
-    ComputePlanets(static_cast<double>(SimJD));
-    DeltaV1 = 3720;
-    Depart();
-    const long double r = std::hypot(ProbeX, ProbeY);
-    EXPECT_NEAR(r - PlanetRadius[EarthPlanet], 6871000, 1);
+    m.SimJD = DateToJD(7, 9, 1975);
+    ComputePlanets(m, static_cast<double>(m.SimJD));
+    ASSERT_TRUE(Depart(m, 3720));
+    EXPECT_EQ(m.DeltaV1, 3720);
+    const long double r = std::hypot(m.ProbeX, m.ProbeY);
+    EXPECT_NEAR(r - m.PlanetRadius[EarthPlanet], 6871000, 1);
     const long double excess =
         std::sqrt(std::pow(3720 + 7612.199532L, 2) - 2 * 7612.199532L * 7612.199532L);
-    EXPECT_NEAR(ProbeSpeed(), excess + PlanetSpeed, 1e-9L);
-    EXPECT_NEAR(ProbeVX / ProbeSpeed(), EarthDirX, 1e-15L);
+    EXPECT_NEAR(ProbeSpeed(m), excess + m.PlanetSpeed, 1e-9L);
+    EXPECT_NEAR(m.ProbeVX / ProbeSpeed(m), m.EarthDirX, 1e-15L);
 }
 
 // Start 30.08.1975 with Kick 2 planned for 28.06.1976: the run pauses 80
@@ -122,9 +130,9 @@ TEST_F(Flight, PausesEightyPassesIntoThePlannedDay) {
     const double planned = DateToJD(28, 6, 1976);
     int kick = 0;
     long long passesIntoDay = -1;
-    FlyPlan(plan, [&](FlightEvent event, int k) {
+    FlyPlan(m, plan, [&](FlightEvent event, int k) {
         // A pass belongs to the day it starts in (the clock carries rounding).
-        const bool inDay = SimJD - FrameDays / 2 > planned;
+        const bool inDay = m.SimJD - FrameDays / 2 > planned;
         if (event == FlightEvent::Pass && inDay && passesIntoDay < 0) passesIntoDay = 0;
         if (event == FlightEvent::Pass && passesIntoDay >= 0) ++passesIntoDay;
         if (event != FlightEvent::KickPause) return true;
@@ -133,8 +141,8 @@ TEST_F(Flight, PausesEightyPassesIntoThePlannedDay) {
     });
     EXPECT_EQ(kick, 2);
     EXPECT_EQ(passesIntoDay, 80);
-    EXPECT_NEAR(SimJD, planned + 0.1L, 1e-6L);
-    EXPECT_EQ(DaysToMars, 303);
+    EXPECT_NEAR(m.SimJD, planned + 0.1L, 1e-6L);
+    EXPECT_EQ(m.DaysToMars, 303);
 }
 
 // Two planned dates on one day pause once, both tests firing in that pass.
@@ -142,22 +150,22 @@ TEST_F(Flight, TwoPlannedDatesOnOneDay) {
     MissionPlan plan = ExampleMissions[0].plan;
     plan.kick3Date = plan.kick2Date;
     std::vector<std::pair<int, long double>> pauses;
-    FlyPlan(plan, [&](FlightEvent event, int k) {
-        if (event == FlightEvent::KickPause) pauses.emplace_back(k, SimJD);
+    FlyPlan(m, plan, [&](FlightEvent event, int k) {
+        if (event == FlightEvent::KickPause) pauses.emplace_back(k, m.SimJD);
         return pauses.size() < 2;
     });
     ASSERT_EQ(pauses.size(), 2u);
     EXPECT_EQ(pauses[0].first, 2);
     EXPECT_EQ(pauses[1].first, 3);
     EXPECT_EQ(pauses[0].second, pauses[1].second);
-    EXPECT_EQ(DaysAtMars, 0);
+    EXPECT_EQ(m.DaysAtMars, 0);
 }
 
 TEST_F(Flight, PlannedDatesBehindTheClockNeverPause) {
-    SimJD = DateToJD(1, 1, 2000) + 0.1L;
-    EXPECT_TRUE(PlannedKickDue(DateToJD(1, 1, 2000)));
-    EXPECT_FALSE(PlannedKickDue(DateToJD(31, 12, 1999)));
-    EXPECT_FALSE(PlannedKickDue(DateToJD(2, 1, 2000)));
+    m.SimJD = DateToJD(1, 1, 2000) + 0.1L;
+    EXPECT_TRUE(PlannedKickDue(m, DateToJD(1, 1, 2000)));
+    EXPECT_FALSE(PlannedKickDue(m, DateToJD(31, 12, 1999)));
+    EXPECT_FALSE(PlannedKickDue(m, DateToJD(2, 1, 2000)));
 }
 
 TEST_F(Flight, BadPlanTextsAndTooSmallKick) {
@@ -165,7 +173,7 @@ TEST_F(Flight, BadPlanTextsAndTooSmallKick) {
     plan.kick3Speed = "-2311x";
     const auto message = [&] {
         try {
-            FlyPlan(plan, [](FlightEvent, int) { return false; });
+            FlyPlan(m, plan, [](FlightEvent, int) { return false; });
         } catch (const plat::Error& e) {
             return std::string(e.what());
         }
@@ -178,11 +186,11 @@ TEST_F(Flight, BadPlanTextsAndTooSmallKick) {
 }
 
 TEST_F(Flight, RunEndsAtTheEndOfTheCalendarSpan) {
-    SimJD = RunEndJD - FrameDays;
-    EXPECT_FALSE(RunOver());
-    AdvanceClock();
-    EXPECT_TRUE(RunOver());
-    EXPECT_EQ(FrameCount, 1);
+    m.SimJD = RunEndJD - FrameDays;
+    EXPECT_FALSE(RunOver(m));
+    AdvanceClock(m);
+    EXPECT_TRUE(RunOver(m));
+    EXPECT_EQ(m.FrameCount, 1);
 }
 
 // Every example mission reaches Mars and comes back: between the Kick 2 and
@@ -194,16 +202,16 @@ TEST_P(ExampleMissionFlight, ReachesMarsAndReturns) {
     int phase = 1;
     long double farthestAtMars = 0, closestToEarth = HUGE_VALL;
     double stopAt = 0;
-    FlyPlan(ExampleMissions[GetParam() - 1].plan, [&](FlightEvent event, int kick) {
+    FlyPlan(m, ExampleMissions[GetParam() - 1].plan, [&](FlightEvent event, int kick) {
         if (event == FlightEvent::KickPause) {
             phase = kick;
-            if (kick == 4) stopAt = static_cast<double>(SimJD) + 30;
+            if (kick == 4) stopAt = static_cast<double>(m.SimJD) + 30;
             return true;
         }
         if (event != FlightEvent::Pass) return true;
-        if (phase == 2) farthestAtMars = std::fmax(farthestAtMars, ProbeDistance(Mars));
-        if (phase >= 3) closestToEarth = std::fmin(closestToEarth, ProbeDistance(Earth));
-        return !(phase == 4 && SimJD >= stopAt);
+        if (phase == 2) farthestAtMars = std::fmax(farthestAtMars, ProbeDistance(m, Mars));
+        if (phase >= 3) closestToEarth = std::fmin(closestToEarth, ProbeDistance(m, Earth));
+        return !(phase == 4 && m.SimJD >= stopAt);
     });
     EXPECT_EQ(phase, 4);
     EXPECT_GT(farthestAtMars, 0);

@@ -47,13 +47,13 @@ TEST_F(Keyboard, ThePageKeepsTheKeyboard) {
     EXPECT_EQ(Focus(), form->Button16->Widget());
     Press(Qt::Key_Return);
     EXPECT_FALSE(form->Panel7->Visible());
-    EXPECT_FALSE(FlightStarted());
+    EXPECT_FALSE(FlightStarted(form->Mission));
     EXPECT_FALSE(form->Label16->Visible());
     form->Button12->Click();  // "Info" again: the page takes the focus
     EXPECT_EQ(Focus(), form->Button16->Widget());
     Press(Qt::Key_Space);
     EXPECT_FALSE(form->Panel7->Visible());
-    EXPECT_FALSE(FlightStarted());
+    EXPECT_FALSE(FlightStarted(form->Mission));
 }
 
 // Closing the information page leaves no control with the focus: the first
@@ -78,32 +78,32 @@ TEST_F(Keyboard, SpaceAndReturnAtAPauseContinueTheRunAndKeepTheTrail) {
     QObject::connect(&user, &QTimer::timeout, [&] {
         switch (stage) {
             case 0:
-                if (FrameCount < 2000) return;
+                if (form->Mission.FrameCount < 2000) return;
                 QTest::mouseClick(form->Button3->Widget(), Qt::LeftButton);
-                EXPECT_EQ(Paused, 1);
+                EXPECT_EQ(form->Mission.Paused, 1);
                 EXPECT_EQ(Focus(), form->Button4->Widget());
                 trail = TrailPixels();
                 Press(Qt::Key_Space);  // Weiter
-                EXPECT_EQ(Paused, 0);
+                EXPECT_EQ(form->Mission.Paused, 0);
                 EXPECT_EQ(Focus(), form->Button3->Widget());
                 Press(Qt::Key_Return);  // Pause
-                EXPECT_EQ(Paused, 1);
+                EXPECT_EQ(form->Mission.Paused, 1);
                 Press(Qt::Key_Return);  // Weiter
-                EXPECT_EQ(Paused, 0);
+                EXPECT_EQ(form->Mission.Paused, 0);
                 EXPECT_GE(TrailPixels(), trail);
                 ++stage;
                 return;
             case 1:  // the automatic pause at the planned Kick 2 date
-                if (!(Paused == 1 && AutoKicks == 1)) return;
+                if (!(form->Mission.Paused == 1 && form->Mission.AutoKicks == 1)) return;
                 EXPECT_EQ(Focus(), form->Button4->Widget());
                 trail = TrailPixels();
                 Press(Qt::Key_Space);
-                EXPECT_EQ(Paused, 0);
+                EXPECT_EQ(form->Mission.Paused, 0);
                 EXPECT_GE(TrailPixels(), trail);
                 ++stage;
                 return;
             default:
-                if (Paused == 0 && FrameCount % 1000 != 0) return;
+                if (form->Mission.Paused == 0 && form->Mission.FrameCount % 1000 != 0) return;
                 EXPECT_GE(TrailPixels(), trail);
                 form->ResetMission();
                 user.stop();

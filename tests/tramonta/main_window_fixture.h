@@ -1,6 +1,6 @@
 #pragma once
-// The real main window on the offscreen platform, built fresh for each test
-// with the mission state at its program-start values.
+// The real main window on the offscreen platform, built fresh for each test,
+// its mission state at its program-start values.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,7 +13,6 @@
 
 #include "platform/error.h"
 #include "platform/system.h"
-#include "tramonta/model/mission_state.h"
 #include "tramonta/view/main_window.h"
 #include "tramonta/view/view_state.h"
 
@@ -22,7 +21,6 @@ class MainWindowTest : public ::testing::Test {
     void SetUp() override {
         plat::SetErrorSink([this](const std::string& text) { errors.push_back(text); });
         plat::SetBeepSink([this] { ++beeps; });
-        tramonta::ResetMissionState();
         tramonta::ResetViewState();
         form = std::make_unique<tramonta::TForm1>();
         // Shown at its restored size, which holds the whole design area.

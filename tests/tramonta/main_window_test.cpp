@@ -43,11 +43,11 @@ TEST_F(MainWindowTest, StartsOnTheInformationPageWithItsStartState) {
         EXPECT_FALSE(hidden->Visible()) << hidden->Name();
     }
     EXPECT_TRUE(form->Button3->Visible());
-    EXPECT_EQ(BodyGM[Sun], GMSun);
-    EXPECT_EQ(BodyGM[Earth], 0);
-    EXPECT_EQ(BodyGM[Mars], GMMars);
-    EXPECT_EQ(BodyX[Sun], 0);
-    EXPECT_EQ(BodyY[Sun], 0);
+    EXPECT_EQ(form->Mission.BodyGM[Sun], GMSun);
+    EXPECT_EQ(form->Mission.BodyGM[Earth], 0);
+    EXPECT_EQ(form->Mission.BodyGM[Mars], GMMars);
+    EXPECT_EQ(form->Mission.BodyX[Sun], 0);
+    EXPECT_EQ(form->Mission.BodyY[Sun], 0);
     // The page hides the view: the screen shows the info panel's grey.
     EXPECT_EQ(Screen(30, 690), (plat::Rgb{112, 112, 112}));
     EXPECT_TRUE(errors.empty());
@@ -70,9 +70,10 @@ TEST_F(MainWindowTest, DaySpinnerMovesThePlanetsAndTheDate) {
     QTest::mouseClick(spinner->childAt(spinner->width() / 2, 4), Qt::LeftButton);
     EXPECT_EQ(form->Edit1->Text(), "08.09.1975");
     EXPECT_EQ(form->Edit6->Text(), "08.09.1975");
-    EXPECT_EQ(StartJD, DateToJD(8, 9, 1975));
-    const plat::Point earth = MapToOrbitPixel(BodyX[Earth], BodyY[Earth]);
-    const plat::Point mars = MapToOrbitPixel(BodyX[Mars], BodyY[Mars]);
+    EXPECT_EQ(form->Mission.StartJD, DateToJD(8, 9, 1975));
+    const plat::Point earth =
+        MapToOrbitPixel(form->Mission.BodyX[Earth], form->Mission.BodyY[Earth]);
+    const plat::Point mars = MapToOrbitPixel(form->Mission.BodyX[Mars], form->Mission.BodyY[Mars]);
     EXPECT_EQ(EarthPx, earth.x);
     EXPECT_EQ(MarsPy, mars.y);
     // Rings: outlines with a window-grey inside.
@@ -118,9 +119,9 @@ TEST_F(MainWindowTest, PickersAndStartTextAsJulianDays) {
     form->ReadDateInput(TForm1::Kick2Picker);
     form->ReadDateInput(TForm1::Kick3Picker);
     form->ReadDateInput(TForm1::Kick4Picker);
-    EXPECT_EQ(Kick2JD, DateToJD(4, 7, 1976));  // example mission 1
-    EXPECT_EQ(Kick3JD, DateToJD(27, 7, 1977));
-    EXPECT_EQ(Kick4JD, DateToJD(21, 5, 1978));
+    EXPECT_EQ(form->Mission.Kick2JD, DateToJD(4, 7, 1976));  // example mission 1
+    EXPECT_EQ(form->Mission.Kick3JD, DateToJD(27, 7, 1977));
+    EXPECT_EQ(form->Mission.Kick4JD, DateToJD(21, 5, 1978));
     form->Edit1->SetText("7.9.1975");
     form->ReadDateInput(TForm1::StartDateText);
     EXPECT_EQ(form->UpDown3->Position(), 7);
@@ -139,8 +140,8 @@ TEST_F(MainWindowTest, TrailDrawingAndItsSwitch) {
     ProbePx = 100;
     ProbePy = 100;
     form->CheckBox1Click();  // the pen goes to the probe without drawing
-    ProbeX = (150 - 338) * 1.496e11L / 200;
-    ProbeY = (375 - 100) * 1.496e11L / 200;
+    form->Mission.ProbeX = (150 - 338) * 1.496e11L / 200;
+    form->Mission.ProbeY = (375 - 100) * 1.496e11L / 200;
     form->ExtendTrail();
     EXPECT_EQ(ProbePx, 150);
     EXPECT_TRUE(trailAt(100, 100));
@@ -149,11 +150,11 @@ TEST_F(MainWindowTest, TrailDrawingAndItsSwitch) {
     // Without the trail the dot moves but no line is added, and switching it
     // on again draws nothing across the gap.
     form->CheckBox1->SetChecked(false);
-    ProbeX = (200 - 338) * 1.496e11L / 200;
+    form->Mission.ProbeX = (200 - 338) * 1.496e11L / 200;
     form->ExtendTrail();
     EXPECT_FALSE(trailAt(170, 100));
     form->CheckBox1->SetChecked(true);
-    ProbeX = (220 - 338) * 1.496e11L / 200;
+    form->Mission.ProbeX = (220 - 338) * 1.496e11L / 200;
     form->ExtendTrail();
     EXPECT_FALSE(trailAt(170, 100));
     EXPECT_TRUE(trailAt(210, 100));
@@ -166,7 +167,7 @@ TEST_F(MainWindowTest, TrailDrawingAndItsSwitch) {
 TEST_F(MainWindowTest, RedrawShowsTrailRingsAndProbeDot) {
     form->Button16->Click();
     form->PlaceBodyLabels(false);  // as a run does: the labels would cover the new rings
-    ComputePlanets(DateToJD(7, 9, 1975));
+    ComputePlanets(form->Mission, DateToJD(7, 9, 1975));
     ProbePx = 400;
     ProbePy = 300;
     form->TrailBitmap->Set(420, 320, Trail);
@@ -194,14 +195,14 @@ TEST_F(MainWindowTest, RedrawLeavesTheTrailPictureEverywhere) {
     form->RedrawOrbitView();
     form->TrailCanvas->penColor = Trail;
     for (int step = 1; step <= 40; ++step) {
-        ProbeX = (100 + 13 * step - 338) * 1.496e11L / 200;
-        ProbeY = (375 - 60 - 7 * step) * 1.496e11L / 200;
+        form->Mission.ProbeX = (100 + 13 * step - 338) * 1.496e11L / 200;
+        form->Mission.ProbeY = (375 - 60 - 7 * step) * 1.496e11L / 200;
         form->ExtendTrail();
         if (step == 20) form->RedrawOrbitView();
     }
     form->Panel8MouseMove();   // unfold over the view ...
     form->FoldMissionPanel();  // ... and fold: the uncovered part repaints, then the redraw
-    ComputePlanets(DateToJD(1, 6, 1976));
+    ComputePlanets(form->Mission, DateToJD(1, 6, 1976));
     form->RedrawOrbitView();
     const auto inBox = [](int x, int y, int cx, int cy, int r) {
         return x >= cx - r && x < cx + r && y >= cy - r && y < cy + r;
@@ -231,8 +232,8 @@ TEST_F(MainWindowTest, FarAwayProbeDrawsNothing) {
     ProbePy = 300;
     form->CheckBox1Click();
     const plat::Bitmap before = *form->TrailBitmap;
-    ProbeX = 1e30L;
-    ProbeY = -1e30L;
+    form->Mission.ProbeX = 1e30L;
+    form->Mission.ProbeY = -1e30L;
     form->ExtendTrail();
     EXPECT_EQ(ProbePx, std::numeric_limits<int>::max());
     EXPECT_EQ(ProbePy, std::numeric_limits<int>::max());
@@ -244,8 +245,8 @@ TEST_F(MainWindowTest, FarAwayProbeDrawsNothing) {
     // Only the line's stretch from (300, 300) to the edge of the view.
     EXPECT_GT(changed, 0);
     EXPECT_LE(changed, 400);
-    ProbeX = (320 - 338) * 1.496e11L / 200;
-    ProbeY = (375 - 320) * 1.496e11L / 200;
+    form->Mission.ProbeX = (320 - 338) * 1.496e11L / 200;
+    form->Mission.ProbeY = (375 - 320) * 1.496e11L / 200;
     form->ExtendTrail();
     EXPECT_EQ(ProbePx, 320);
     EXPECT_EQ(form->TrailCanvas->PenPos(), (plat::Point{320, 320}));

@@ -38,16 +38,17 @@ struct ProbeState {
     friend bool operator==(const ProbeState&, const ProbeState&) = default;
 };
 
-ProbeState Now() {
-    return ProbeState{SimJD, ProbeX, ProbeY, ProbeVX, ProbeVY};
+ProbeState Now(const MissionState& s) {
+    return ProbeState{s.SimJD, s.ProbeX, s.ProbeY, s.ProbeVX, s.ProbeVY};
 }
 
 // The state of example mission 1 at its Kick 2 pause, flown without a window.
 ProbeState HeadlessAtKick2() {
     ProbeState at{};
-    FlyPlan(ExampleMissions[0].plan, [&](FlightEvent event, int) {
+    MissionState flown;
+    FlyPlan(flown, ExampleMissions[0].plan, [&](FlightEvent event, int) {
         if (event != FlightEvent::KickPause) return true;
-        at = Now();
+        at = Now(flown);
         return false;
     });
     return at;
@@ -60,36 +61,35 @@ using MissionRun = MainWindowTest;
 // window's probe is exactly where the headless flight has it.
 TEST_F(MissionRun, FliesToTheFirstPauseFiresKick2AndEnds) {
     const ProbeState expected = HeadlessAtKick2();
-    SetDateBox([this](const std::string& t) { form->Edit6->SetText(t); });
     form->Button16->Click();
     ProbeState atPause{};
     int stage = 0;
     User user([&] {
         switch (stage) {
             case 0:  // pause by hand a while after the start
-                if (FrameCount < 3000) return false;
+                if (form->Mission.FrameCount < 3000) return false;
                 form->Button3->Click();
                 EXPECT_TRUE(form->Button4->Visible());
                 EXPECT_FALSE(form->Button3->Visible());
                 ++stage;
                 return false;
             case 1:
-                EXPECT_EQ(Paused, 1);
+                EXPECT_EQ(form->Mission.Paused, 1);
                 form->Button4->Click();  // "Weiter"
                 ++stage;
                 return false;
             case 2:  // the automatic pause at the planned Kick 2 date
-                if (!(Paused == 1 && AutoKicks == 1)) return false;
-                atPause = Now();
+                if (!(form->Mission.Paused == 1 && form->Mission.AutoKicks == 1)) return false;
+                atPause = Now(form->Mission);
                 EXPECT_TRUE(form->Button4->Visible());
                 EXPECT_EQ(form->Edit3->Text(), "301 Tage");
                 form->Button5->Click();
                 EXPECT_TRUE(form->Label17->Visible());
-                EXPECT_EQ(Paused, 0);
+                EXPECT_EQ(form->Mission.Paused, 0);
                 ++stage;
                 return false;
             default:
-                if (SimJD < atPause.simJD + 1) return false;
+                if (form->Mission.SimJD < atPause.simJD + 1) return false;
                 form->Button2->Click();  // "Ende"
                 return true;
         }
@@ -97,7 +97,7 @@ TEST_F(MissionRun, FliesToTheFirstPauseFiresKick2AndEnds) {
     form->Button1->Click();
     EXPECT_EQ(stage, 3);
     EXPECT_TRUE(atPause == expected);
-    EXPECT_EQ(StopRun, 1);
+    EXPECT_EQ(form->Mission.StopRun, 1);
     EXPECT_TRUE(form->Label16->Visible());
     EXPECT_EQ(form->Edit6->Text().size(), 10u);
     EXPECT_TRUE(errors.empty());
@@ -112,22 +112,22 @@ struct RunState {
     friend bool operator==(const RunState&, const RunState&) = default;
 };
 
-RunState RunNow() {
-    return RunState{SimJD,
-                    {ProbeX, ProbeY, ProbeVX, ProbeVY},
-                    DeltaV1,
-                    ExcessSpeed,
-                    {BodyX[0], BodyX[1], BodyX[2]},
-                    {BodyY[0], BodyY[1], BodyY[2]},
-                    {BodyGM[0], BodyGM[1], BodyGM[2]},
-                    {PlanetRadius[0], PlanetRadius[1]},
-                    {PlanetAngle[0], PlanetAngle[1]},
-                    PlanetSpeed,
-                    {EarthDirX, EarthDirY},
-                    StartJD,
-                    {Kick2JD, Kick3JD, Kick4JD},
-                    {DaysToMars, DaysAtMars, DaysToEarth},
-                    FrameCount};
+RunState RunNow(const MissionState& s) {
+    return RunState{s.SimJD,
+                    {s.ProbeX, s.ProbeY, s.ProbeVX, s.ProbeVY},
+                    s.DeltaV1,
+                    s.ExcessSpeed,
+                    {s.BodyX[0], s.BodyX[1], s.BodyX[2]},
+                    {s.BodyY[0], s.BodyY[1], s.BodyY[2]},
+                    {s.BodyGM[0], s.BodyGM[1], s.BodyGM[2]},
+                    {s.PlanetRadius[0], s.PlanetRadius[1]},
+                    {s.PlanetAngle[0], s.PlanetAngle[1]},
+                    s.PlanetSpeed,
+                    {s.EarthDirX, s.EarthDirY},
+                    s.StartJD,
+                    {s.Kick2JD, s.Kick3JD, s.Kick4JD},
+                    {s.DaysToMars, s.DaysAtMars, s.DaysToEarth},
+                    s.FrameCount};
 }
 
 class WindowAndHeadless : public MainWindowTest, public ::testing::WithParamInterface<int> {};
@@ -140,8 +140,8 @@ TEST_P(WindowAndHeadless, AgreeAtEveryKickPause) {
     std::vector<RunState> window;
     plat::Button* const kicks[3] = {form->Button5, form->Button8, form->Button9};
     User user([&] {
-        if (!(Paused == 1 && AutoKicks == 1)) return false;
-        window.push_back(RunNow());
+        if (!(form->Mission.Paused == 1 && form->Mission.AutoKicks == 1)) return false;
+        window.push_back(RunNow(form->Mission));
         if (window.size() == 3) {
             form->ResetMission();
             return true;
@@ -155,8 +155,9 @@ TEST_P(WindowAndHeadless, AgreeAtEveryKickPause) {
     // The headless flight starts from the program's start state, as the
     // window did.
     std::vector<RunState> headless;
-    FlyPlan(ExampleMissions[GetParam() - 1].plan, [&](FlightEvent event, int) {
-        if (event == FlightEvent::KickPause) headless.push_back(RunNow());
+    MissionState flown;
+    FlyPlan(flown, ExampleMissions[GetParam() - 1].plan, [&](FlightEvent event, int) {
+        if (event == FlightEvent::KickPause) headless.push_back(RunNow(flown));
         return headless.size() < 3;
     });
     ASSERT_EQ(headless.size(), 3u);
@@ -173,13 +174,13 @@ TEST_F(MissionRun, ManualKickBeforeItsDate) {
     std::string manualText;
     long double clickJD = 0;
     User user([&] {
-        if (stage == 0 && FrameCount >= 800 * 100) {
-            clickJD = SimJD;
+        if (stage == 0 && form->Mission.FrameCount >= 800 * 100) {
+            clickJD = form->Mission.SimJD;
             form->Button5->Click();
             manualText = form->Edit3->Text();
             ++stage;
-        } else if (stage == 1 && Paused == 1) {
-            EXPECT_EQ(AutoKicks, 1);
+        } else if (stage == 1 && form->Mission.Paused == 1) {
+            EXPECT_EQ(form->Mission.AutoKicks, 1);
             EXPECT_EQ(form->Edit3->Text(), "301 Tage");
             form->ResetMission();
             return true;
@@ -192,7 +193,7 @@ TEST_F(MissionRun, ManualKickBeforeItsDate) {
     EXPECT_EQ(manualText, std::to_string(std::llrint(clickJD - startJD)) + " Tage");
     const CalendarDay day = JDToDate(static_cast<double>(clickJD));
     EXPECT_EQ(form->DateTimePicker2->GetDate(), (plat::Date{day.year, day.month, day.day}));
-    EXPECT_EQ(Kick2DoneJD, static_cast<double>(clickJD));
+    EXPECT_EQ(form->Mission.Kick2DoneJD, static_cast<double>(clickJD));
     EXPECT_GE(clickJD, startJD + 100);
 }
 
@@ -205,7 +206,7 @@ TEST_F(MissionRun, TooSmallKickShowsTheNoticeAndStartsNothing) {
         form->Edit7->SetText(c.text);
         bool ran = false;
         User user([&] {
-            if (FrameCount == 0) return false;
+            if (form->Mission.FrameCount == 0) return false;
             ran = true;
             EXPECT_TRUE(form->Label16->Visible()) << c.text;
             form->Button2->Click();  // "Ende"
@@ -214,7 +215,7 @@ TEST_F(MissionRun, TooSmallKickShowsTheNoticeAndStartsNothing) {
         form->Button1->Click();
         EXPECT_EQ(form->Panel10->Visible(), c.refused) << c.text;
         EXPECT_EQ(ran, !c.refused) << c.text;
-        EXPECT_EQ(StopRun, 1) << c.text;
+        EXPECT_EQ(form->Mission.StopRun, 1) << c.text;
         if (c.refused) {
             EXPECT_FALSE(form->Label16->Visible()) << c.text;
         }
@@ -227,14 +228,14 @@ TEST_F(MissionRun, TooSmallKickShowsTheNoticeAndStartsNothing) {
 TEST_F(MissionRun, TheEndOfTheCalendarStopsTheRun) {
     form->Button16->Click();
     User user([&] {
-        if (FrameCount == 0) return false;
-        SimJD = RunEndJD - 10 * FrameDays;
+        if (form->Mission.FrameCount == 0) return false;
+        form->Mission.SimJD = RunEndJD - 10 * FrameDays;
         return true;
     });
     form->Button1->Click();
-    EXPECT_EQ(StopRun, 1);
-    EXPECT_EQ(Paused, 0);
-    EXPECT_GE(SimJD, RunEndJD);
+    EXPECT_EQ(form->Mission.StopRun, 1);
+    EXPECT_EQ(form->Mission.Paused, 0);
+    EXPECT_GE(form->Mission.SimJD, RunEndJD);
     EXPECT_FALSE(form->Button3->Visible());
     EXPECT_FALSE(form->Button4->Visible());
     EXPECT_TRUE(form->Button1->Visible() && form->Button1->Enabled());
@@ -254,7 +255,7 @@ TEST_F(MissionRun, TheSpeedBarSetsThePace) {
     } cases[] = {{0, 1}, {125, 2}, {375, 8}};
     for (const Case& c : cases) {
         form->ScrollBar1->SetPosition(c.position);
-        PaceClock clock([] { return static_cast<double>(SimJD); },
+        PaceClock clock([this] { return static_cast<double>(form->Mission.SimJD); },
                         [this] { form->ResetMission(); });
         form->Button1->Click();
         EXPECT_GT(clock.pace, c.daysPerSecond / 2) << c.position;
@@ -287,51 +288,70 @@ TEST_F(MissionRun, BadIncrementTexts) {
                  {form->Edit9, form->Button8, form->Label18, "abc", "-2354"},
                  {form->Edit10, form->Button9, form->Label19, "-2800.5", "-2800"}};
     for (const Case& c : cases) {
-        ProbeVX = 1000;
-        ProbeVY = 0;
+        form->Mission.ProbeVX = 1000;
+        form->Mission.ProbeVY = 0;
         form->Button3->Click();  // paused
-        const long double earthGM = BodyGM[Earth];
+        const long double earthGM = form->Mission.BodyGM[Earth];
         c.box->SetText(c.bad);
         c.kick->Click();
         EXPECT_EQ(errors.back(), std::string("'") + c.bad + "' ist kein gültiger Gleitkommawert");
         EXPECT_FALSE(c.mark->Visible()) << c.bad;
-        EXPECT_EQ(Paused, 1) << c.bad;
+        EXPECT_EQ(form->Mission.Paused, 1) << c.bad;
         EXPECT_TRUE(form->Button4->Visible() && !form->Button3->Visible()) << c.bad;
-        EXPECT_EQ(ProbeVX, 1000) << c.bad;
+        EXPECT_EQ(form->Mission.ProbeVX, 1000) << c.bad;
         EXPECT_EQ(form->Widget()->focusWidget(), c.box->Widget()) << c.bad;
-        EXPECT_EQ(BodyGM[Earth], earthGM)
+        EXPECT_EQ(form->Mission.BodyGM[Earth], earthGM)
             << c.bad;  // a refused Kick 3 leaves the Earth's gravity off
         c.box->SetText(c.good);
         c.kick->Click();
         EXPECT_TRUE(c.mark->Visible()) << c.good;
-        EXPECT_EQ(Paused, 0) << c.good;
-        EXPECT_NE(ProbeVX, 1000) << c.good;
+        EXPECT_EQ(form->Mission.Paused, 0) << c.good;
+        EXPECT_NE(form->Mission.ProbeVX, 1000) << c.good;
     }
     EXPECT_EQ(errors.size(), 4u);
 }
 
 // The readouts change only in a frame after the date text changed.
 TEST_F(MissionRun, ReadoutsOnANewDate) {
-    ComputePlanets(DateToJD(1, 1, 2000));
-    ProbeX = BodyX[Mars] + 1234567890.0L;
-    ProbeY = BodyY[Mars];
-    ProbeVX = 24000.4L;
-    ProbeVY = 0;
-    BodyGM[Sun] = BodyGM[Mars] = 0;
-    ReadoutDue = 0;
+    ComputePlanets(form->Mission, DateToJD(1, 1, 2000));
+    form->Mission.ProbeX = form->Mission.BodyX[Mars] + 1234567890.0L;
+    form->Mission.ProbeY = form->Mission.BodyY[Mars];
+    form->Mission.ProbeVX = 24000.4L;
+    form->Mission.ProbeVY = 0;
+    form->Mission.BodyGM[Sun] = form->Mission.BodyGM[Mars] = 0;
+    form->Mission.ReadoutDue = 0;
     form->Edit4->SetText("alt");
-    IntegrateProbeFrame();
+    IntegrateProbeFrame(form->Mission);
     form->ShowProbeFrame();
     EXPECT_EQ(form->Edit4->Text(), "alt");
-    ReadoutDue = 1;
-    IntegrateProbeFrame();
+    form->Mission.ReadoutDue = 1;
+    IntegrateProbeFrame(form->Mission);
     form->ShowProbeFrame();
     EXPECT_EQ(form->Edit4->Text(), "24000");
     EXPECT_EQ(form->Edit5->Text(), "1,240 Mill");  // two frames of 108 s at 24 km/s
-    EXPECT_EQ(ReadoutDue, 0);
+    EXPECT_EQ(form->Mission.ReadoutDue, 0);
     const std::string earth = form->Edit15->Text();
     EXPECT_EQ(earth.substr(earth.size() - 5), " Mill");
     EXPECT_NE(earth.find(','), std::string::npos);
+}
+
+// The date box shows the planets' date; a new date, and only a new one,
+// makes the next frame rewrite the readouts.
+TEST_F(MissionRun, TheDateBoxFollowsThePlanets) {
+    form->Button16->Click();
+    form->RadioButton2->SetChecked(true);
+    const std::string start = form->Edit1->Text();
+    EXPECT_EQ(form->Edit6->Text(), start);
+    form->Mission.ReadoutDue = 0;
+    form->UpDown1->SetPosition(form->UpDown1->Position());  // the same date once more
+    form->UpDown1Click();
+    EXPECT_EQ(form->Edit6->Text(), start);
+    EXPECT_EQ(form->Mission.ReadoutDue, 0);
+    form->UpDown3->SetPosition(form->UpDown3->Position() + 1);
+    form->UpDown3Click();
+    EXPECT_NE(form->Edit6->Text(), start);
+    EXPECT_EQ(form->Edit6->Text(), form->Edit1->Text());
+    EXPECT_EQ(form->Mission.ReadoutDue, 1);
 }
 
 // Closing the window during a run ends it; a second Start inside a run runs
@@ -339,14 +359,14 @@ TEST_F(MissionRun, ReadoutsOnANewDate) {
 TEST_F(MissionRun, SecondStartAndClosing) {
     int starts = 0, closedAt = -1;
     User user([&] {
-        if (starts == 0 && FrameCount >= 100) {
+        if (starts == 0 && form->Mission.FrameCount >= 100) {
             ++starts;
             // The click comes as an event, like the user's.
             QTimer::singleShot(0, [&] { form->Button1->Click(); });
             return false;
         }
-        if (starts == 1 && FrameCount >= 200) {
-            closedAt = FrameCount;
+        if (starts == 1 && form->Mission.FrameCount >= 200) {
+            closedAt = form->Mission.FrameCount;
             form->Close();
             return true;
         }
@@ -354,9 +374,9 @@ TEST_F(MissionRun, SecondStartAndClosing) {
     });
     form->Button1->Click();
     EXPECT_EQ(starts, 1);
-    EXPECT_EQ(StopRun, 1);
-    EXPECT_EQ(Paused, 0);
-    EXPECT_EQ(FrameCount, closedAt);  // both loops ended at the pass of the closing
+    EXPECT_EQ(form->Mission.StopRun, 1);
+    EXPECT_EQ(form->Mission.Paused, 0);
+    EXPECT_EQ(form->Mission.FrameCount, closedAt);  // both loops ended at the pass of the closing
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(Missions, EveryChoiceWritesItsRow) {
         plat::RadioButton* choice = form.get()->*row.choice;
         choice->SetChecked(true);
         EXPECT_EQ(Read(), row.want) << choice->Name();
-        EXPECT_EQ(ProbeEnabled, row.probe) << choice->Name();
+        EXPECT_EQ(form->Mission.ProbeEnabled, row.probe) << choice->Name();
         EXPECT_EQ(form->Panel8->Height(), row.height) << choice->Name();
     }
     EXPECT_TRUE(form->Button11->Visible());
@@ -232,12 +232,12 @@ TEST_F(Missions, ABadFileChangesNothing) {
     bool checked = false;
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
-        if (!(Paused == 1 && AutoKicks == 1)) return;
+        if (!(form->Mission.Paused == 1 && form->Mission.AutoKicks == 1)) return;
         user.stop();
         form->RadioButton7->SetChecked(true);
         const Inputs before = Read();
         const std::string readouts = show();
-        const long double simJD = SimJD;
+        const long double simJD = form->Mission.SimJD;
         for (const Case& c : cases) {
             errors.clear();
             WriteBytes(file, c.bytes);
@@ -245,7 +245,9 @@ TEST_F(Missions, ABadFileChangesNothing) {
             EXPECT_EQ(errors, std::vector<std::string>{c.message});
             EXPECT_EQ(Read(), before) << c.message;
             EXPECT_EQ(show(), readouts) << c.message;
-            EXPECT_TRUE(Paused == 1 && StopRun == 0 && SimJD == simJD) << c.message;
+            EXPECT_TRUE(form->Mission.Paused == 1 && form->Mission.StopRun == 0 &&
+                        form->Mission.SimJD == simJD)
+                << c.message;
             EXPECT_TRUE(form->Button4->Visible()) << c.message;
         }
         errors.clear();
@@ -344,7 +346,7 @@ TEST_F(Missions, ZoomPlotAfterKick1) {
         const auto plotColour = plat::Rgb{255, 255, 20};
         QTimer user;
         QObject::connect(&user, &QTimer::timeout, [&] {
-            if (FrameCount < 3) return;
+            if (form->Mission.FrameCount < 3) return;
             form->ResetMission();
             user.stop();
         });
@@ -418,7 +420,7 @@ TEST_F(Missions, ZoomFrameFollowsTheProbeToMars) {
         form->CheckBox2->SetChecked(zoom);
         QTimer user;
         QObject::connect(&user, &QTimer::timeout, [&] {
-            if (Paused != 1) return;  // the automatic pause at the Kick 2 date
+            if (form->Mission.Paused != 1) return;  // the automatic pause at the Kick 2 date
             form->ResetMission();
             user.stop();
         });
@@ -437,14 +439,14 @@ TEST_F(Missions, ChoiceDuringARunEndsIt) {
     form->Button16->Click();
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
-        if (FrameCount < 2000) return;
+        if (form->Mission.FrameCount < 2000) return;
         QTest::mouseClick(form->RadioButton2->Widget(), Qt::LeftButton, {}, QPoint(5, 8));
         user.stop();
     });
     user.start(0);
     form->Button1->Click();
-    EXPECT_EQ(StopRun, 1);
-    EXPECT_EQ(FrameCount, 0);
+    EXPECT_EQ(form->Mission.StopRun, 1);
+    EXPECT_EQ(form->Mission.FrameCount, 0);
     EXPECT_EQ(form->Edit17->Text(), "Mission 2");
     EXPECT_EQ(form->Edit6->Text(), "09.06.2003");
     EXPECT_TRUE(form->Edit19->Visible());

@@ -1,6 +1,6 @@
 #pragma once
-// The mission state as the window's creation leaves it: every variable at its
-// start value, the Sun and Mars attracting, and the date box headless.
+// A mission state as the window's creation leaves it: every variable at its
+// start value and the Sun and Mars attracting.
 #include <gtest/gtest.h>
 
 #include "tramonta/model/calendar.h"
@@ -9,9 +9,6 @@
 
 class ModelTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        tramonta::ResetMissionState();
-        tramonta::SetDateBox(nullptr);
-        tramonta::SetStartBodies();
-    }
+    void SetUp() override { tramonta::SetStartBodies(m); }
+    tramonta::MissionState m;
 };

@@ -17,8 +17,8 @@ namespace {
 
 using State = std::array<long double, 5>;  // clock, position, velocity
 
-State Now() {
-    return {SimJD, ProbeX, ProbeY, ProbeVX, ProbeVY};
+State Now(const MissionState& s) {
+    return {s.SimJD, s.ProbeX, s.ProbeY, s.ProbeVX, s.ProbeVY};
 }
 
 // The kick rows of the tool's report, in order.
@@ -62,8 +62,8 @@ TEST_F(PlannedMission, LoadedAndFlownInTheWindowEndsAtTheToolsKickStates) {
     std::vector<State> atPauses;
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
-        if (!(Paused == 1 && AutoKicks == 1)) return;
-        atPauses.push_back(Now());
+        if (!(form->Mission.Paused == 1 && form->Mission.AutoKicks == 1)) return;
+        atPauses.push_back(Now(form->Mission));
         kicks[atPauses.size() - 1]->Click();
         if (atPauses.size() == 3) {
             form->ResetMission();

@@ -12,11 +12,10 @@
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/example_missions.h"
 #include "tramonta/model/flight.h"
-#include "tramonta/planner/mission_snapshot.h"
+#include "tramonta/model/probe_dynamics.h"
 #include "tramonta/planner/plan_check.h"
 #include "tramonta/planner/planner_flights.h"
 #include "tramonta/planner/start_search.h"
-#include "tramonta/model/probe_dynamics.h"
 #include "tramonta/planner/transfer_estimate.h"
 
 using namespace tramonta;
@@ -24,10 +23,6 @@ using namespace tramonta;
 namespace {
 
 using Planner = ModelTest;
-
-double JD(const plat::Date& d) {
-    return DateToJD(d.day, d.month, d.year);
-}
 
 // The conditions of a planned mission, checked here on a flight of their own.
 void ExpectMissionMeetsConditions(const MissionPlan& plan) {
@@ -41,11 +36,11 @@ void ExpectMissionMeetsConditions(const MissionPlan& plan) {
     for (const std::string* s : {&plan.kick2Speed, &plan.kick3Speed, &plan.kick4Speed})
         EXPECT_LE(std::fabs(plat::StrToFloat(*s)), 4000) << *s;
     const CalendarDay start = StartDateOf(plan.startDate);
-    const double startJD = DateToJD(start.day, start.month, start.year);
-    EXPECT_LT(startJD, JD(plan.kick2Date));
-    EXPECT_LT(JD(plan.kick2Date), JD(plan.kick3Date));
-    EXPECT_LE(JD(plan.kick3Date) - JD(plan.kick2Date), 600);
-    EXPECT_LT(JD(plan.kick3Date), JD(plan.kick4Date));
+    const double startJD = DateToJD(start);
+    EXPECT_LT(startJD, DateToJD(plan.kick2Date));
+    EXPECT_LT(DateToJD(plan.kick2Date), DateToJD(plan.kick3Date));
+    EXPECT_LE(DateToJD(plan.kick3Date) - DateToJD(plan.kick2Date), 600);
+    EXPECT_LT(DateToJD(plan.kick3Date), DateToJD(plan.kick4Date));
     EXPECT_LE(plan.kick4Date.year, 2096);
 
     // The flight of its own: whole, to a year after the Kick 4 pause, each
@@ -56,26 +51,27 @@ void ExpectMissionMeetsConditions(const MissionPlan& plan) {
     // The first nearest point of the Earth within 400,000 km after Kick 3.
     long double passJD = 0, previous = HUGE_VALL;
     bool falling = false;
-    FlyPlan(plan, [&](FlightEvent event, int kick) {
+    MissionState m;
+    FlyPlan(m, plan, [&](FlightEvent event, int kick) {
         if (event == FlightEvent::KickPause) {
             pauses.push_back(kick);
-            if (kick == 4) kick4JD = SimJD;
+            if (kick == 4) kick4JD = m.SimJD;
         } else if (event == FlightEvent::Pass) {
-            closestToMars = std::min(closestToMars, ProbeDistance(Mars));
+            closestToMars = std::min(closestToMars, ProbeDistance(m, Mars));
             if (pauses.size() == 1)
-                farthestFromMars = std::max(farthestFromMars, ProbeDistance(Mars));
+                farthestFromMars = std::max(farthestFromMars, ProbeDistance(m, Mars));
             if (pauses.size() >= 2) {
-                const long double d = ProbeDistance(Earth);
+                const long double d = ProbeDistance(m, Earth);
                 closestToEarth = std::min(closestToEarth, d);
                 if (passJD == 0 && falling && d >= previous && previous < 4e8L)
-                    passJD = SimJD - FrameDays;
+                    passJD = m.SimJD - FrameDays;
                 falling = d < previous;
                 previous = d;
             }
             if (pauses.size() == 3)
-                farthestFromEarth = std::max(farthestFromEarth, ProbeDistance(Earth));
+                farthestFromEarth = std::max(farthestFromEarth, ProbeDistance(m, Earth));
         }
-        return SimJD < kick4JD + 365;
+        return m.SimJD < kick4JD + 365;
     });
     EXPECT_EQ(pauses, (std::vector<int>{2, 3, 4}));
     EXPECT_GE(closestToMars, 3.59e6L);    // 200 km above Mars
@@ -157,7 +153,7 @@ TEST_F(Planner, CheckJudgesTheConditions) {
         SCOPED_TRACE(c.name);
         MissionPlan plan = ExampleMissions[2].plan;
         if (c.speed) plan.*c.speed = c.text;
-        const CalendarDay k4 = JDToDate(JD(plan.kick4Date) + c.kick4Later);
+        const CalendarDay k4 = JDToDate(DateToJD(plan.kick4Date) + c.kick4Later);
         plan.kick4Date = plat::Date{k4.year, k4.month, k4.day};
         const PlanCheck check = CheckPlan(plan);
         EXPECT_EQ(check.ok, c.failure[0] == 0);
@@ -171,23 +167,20 @@ TEST_F(Planner, SnapshotGoesOnExactly) {
     const MissionPlan& plan = ExampleMissions[0].plan;
     const auto stateAtKick2 = [&](const std::function<void()>& atPass1000) {
         std::array<long double, 5> at{};
-        FlyPlan(plan, [&](FlightEvent event, int) {
-            if (event == FlightEvent::Pass && FrameCount == 1000) atPass1000();
+        FlyPlan(m, plan, [&](FlightEvent event, int) {
+            if (event == FlightEvent::Pass && m.FrameCount == 1000) atPass1000();
             if (event != FlightEvent::KickPause) return true;
-            at = {SimJD, ProbeX, ProbeY, ProbeVX, ProbeVY};
+            at = {m.SimJD, m.ProbeX, m.ProbeY, m.ProbeVX, m.ProbeVY};
             return false;
         });
         return at;
     };
-    MissionSnapshot taken{};
-    const auto straight = stateAtKick2([&] { taken = TakeSnapshot(); });
+    MissionState taken;
+    const auto straight = stateAtKick2([&] { taken = m; });
     std::array<long double, 5> resumed{};
-    ResetMissionState();
-    SetStartBodies();
-    RestoreSnapshot(taken);
-    FlyOn({2941, 0, 0}, [&](FlightEvent event, int) {
+    FlyOn(taken, {2941, 0, 0}, [&](FlightEvent event, int) {
         if (event != FlightEvent::KickPause) return true;
-        resumed = {SimJD, ProbeX, ProbeY, ProbeVX, ProbeVY};
+        resumed = {taken.SimJD, taken.ProbeX, taken.ProbeY, taken.ProbeVX, taken.ProbeVY};
         return false;
     });
     EXPECT_EQ(resumed, straight);

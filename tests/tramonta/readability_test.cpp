@@ -69,13 +69,13 @@ TEST_F(Readability, EveryCaptionFitsItsControl) {
 // travel times measured by hand from the program's start (Julian day 0).
 TEST_F(Readability, ReadoutsFitWithTheirLongestValues) {
     form->Button16->Click();
-    SimJD = RunEndJD - 1;
-    StartJD = 2433282.5;
-    Kick2DoneJD = Kick3DoneJD = 0;
-    ProbeX = 1.23456789012e15L;
-    ProbeVX = 1.23456789012e11L;
-    ReadoutDue = 1;
-    IntegrateProbeFrame();
+    form->Mission.SimJD = RunEndJD - 1;
+    form->Mission.StartJD = 2433282.5;
+    form->Mission.Kick2DoneJD = form->Mission.Kick3DoneJD = 0;
+    form->Mission.ProbeX = 1.23456789012e15L;
+    form->Mission.ProbeVX = 1.23456789012e11L;
+    form->Mission.ReadoutDue = 1;
+    IntegrateProbeFrame(form->Mission);
     form->ShowProbeFrame();
     // Each kick measures from the one before, so the last kick comes first.
     form->Button9->Click();
@@ -85,12 +85,13 @@ TEST_F(Readability, ReadoutsFitWithTheirLongestValues) {
         plat::Edit* box;
         long double value;
     };
-    const long double days = std::nearbyint(SimJD);
+    const long double days = std::nearbyint(form->Mission.SimJD);
     for (const Case c :
-         {Case{form->Edit4, ProbeVX}, Case{form->Edit5, ProbeDistance(Mars) / 1e9L},
-          Case{form->Edit15, ProbeDistance(Earth) / 1e9L},
-          Case{form->Edit3, std::nearbyint(SimJD - StartJD)}, Case{form->Edit13, days},
-          Case{form->Edit14, days}, Case{form->Edit16, days}}) {
+         {Case{form->Edit4, form->Mission.ProbeVX},
+          Case{form->Edit5, ProbeDistance(form->Mission, Mars) / 1e9L},
+          Case{form->Edit15, ProbeDistance(form->Mission, Earth) / 1e9L},
+          Case{form->Edit3, std::nearbyint(form->Mission.SimJD - form->Mission.StartJD)},
+          Case{form->Edit13, days}, Case{form->Edit14, days}, Case{form->Edit16, days}}) {
         const std::string text = c.box->Text();
         EXPECT_TRUE(c.box->Fits(text)) << c.box->Name() << ": " << text;
         EXPECT_EQ(readability::ReadsAs(text, c.value), 0) << c.box->Name() << ": " << text;

@@ -15,16 +15,14 @@ MappedPoint Map(long double x, long double y) {
 }  // namespace
 
 OrbitTraces TraceOrbits(double firstJD, double lastJD, double step) {
-    tramonta::ResetMissionState();
+    tramonta::MissionState m;
     OrbitTraces traces;
     for (long i = 0;; ++i) {
         const double jd = firstJD + static_cast<double>(i) * step;
         if (jd > lastJD) break;
-        tramonta::ComputePlanets(jd);
-        traces.earth.push_back(
-            Map(tramonta::BodyX[tramonta::Earth], tramonta::BodyY[tramonta::Earth]));
-        traces.mars.push_back(
-            Map(tramonta::BodyX[tramonta::Mars], tramonta::BodyY[tramonta::Mars]));
+        tramonta::ComputePlanets(m, jd);
+        traces.earth.push_back(Map(m.BodyX[tramonta::Earth], m.BodyY[tramonta::Earth]));
+        traces.mars.push_back(Map(m.BodyX[tramonta::Mars], m.BodyY[tramonta::Mars]));
     }
     return traces;
 }

@@ -36,9 +36,8 @@ std::string Real(long double v) {
     return text;
 }
 
-std::string ClockDate() {
-    const CalendarDay d = JDToDate(static_cast<double>(SimJD));
-    return StartDateText(d.day, d.month, d.year);
+std::string ClockDate(const MissionState& m) {
+    return JDToDateText(static_cast<double>(m.SimJD));
 }
 
 // One row of the report: the state at the end of a frame (or right after
@@ -48,16 +47,16 @@ struct Row {
     long double jd, x, y, vx, vy, mars, earth;
 };
 
-Row Capture(const char* event) {
+Row Capture(const MissionState& m, const char* event) {
     return Row{event,
-               ClockDate(),
-               SimJD,
-               ProbeX,
-               ProbeY,
-               ProbeVX,
-               ProbeVY,
-               ProbeDistance(Mars),
-               ProbeDistance(Earth)};
+               ClockDate(m),
+               m.SimJD,
+               m.ProbeX,
+               m.ProbeY,
+               m.ProbeVX,
+               m.ProbeVY,
+               ProbeDistance(m, Mars),
+               ProbeDistance(m, Earth)};
 }
 
 void Print(std::FILE* out, const Row& r) {
@@ -102,6 +101,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
 void FlyAndReport(const Options& options, std::FILE* out) {
     std::unique_ptr<std::FILE, FileCloser> track;
     long long trackPasses = 0;
+    MissionState m;
     if (!options.trackFile.empty()) {
         track.reset(std::fopen(options.trackFile.c_str(), "w"));
         if (!track) throw plat::Error("cannot write the track file '" + options.trackFile + "'");
@@ -110,10 +110,10 @@ void FlyAndReport(const Options& options, std::FILE* out) {
         trackPasses = std::max(1LL, std::llround(options.everyDays / FrameDays));
     }
     const auto trackRow = [&] {
-        std::fprintf(track.get(), "%s,%s,%s,%s,%s,%s,%s,%s\n", ClockDate().c_str(),
-                     Real(SimJD).c_str(), Real(ProbeX).c_str(), Real(ProbeY).c_str(),
-                     Real(BodyX[Earth]).c_str(), Real(BodyY[Earth]).c_str(),
-                     Real(BodyX[Mars]).c_str(), Real(BodyY[Mars]).c_str());
+        std::fprintf(track.get(), "%s,%s,%s,%s,%s,%s,%s,%s\n", ClockDate(m).c_str(),
+                     Real(m.SimJD).c_str(), Real(m.ProbeX).c_str(), Real(m.ProbeY).c_str(),
+                     Real(m.BodyX[Earth]).c_str(), Real(m.BodyY[Earth]).c_str(),
+                     Real(m.BodyX[Mars]).c_str(), Real(m.BodyY[Mars]).c_str());
     };
 
     std::fprintf(out, "event,date,jd,x_m,y_m,vx_m_s,vy_m_s,mars_m,earth_m\n");
@@ -124,56 +124,56 @@ void FlyAndReport(const Options& options, std::FILE* out) {
     bool afterKick3 = false;
     long double endJD = 0;
     bool kick4Paused = false;
-    FlyPlan(options.plan, [&](FlightEvent event, int kick) {
+    FlyPlan(m, options.plan, [&](FlightEvent event, int kick) {
         switch (event) {
             case FlightEvent::Departure:
-                Print(out, Capture("departure"));
+                Print(out, Capture(m, "departure"));
                 if (track) trackRow();
                 return true;
             case FlightEvent::KickPause:
-                kicks.push_back(Capture(("kick" + std::to_string(kick)).c_str()));
+                kicks.push_back(Capture(m, ("kick" + std::to_string(kick)).c_str()));
                 if (kick == 3) afterKick3 = true;
                 if (kick == 4 && !kick4Paused) {
                     kick4Paused = true;
-                    endJD = SimJD + options.afterDays;
+                    endJD = m.SimJD + options.afterDays;
                 }
                 return true;
             case FlightEvent::Pass:
                 break;
         }
-        if (track && FrameCount % trackPasses == 0) trackRow();
-        const long double dM = ProbeDistance(Mars);
-        if (dM < closestMars.mars) closestMars = Capture("closest_mars");
-        if (afterKick3 && ProbeDistance(Earth) < closestEarth.earth)
-            closestEarth = Capture("closest_earth");
-        return !(kick4Paused && SimJD >= endJD);
+        if (track && m.FrameCount % trackPasses == 0) trackRow();
+        const long double dM = ProbeDistance(m, Mars);
+        if (dM < closestMars.mars) closestMars = Capture(m, "closest_mars");
+        if (afterKick3 && ProbeDistance(m, Earth) < closestEarth.earth)
+            closestEarth = Capture(m, "closest_earth");
+        return !(kick4Paused && m.SimJD >= endJD);
     });
     for (const Row& r : kicks) Print(out, r);
     if (!closestMars.event.empty()) Print(out, closestMars);
     if (!closestEarth.event.empty()) Print(out, closestEarth);
-    Print(out, Capture("end"));
+    Print(out, Capture(m, "end"));
 }
 
 void PrintPlanets(const std::string& dateText) {
     const plat::Date date = plat::StrToDate(dateText);
-    ResetMissionState();
-    SetStartBodies();
-    const double jd = DateToJD(date.day, date.month, date.year);
-    ComputePlanets(jd);
-    ComputeEarthDirection(jd);
+    MissionState m;
+    SetStartBodies(m);
+    const double jd = DateToJD(date);
+    ComputePlanets(m, jd);
+    ComputeEarthDirection(m, jd);
     std::printf("name,value\n");
     const std::pair<const char*, long double> rows[] = {
-        {"earth_x", BodyX[Earth]},
-        {"earth_y", BodyY[Earth]},
-        {"earth_angle", PlanetAngle[EarthPlanet]},
-        {"earth_radius", PlanetRadius[EarthPlanet]},
-        {"mars_x", BodyX[Mars]},
-        {"mars_y", BodyY[Mars]},
-        {"mars_angle", PlanetAngle[MarsPlanet]},
-        {"mars_radius", PlanetRadius[MarsPlanet]},
-        {"earth_speed", PlanetSpeed},
-        {"earth_dir_x", EarthDirX},
-        {"earth_dir_y", EarthDirY},
+        {"earth_x", m.BodyX[Earth]},
+        {"earth_y", m.BodyY[Earth]},
+        {"earth_angle", m.PlanetAngle[EarthPlanet]},
+        {"earth_radius", m.PlanetRadius[EarthPlanet]},
+        {"mars_x", m.BodyX[Mars]},
+        {"mars_y", m.BodyY[Mars]},
+        {"mars_angle", m.PlanetAngle[MarsPlanet]},
+        {"mars_radius", m.PlanetRadius[MarsPlanet]},
+        {"earth_speed", m.PlanetSpeed},
+        {"earth_dir_x", m.EarthDirX},
+        {"earth_dir_y", m.EarthDirY},
     };
     for (const auto& [name, value] : rows) std::printf("%s,%s\n", name, Real(value).c_str());
 }

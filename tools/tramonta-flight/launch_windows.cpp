@@ -4,16 +4,15 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 
 #include "platform/error.h"
 #include "platform/format.h"
 #include "tools/command_line/number_argument.h"
 #include "tools/tramonta-flight/output_file.h"
+#include "tools/tramonta-flight/parallel_jobs.h"
 #include "tools/tramonta-flight/progress.h"
 #include "tools/tramonta-flight/window_chart.h"
-#include "tools/tramonta-flight/worker_pool.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/mission_run.h"
 #include "tramonta/planner/plan_check.h"
@@ -54,19 +53,6 @@ std::string Fixed(long double v, int decimals) {
     std::snprintf(text, sizeof text, "%.*Lf", decimals, v);
     return text;
 }
-
-std::string DateText(double jd) {
-    const CalendarDay d = JDToDate(jd);
-    return StartDateText(d.day, d.month, d.year);
-}
-
-// One grid point's result through the pipe: closest distance, its days and
-// the speed relative to Mars there.
-struct Closest {
-    long double metres;
-    double days;
-    long double speed;
-};
 
 }  // namespace
 
@@ -109,21 +95,14 @@ std::vector<GridPoint> FlyGrid(const GridOptions& o) {
             grid.push_back(GridPoint{jd, v, 0, 0, 0});
     Progress progress(grid.size(), o.progress);
     const auto fly = [&](std::size_t i) {
-        const GridPoint& g = grid[i];
+        GridPoint& g = grid[i];
         const Approach a = FlyToMars(g.jd, SpeedText(g.speed), g.jd + MaxDaysToMars, 0);
-        const Closest c{a.closest, a.closestJD - g.jd, a.closestSpeed};
-        return std::string(reinterpret_cast<const char*>(&c), sizeof c);
+        g.closestMars = a.closest;
+        g.daysToClosest = a.closestJD - g.jd;
+        g.speedAtMars = a.closestSpeed;
     };
-    const std::vector<std::string> results =
-        RunInWorkers(grid.size(), o.workers > 0 ? o.workers : CoreCount(), fly,
-                     [&](std::size_t done) { progress.Update(done); });
-    for (std::size_t i = 0; i < grid.size(); ++i) {
-        Closest c;
-        std::memcpy(&c, results[i].data(), sizeof c);
-        grid[i].closestMars = c.metres;
-        grid[i].daysToClosest = c.days;
-        grid[i].speedAtMars = c.speed;
-    }
+    RunInThreads(grid.size(), o.workers > 0 ? o.workers : CoreCount(), fly,
+                 [&](std::size_t done) { progress.Update(done); });
     return grid;
 }
 
@@ -140,8 +119,8 @@ std::vector<std::string> GridCsv(const std::vector<GridPoint>& grid, bool german
                : "start_date,jd,dv1_m_s,arrival_date,flight_days,closest_mars_km,"
                  "speed_at_mars_m_s"};
     for (const GridPoint& g : grid)
-        lines.push_back(DateText(g.jd) + separator + number(g.jd, 1) + separator +
-                        number(g.speed, 1) + separator + DateText(g.jd + g.daysToClosest) +
+        lines.push_back(JDToDateText(g.jd) + separator + number(g.jd, 1) + separator +
+                        number(g.speed, 1) + separator + JDToDateText(g.jd + g.daysToClosest) +
                         separator + number(g.daysToClosest, 3) + separator +
                         number(g.closestMars / 1000, 0) + separator + number(g.speedAtMars, 0));
     return lines;

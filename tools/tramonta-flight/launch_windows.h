@@ -27,7 +27,7 @@ struct GridPoint {
 // Reads "windows FROM TO [options]"; throws plat::Error on bad arguments.
 GridOptions ParseGridOptions(const std::vector<std::string>& args);
 
-// Flies the grid on the worker processes, date after date, each date's
+// Flies the grid on all cores (or `workers` threads), date after date, each date's
 // speeds upwards; a progress bar on a terminal, and with `progress` also
 // off one.
 std::vector<GridPoint> FlyGrid(const GridOptions& options);

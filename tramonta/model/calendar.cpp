@@ -3,29 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/format.h"
-#include "tramonta/model/mission_state.h"
-
 namespace tramonta {
 
 namespace {
-
-std::string headlessDateText;
-
-// The date texts of the day shown last: the clock writes the date box 800
-// times per simulated day, so the texts are formed once per day and reused.
-struct ShownDay {
-    long double day = -1;
-    std::string dayText, monthText, yearText, text;
-} shown;
-
-void HeadlessDateBox(const std::string& text) {
-    if (text == headlessDateText) return;
-    headlessDateText = text;
-    DateBoxChanged();
-}
-
-std::function<void(const std::string&)> dateBox = HeadlessDateBox;
 
 std::string TwoDigits(int v) {
     return (v < 10 ? "0" : "") + std::to_string(v);
@@ -62,42 +42,26 @@ CalendarDay JDToDate(double jd) {
                        static_cast<int>(std::nearbyint(year))};
 }
 
-void JDToDateText(double jd) {
-    const long double day = std::trunc(static_cast<long double>(jd) + 0.5L);
-    if (day != shown.day) {
-        const CalendarDay date = JDToDate(jd);
-        shown.day = day;
-        shown.dayText = TwoDigits(date.day) + ".";
-        shown.monthText = TwoDigits(date.month) + ".";
-        shown.yearText = std::to_string(date.year);
-        shown.text = shown.dayText + shown.monthText + shown.yearText;
-    }
-    DayText = shown.dayText;
-    MonthText = shown.monthText;
-    YearText = shown.yearText;
-    WriteDateBox(shown.text);
+std::string JDToDateText(double jd) {
+    const CalendarDay date = JDToDate(jd);
+    return StartDateText(date.day, date.month, date.year);
 }
 
 std::string StartDateText(int day, int month, int year) {
     return TwoDigits(day) + "." + TwoDigits(month) + "." + std::to_string(year);
 }
 
-void WriteDateBox(const std::string& text) {
-    dateBox(text);
+double DateToJD(const CalendarDay& date) {
+    return DateToJD(date.day, date.month, date.year);
 }
 
-void ForgetDateBoxText() {
-    headlessDateText.clear();
-    shown = ShownDay{};
+double DateToJD(const plat::Date& date) {
+    return DateToJD(date.day, date.month, date.year);
 }
 
-void SetDateBox(std::function<void(const std::string&)> box) {
-    headlessDateText.clear();
-    dateBox = box ? std::move(box) : HeadlessDateBox;
-}
-
-void DateBoxChanged() {
-    ReadoutDue = 1;
+plat::Date JDToPickerDate(double jd) {
+    const CalendarDay date = JDToDate(jd);
+    return plat::Date{date.year, date.month, date.day};
 }
 
 bool IsSpinnerLeapYear(int year) {

@@ -1,8 +1,9 @@
 #pragma once
 // Calendar dates and Julian days. Julian days of the form integer + 0.5 are
 // the midnights of calendar dates.
-#include <functional>
 #include <string>
+
+#include "platform/format.h"
 
 namespace tramonta {
 
@@ -15,24 +16,16 @@ struct CalendarDay {
 };
 CalendarDay JDToDate(double jd);
 
-// Stores the date of `jd` as DayText, MonthText, YearText and shows their
-// concatenation DD.MM.YYYY in the date box.
-void JDToDateText(double jd);
+// The date of `jd` as DD.MM.YYYY, as the date box and the start-date box show it.
+std::string JDToDateText(double jd);
 
 // The start date as the start-date box shows it: DD.MM.YYYY.
 std::string StartDateText(int day, int month, int year);
 
-// The date box of the simulation clock. By default a headless box that
-// remembers its text; a changed text raises the change event (ReadoutDue).
-// The window installs its own box, whose change event does the same.
-void WriteDateBox(const std::string& text);
-void SetDateBox(std::function<void(const std::string&)> box);
-
-// Forgets the text the headless box holds and the date texts last formed.
-void ForgetDateBoxText();
-
-// The change event of the date box: the next frame rewrites the readouts.
-void DateBoxChanged();
+// The same conversions for the dates of the date pickers and the mission file.
+double DateToJD(const CalendarDay& date);
+double DateToJD(const plat::Date& date);
+plat::Date JDToPickerDate(double jd);
 
 bool IsSpinnerLeapYear(int year);
 

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "tramonta/model/calendar.h"
 #include "tramonta/model/extended_trig.h"
-#include "tramonta/model/mission_state.h"
 
 namespace tramonta {
 
@@ -48,7 +46,7 @@ long double PerihelionAngle(long double P) {
 
 // Distance and true anomaly from series in the eccentricity, then the
 // planet's place in the common plane.
-void PlacePlanet(const Elements& el, int planet, int body) {
+void PlacePlanet(MissionState& m, const Elements& el, int planet, int body) {
     const long double e = el.e;
     const long double M = el.M * DegToRad;
     // Powers by square-and-multiply, each e^2 and e^4 formed afresh.
@@ -70,12 +68,12 @@ void PlacePlanet(const Elements& el, int planet, int body) {
     const long double s3 = (13.0L / 12 * e3 - 43.0L / 64 * e5) + 95.0L / 512 * e7;
     const long double nu = ((M + s1 * t1.sin) + s2 * t2.sin) + s3 * t3.sin;
 
-    PlanetAngle[planet] = PerihelionAngle(el.P) + nu;
-    PlanetRadius[planet] = r;
-    const SineCosine angle = SinCos(PlanetAngle[planet]);
-    BodyX[body] = angle.cos * r;
-    BodyY[body] = (r * angle.sin) * SinCos(el.I).cos;
-    PlanetSpeed = std::sqrt((2 / PlanetRadius[EarthPlanet] - InverseAU) * BodyGM[Sun]);
+    m.PlanetAngle[planet] = PerihelionAngle(el.P) + nu;
+    m.PlanetRadius[planet] = r;
+    const SineCosine angle = SinCos(m.PlanetAngle[planet]);
+    m.BodyX[body] = angle.cos * r;
+    m.BodyY[body] = (r * angle.sin) * SinCos(el.I).cos;
+    m.PlanetSpeed = std::sqrt((2 / m.PlanetRadius[EarthPlanet] - InverseAU) * m.BodyGM[Sun]);
 }
 
 struct PlanePoint {
@@ -106,16 +104,15 @@ PlanePoint EarthKeplerPoint(long double t) {
 
 }  // namespace
 
-void ComputePlanets(double jd) {
+void ComputePlanets(MissionState& m, double jd) {
     const long double T = Centuries(jd);
     const Elements earth = EarthElements(T);
     const Elements mars = MarsElements(T);
-    PlacePlanet(earth, EarthPlanet, Earth);
-    PlacePlanet(mars, MarsPlanet, Mars);
-    JDToDateText(jd);
+    PlacePlanet(m, earth, EarthPlanet, Earth);
+    PlacePlanet(m, mars, MarsPlanet, Mars);
 }
 
-void ComputeEarthDirection(double jd) {
+void ComputeEarthDirection(MissionState& m, double jd) {
     const long double t1 = jd;
     const long double t2 = t1 + 0.001L;
     const PlanePoint p1 = EarthKeplerPoint(t1);
@@ -123,8 +120,8 @@ void ComputeEarthDirection(double jd) {
     const long double dx = p2.x - p1.x;
     const long double dy = p2.y - p1.y;
     const long double L = std::sqrt(dx * dx + dy * dy);
-    EarthDirX = dx / L;
-    EarthDirY = dy / L;
+    m.EarthDirX = dx / L;
+    m.EarthDirY = dy / L;
 }
 
 }  // namespace tramonta

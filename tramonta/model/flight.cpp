@@ -1,52 +1,47 @@
 #include "tramonta/model/flight.h"
 
 #include "platform/error.h"
+#include "platform/format.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/mission_run.h"
-#include "tramonta/model/mission_state.h"
 
 namespace tramonta {
 
-namespace {
-
-double PlannedJD(const plat::Date& d) {
-    return DateToJD(d.day, d.month, d.year);
+bool Launch(MissionState& m, double startJD, long double kick1) {
+    m = MissionState{};
+    SetStartBodies(m);
+    m.StartJD = startJD;
+    m.ProbeEnabled = 1;
+    StartRun(m);
+    return Depart(m, kick1);
 }
 
-}  // namespace
-
-void FlyPlan(const MissionPlan& plan, const FlightObserver& observe) {
-    ResetMissionState();
-    SetStartBodies();
+void FlyPlan(MissionState& m, const MissionPlan& plan, const FlightObserver& observe) {
     const CalendarDay start = StartDateOf(plan.startDate);
     const long double speed[4] = {
         plat::StrToFloat(plan.kick1Speed), plat::StrToFloat(plan.kick2Speed),
         plat::StrToFloat(plan.kick3Speed), plat::StrToFloat(plan.kick4Speed)};
-    StartJD = DateToJD(start.day, start.month, start.year);
-    Kick2JD = PlannedJD(plan.kick2Date);
-    Kick3JD = PlannedJD(plan.kick3Date);
-    Kick4JD = PlannedJD(plan.kick4Date);
-    ProbeEnabled = 1;
-
-    StartRun();
-    DeltaV1 = speed[0];
-    if (!EscapesEarth(DeltaV1))
+    if (!Launch(m, DateToJD(start), speed[0]))
         throw plat::Error("Kick 1 (" + plan.kick1Speed +
-                          " m/s) reicht nicht, um die Erde zu verlassen: mindestens 3153,1 m/s.");
-    Depart();
+                          " m/s) reicht nicht, um die Erde zu verlassen: mindestens " +
+                          plat::FloatToStrF(EscapeKickMin, 15, 1) + " m/s.");
+    m.Kick2JD = DateToJD(plan.kick2Date);
+    m.Kick3JD = DateToJD(plan.kick3Date);
+    m.Kick4JD = DateToJD(plan.kick4Date);
     if (!observe(FlightEvent::Departure, 1)) return;
-    FlyOn({speed[1], speed[2], speed[3]}, observe);
+    FlyOn(m, {speed[1], speed[2], speed[3]}, observe);
 }
 
-void FlyOn(const std::array<long double, 3>& kickSpeeds, const FlightObserver& observe) {
-    while (!RunOver()) {
-        MoveBodies();
-        const KickPauses due = EndPass();
+void FlyOn(MissionState& m, const std::array<long double, 3>& kickSpeeds,
+           const FlightObserver& observe) {
+    while (!RunOver(m)) {
+        MoveBodies(m);
+        const KickPauses due = EndPass(m);
         if (!observe(FlightEvent::Pass, 0)) return;
         for (int k = 0; k < 3; ++k) {
             if (!due[k]) continue;
             if (!observe(FlightEvent::KickPause, k + 2)) return;
-            FireKick(k + 2, [&] { return kickSpeeds[k]; });
+            FireKick(m, k + 2, [&] { return kickSpeeds[k]; });
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "tramonta/model/mission_plan.h"
+#include "tramonta/model/mission_state.h"
 
 namespace tramonta {
 
@@ -14,18 +15,25 @@ enum class FlightEvent {
     KickPause,  // the run paused at a planned date; `kick` is 2, 3 or 4, not yet fired
 };
 
-// Flies the plan from the program's start state: converts its texts
+// A fresh mission in `m` that Kick 1 of `kick1` starts on `startJD`, as the
+// window starts one: the Sun and Mars attract, the probe flies, no kick date
+// is planned. False, with no probe placed, when Kick 1 does not leave the
+// Earth.
+bool Launch(MissionState& m, double startJD, long double kick1);
+
+// Flies the plan in `m` from the program's start state: converts its texts
 // (throwing plat::Error with the German message of a bad date or number, the
 // start date first), departs as "Start (Kick 1)" does, and runs pass after
 // pass until `observe` returns false or the run ends by itself.
 // Throws plat::Error when Kick 1 is below the escape increment.
 using FlightObserver = std::function<bool(FlightEvent event, int kick)>;
-void FlyPlan(const MissionPlan& plan, const FlightObserver& observe);
+void FlyPlan(MissionState& m, const MissionPlan& plan, const FlightObserver& observe);
 
-// The passes of FlyPlan from the present state on: Kicks 2, 3 and 4 fired
-// with `kickSpeeds` at their pauses, until `observe` returns false or the run
-// ends by itself. A flight restored from a snapshot goes on exactly as it
-// would have gone on.
-void FlyOn(const std::array<long double, 3>& kickSpeeds, const FlightObserver& observe);
+// The passes of FlyPlan from the state `m` on: Kicks 2, 3 and 4 fired with
+// `kickSpeeds` at their pauses, until `observe` returns false or the run ends
+// by itself. A flight from a copy of the state goes on exactly as the
+// original would have gone on.
+void FlyOn(MissionState& m, const std::array<long double, 3>& kickSpeeds,
+           const FlightObserver& observe);
 
 }  // namespace tramonta

@@ -4,107 +4,105 @@
 
 #include "tramonta/model/ephemerides.h"
 #include "tramonta/model/extended_trig.h"
-#include "tramonta/model/mission_state.h"
 #include "tramonta/model/probe_dynamics.h"
 
 namespace tramonta {
 
-void SetStartBodies() {
-    BodyGM[Sun] = GMSun;
-    BodyGM[Mars] = GMMars;
+void SetStartBodies(MissionState& m) {
+    m.BodyGM[Sun] = GMSun;
+    m.BodyGM[Mars] = GMMars;
 }
 
-void StartRun() {
-    BodyGM[Earth] = 0;
-    Paused = 0;
-    AutoKicks = 0;
-    StopRun = 0;
-    FrameCount = 0;
-    SimJD = StartJD;
-    ComputePlanets(static_cast<double>(SimJD));
+void StartRun(MissionState& m) {
+    m.BodyGM[Earth] = 0;
+    m.Paused = 0;
+    m.AutoKicks = 0;
+    m.StopRun = 0;
+    m.FrameCount = 0;
+    m.SimJD = m.StartJD;
+    ComputePlanets(m, static_cast<double>(m.SimJD));
 }
 
-bool EscapesEarth(long double deltaV) {
-    return deltaV >= EscapeKickMin;
+bool Depart(MissionState& m, long double deltaV) {
+    m.DeltaV1 = deltaV;
+    if (!(m.DeltaV1 >= EscapeKickMin)) return false;
+    const long double v = m.DeltaV1 + ParkingOrbitSpeed;
+    m.ExcessSpeed = std::sqrt(v * v - (ParkingOrbitSpeed * ParkingOrbitSpeed) * 2) + m.PlanetSpeed;
+    const SineCosine earth = SinCos(m.PlanetAngle[EarthPlanet]);
+    m.ProbeX = earth.cos * (m.PlanetRadius[EarthPlanet] + ParkingOrbitRadius);
+    m.ProbeY = earth.sin * (m.PlanetRadius[EarthPlanet] + ParkingOrbitRadius);
+    ComputeEarthDirection(m, static_cast<double>(m.SimJD));
+    m.ProbeVX = m.ExcessSpeed * m.EarthDirX;
+    m.ProbeVY = m.ExcessSpeed * m.EarthDirY;
+    return true;
 }
 
-void Depart() {
-    const long double v = DeltaV1 + ParkingOrbitSpeed;
-    ExcessSpeed = std::sqrt(v * v - (ParkingOrbitSpeed * ParkingOrbitSpeed) * 2) + PlanetSpeed;
-    const SineCosine earth = SinCos(PlanetAngle[EarthPlanet]);
-    ProbeX = earth.cos * (PlanetRadius[EarthPlanet] + ParkingOrbitRadius);
-    ProbeY = earth.sin * (PlanetRadius[EarthPlanet] + ParkingOrbitRadius);
-    ComputeEarthDirection(static_cast<double>(SimJD));
-    ProbeVX = ExcessSpeed * EarthDirX;
-    ProbeVY = ExcessSpeed * EarthDirY;
-}
-
-void ApplyKick(long double dv) {
-    const long double v = std::sqrt(ProbeVX * ProbeVX + ProbeVY * ProbeVY);
+void ApplyKick(MissionState& m, long double dv) {
+    const long double v = std::sqrt(m.ProbeVX * m.ProbeVX + m.ProbeVY * m.ProbeVY);
     if (v == 0) return;
-    ProbeVX = (ProbeVX * dv) / v + ProbeVX;
-    ProbeVY = (ProbeVY * dv) / v + ProbeVY;
+    m.ProbeVX = (m.ProbeVX * dv) / v + m.ProbeVX;
+    m.ProbeVY = (m.ProbeVY * dv) / v + m.ProbeVY;
 }
 
-void MoveBodies() {
-    ComputePlanets(static_cast<double>(SimJD));
-    if (ProbeEnabled == 1) IntegrateProbeFrame();
+void MoveBodies(MissionState& m) {
+    ComputePlanets(m, static_cast<double>(m.SimJD));
+    if (m.ProbeEnabled == 1) IntegrateProbeFrame(m);
 }
 
-KickPauses EndPass() {
-    AdvanceClock();
-    const KickPauses due = {PlannedKickDue(Kick2JD), PlannedKickDue(Kick3JD),
-                            PlannedKickDue(Kick4JD)};
+KickPauses EndPass(MissionState& m) {
+    AdvanceClock(m);
+    const KickPauses due = {PlannedKickDue(m, m.Kick2JD), PlannedKickDue(m, m.Kick3JD),
+                            PlannedKickDue(m, m.Kick4JD)};
     if (!(due[0] || due[1] || due[2])) return due;
-    Paused = 1;
-    AutoKicks = 1;
-    if (due[0]) DaysToMars = DaysSince(StartJD);
-    if (due[1]) DaysAtMars = DaysSince(Kick2JD);
-    if (due[2]) DaysToEarth = DaysSince(Kick3JD);
+    m.Paused = 1;
+    m.AutoKicks = 1;
+    if (due[0]) m.DaysToMars = DaysSince(m, m.StartJD);
+    if (due[1]) m.DaysAtMars = DaysSince(m, m.Kick2JD);
+    if (due[2]) m.DaysToEarth = DaysSince(m, m.Kick3JD);
     return due;
 }
 
-bool FlightStarted() {
-    return SimJD != 0;
+bool FlightStarted(const MissionState& m) {
+    return m.SimJD != 0;
 }
 
-void FireKick(int kick, const std::function<long double()>& increment) {
-    const bool byHand = AutoKicks == 0;
+void FireKick(MissionState& m, int kick, const std::function<long double()>& increment) {
+    const bool byHand = m.AutoKicks == 0;
     if (kick == 2) {
-        DaysToMars = DaysSince(StartJD);
-        if (byHand) Kick2DoneJD = static_cast<double>(SimJD);
+        m.DaysToMars = DaysSince(m, m.StartJD);
+        if (byHand) m.Kick2DoneJD = static_cast<double>(m.SimJD);
     } else if (kick == 3) {
-        BodyGM[Earth] = GMEarth;
+        m.BodyGM[Earth] = GMEarth;
         if (byHand) {
-            Kick3DoneJD = static_cast<double>(SimJD);
-            DaysAtMars = DaysSince(Kick2DoneJD);
+            m.Kick3DoneJD = static_cast<double>(m.SimJD);
+            m.DaysAtMars = DaysSince(m, m.Kick2DoneJD);
         }
     } else {
         // Kick 4 lets the run go on before its increment is read.
-        Paused = 0;
-        if (byHand) DaysToEarth = DaysSince(Kick3DoneJD);
+        m.Paused = 0;
+        if (byHand) m.DaysToEarth = DaysSince(m, m.Kick3DoneJD);
     }
-    ApplyKick(increment());
-    Paused = 0;
+    ApplyKick(m, increment());
+    m.Paused = 0;
 }
 
-void AdvanceClock() {
-    SimJD = SimJD + FrameDays;
-    FrameCount = FrameCount + 1;
+void AdvanceClock(MissionState& m) {
+    m.SimJD = m.SimJD + FrameDays;
+    m.FrameCount = m.FrameCount + 1;
 }
 
-bool PlannedKickDue(double plannedJD) {
-    const long long n = std::llrint(SimJD * 1000);
-    const long long m = std::llrint(1000 * static_cast<long double>(plannedJD));
-    return n == m + 100;
+bool PlannedKickDue(const MissionState& m, double plannedJD) {
+    const long long now = std::llrint(m.SimJD * 1000);
+    const long long planned = std::llrint(1000 * static_cast<long double>(plannedJD));
+    return now == planned + 100;
 }
 
-int DaysSince(double jd) {
-    return static_cast<int>(std::llrint(SimJD - jd));
+int DaysSince(const MissionState& m, double jd) {
+    return static_cast<int>(std::llrint(m.SimJD - jd));
 }
 
-bool RunOver() {
-    return StopRun == 1 || SimJD >= RunEndJD;
+bool RunOver(const MissionState& m) {
+    return m.StopRun == 1 || m.SimJD >= RunEndJD;
 }
 
 }  // namespace tramonta

@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 
+#include "tramonta/model/mission_state.h"
+
 namespace tramonta {
 
 inline constexpr long double EscapeKickMin = 3153.1L;
@@ -19,55 +21,54 @@ inline constexpr double RunEndJD = 2488128.5;
 
 // The attracting bodies as the program starts: the Sun and Mars; the Earth
 // only from Kick 3 on.
-void SetStartBodies();
+void SetStartBodies(MissionState& m);
 
 // Kick 1 up to its departure: the Earth no longer attracts, no pause, no
 // stop, the clock at StartJD and the planets of that date.
-void StartRun();
+void StartRun(MissionState& m);
 
-// Kick 1's increment leaves the Earth (at least the escape increment).
-bool EscapesEarth(long double deltaV);
-
-// Places the probe 6871 km outside Earth's orbit point, moving along Earth's
-// direction of motion with the hyperbolic excess speed of DeltaV1 plus
-// Earth's orbital speed. The planets must be those of SimJD.
-void Depart();
+// Kick 1 with the increment `deltaV`, stored as DeltaV1. An increment that
+// leaves the Earth (at least EscapeKickMin) places the probe 6871 km outside
+// Earth's orbit point, moving along Earth's direction of motion with the
+// hyperbolic excess speed of DeltaV1 plus Earth's orbital speed; a smaller
+// one places nothing and returns false. The planets must be those of SimJD.
+bool Depart(MissionState& m, long double deltaV);
 
 // Adds dv along the probe's direction of motion; a probe at rest has no
 // direction and keeps its velocity.
-void ApplyKick(long double dv);
+void ApplyKick(MissionState& m, long double dv);
 
 // The first part of a pass: the planets for the clock, then the probe's
 // frame when a probe is flown.
-void MoveBodies();
+void MoveBodies(MissionState& m);
 
 // The end of a pass: the clock moves on, and each of Kicks 2 to 4 whose
 // planned date + 0.1 the clock has reached pauses the run (Paused, AutoKicks)
 // with its travel time (DaysToMars, DaysAtMars, DaysToEarth). Returns which.
 using KickPauses = std::array<bool, 3>;  // Kick 2, 3, 4
-KickPauses EndPass();
+KickPauses EndPass(MissionState& m);
 
 // Kick 1 sets the clock to the start date; before the first Kick 1 since the
 // program started there is no flight, and Kicks 2 to 4 change nothing.
-bool FlightStarted();
+bool FlightStarted(const MissionState& m);
 
 // Kick 2, 3 or 4 as its button fires it: the run's records first (Kick 3
 // makes the Earth attract; a kick fired before the first automatic pause
 // takes the clock as its date and its travel time from the previous kick),
 // then `increment()` gives the speed increment, which is applied, and the run
 // goes on. When `increment` throws, the records stay and no kick is applied.
-void FireKick(int kick, const std::function<long double()>& increment);
+void FireKick(MissionState& m, int kick, const std::function<long double()>& increment);
 
 // Advances the clock by one pass.
-void AdvanceClock();
+void AdvanceClock(MissionState& m);
 
 // The pass that brings the clock to 0.1 days after the planned date's midnight.
-bool PlannedKickDue(double plannedJD);
+bool PlannedKickDue(const MissionState& m, double plannedJD);
 
 // Whole days from `jd` to the clock, rounded to nearest (halves to even).
-int DaysSince(double jd);
+int DaysSince(const MissionState& m, double jd);
 
 // The run loop's end test.
-bool RunOver();
+bool RunOver(const MissionState& m);
 
 }  // namespace tramonta

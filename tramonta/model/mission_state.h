@@ -1,9 +1,8 @@
 #pragma once
-// The shared state of a mission: the clock and kick dates, the probe, the
-// attracting bodies, the planets' orbital values and the flags through which
-// the button handlers steer a running mission. One instance for the process.
+// The state of a mission: the clock and kick dates, the probe, the attracting
+// bodies, the planets' orbital values and the flags through which the button
+// handlers steer a running mission.
 #include <limits>
-#include <string>
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the flight model needs the 80-bit extended real");
@@ -22,38 +21,39 @@ inline constexpr long double GMMars = 4.284092e13L;
 inline constexpr long double AU = 1.496e11L;
 inline constexpr long double MarsSemiMajorAxis = 227944323200.0L;
 
-// Time and calendar.
-extern long double SimJD;
-extern double StartJD;
-extern double Kick2JD, Kick3JD, Kick4JD;
-extern double Kick2DoneJD, Kick3DoneJD;
-extern int DaysToMars, DaysAtMars, DaysToEarth;
-extern int FrameCount;
-extern std::string DayText, MonthText, YearText;
+// The state of one mission. The window owns one; a headless flight, a
+// planner search and a test each own theirs. A fresh object is the
+// program-start state (all 0 and off); a copy is a snapshot that a flight can
+// go on from exactly.
+struct MissionState {
+    // Time and calendar.
+    long double SimJD = 0;
+    double StartJD = 0;
+    double Kick2JD = 0, Kick3JD = 0, Kick4JD = 0;
+    double Kick2DoneJD = 0, Kick3DoneJD = 0;
+    int DaysToMars = 0, DaysAtMars = 0, DaysToEarth = 0;
+    int FrameCount = 0;
 
-// Probe.
-extern long double ProbeX, ProbeY;
-extern long double ProbeVX, ProbeVY;
-extern long double DeltaV1;
-extern long double ExcessSpeed;
+    // Probe.
+    long double ProbeX = 0, ProbeY = 0;
+    long double ProbeVX = 0, ProbeVY = 0;
+    long double DeltaV1 = 0;
+    long double ExcessSpeed = 0;
 
-// Attracting bodies (Sun, Earth, Mars) and planets (Earth, Mars).
-extern long double BodyX[3], BodyY[3];
-extern long double BodyGM[3];
-extern long double PlanetRadius[2];
-extern long double PlanetAngle[2];
-extern long double PlanetSpeed;
-extern long double EarthDirX, EarthDirY;
+    // Attracting bodies (Sun, Earth, Mars) and planets (Earth, Mars).
+    long double BodyX[3] = {}, BodyY[3] = {};
+    long double BodyGM[3] = {};
+    long double PlanetRadius[2] = {};
+    long double PlanetAngle[2] = {};
+    long double PlanetSpeed = 0;
+    long double EarthDirX = 0, EarthDirY = 0;
 
-// Control flags: one byte holding 0 or 1.
-extern unsigned char Paused;
-extern unsigned char StopRun;
-extern unsigned char ReadoutDue;
-extern unsigned char ProbeEnabled;
-extern unsigned char AutoKicks;
-
-// Puts every variable to its program-start value (all 0, empty or off), and
-// forgets the date box's text.
-void ResetMissionState();
+    // Control flags: one byte holding 0 or 1.
+    unsigned char Paused = 0;
+    unsigned char StopRun = 0;
+    unsigned char ReadoutDue = 0;
+    unsigned char ProbeEnabled = 0;
+    unsigned char AutoKicks = 0;
+};
 
 }  // namespace tramonta

@@ -13,10 +13,10 @@ inline constexpr long double ReadoutMetres = 1e9L;
 
 // Advances ProbeX, ProbeY, ProbeVX, ProbeVY by one frame (semi-implicit
 // Euler).
-void IntegrateProbeFrame();
+void IntegrateProbeFrame(MissionState& m);
 
 // The probe's speed and its distance to a body, as the readouts show them.
-long double ProbeSpeed();
-long double ProbeDistance(Body body);
+long double ProbeSpeed(const MissionState& m);
+long double ProbeDistance(const MissionState& m, Body body);
 
 }  // namespace tramonta

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "platform/error.h"
 #include "tramonta/model/calendar.h"
@@ -14,8 +15,11 @@ namespace tramonta {
 
 namespace {
 
-double JD(const plat::Date& d) {
-    return DateToJD(d.day, d.month, d.year);
+// A limit as the messages write it: 3153.1, 6000.
+std::string Decimal(long double v) {
+    std::ostringstream text;
+    text << static_cast<double>(v);
+    return text.str();
 }
 
 bool PickerYear(int year) {
@@ -24,19 +28,23 @@ bool PickerYear(int year) {
 
 std::string LimitFailure(const MissionPlan& plan) {
     const long double kick1 = plat::StrToFloat(plan.kick1Speed);
-    if (!(kick1 >= EscapeKickMin && kick1 <= Kick1Max)) return "Kick 1 outside 3153.1 to 6000 m/s";
+    if (!(kick1 >= EscapeKickMin && kick1 <= Kick1Max))
+        return "Kick 1 outside " + Decimal(EscapeKickMin) + " to " + Decimal(Kick1Max) + " m/s";
     for (const std::string* s : {&plan.kick2Speed, &plan.kick3Speed, &plan.kick4Speed})
-        if (!(std::fabs(plat::StrToFloat(*s)) <= KickLimit)) return "a kick outside ±4000 m/s";
+        if (!(std::fabs(plat::StrToFloat(*s)) <= KickLimit))
+            return "a kick outside ±" + Decimal(KickLimit) + " m/s";
     const CalendarDay start = StartDateOf(plan.startDate);
     if (!PickerYear(start.year) || !PickerYear(plan.kick2Date.year) ||
         !PickerYear(plan.kick3Date.year) || !PickerYear(plan.kick4Date.year))
-        return "a date outside 1950 to 2096";
-    const double startJD = DateToJD(start.day, start.month, start.year);
-    if (!(startJD < JD(plan.kick2Date) && JD(plan.kick2Date) < JD(plan.kick3Date) &&
-          JD(plan.kick3Date) < JD(plan.kick4Date)))
+        return "a date outside " + std::to_string(FirstStartYear) + " to " +
+               std::to_string(LastStartYear);
+    const double startJD = DateToJD(start);
+    if (!(startJD < DateToJD(plan.kick2Date) &&
+          DateToJD(plan.kick2Date) < DateToJD(plan.kick3Date) &&
+          DateToJD(plan.kick3Date) < DateToJD(plan.kick4Date)))
         return "kick dates out of order";
-    if (JD(plan.kick3Date) - JD(plan.kick2Date) > MaxStayDays)
-        return "a stay at Mars of more than 600 days";
+    if (DateToJD(plan.kick3Date) - DateToJD(plan.kick2Date) > MaxStayDays)
+        return "a stay at Mars of more than " + std::to_string(MaxStayDays) + " days";
     return "";
 }
 
@@ -54,13 +62,14 @@ PlanCheck CheckPlan(const MissionPlan& plan) {
         check.failure = why;
         return false;
     };
-    FlyPlan(plan, [&](FlightEvent event, int kick) {
+    MissionState m;
+    FlyPlan(m, plan, [&](FlightEvent event, int kick) {
         if (event == FlightEvent::KickPause) {
             if (kick != pauses + 2) return fail("the kick pauses do not come in order");
             ++pauses;
             if (kick != 4) return true;
-            kick4JD = SimJD;
-            endJD = SimJD + HoldDays;
+            kick4JD = m.SimJD;
+            endJD = m.SimJD + HoldDays;
             if (passJD != 0) {
                 check.kick4AfterPass = static_cast<double>(kick4JD - passJD);
                 if (check.kick4AfterPass > Kick4AfterPassDays)
@@ -69,7 +78,7 @@ PlanCheck CheckPlan(const MissionPlan& plan) {
             return true;
         }
         if (event != FlightEvent::Pass) return true;
-        const long double mars = ProbeDistance(Mars);
+        const long double mars = ProbeDistance(m, Mars);
         check.closestToMars = std::min(check.closestToMars, mars);
         if (mars < MarsPassRadius) return fail("passes less than 200 km above Mars");
         if (pauses == 1) {
@@ -77,11 +86,11 @@ PlanCheck CheckPlan(const MissionPlan& plan) {
             if (mars > MarsStayRadius) return fail("leaves Mars before Kick 3");
         }
         if (pauses < 2) return true;
-        const long double earth = ProbeDistance(Earth);
+        const long double earth = ProbeDistance(m, Earth);
         check.closestToEarth = std::min(check.closestToEarth, earth);
         if (earth < EarthPassRadius) return fail("passes less than 200 km above the Earth");
         if (passJD == 0 && falling && earth >= previousEarth && previousEarth < EarthHoldRadius) {
-            passJD = SimJD - FrameDays;
+            passJD = m.SimJD - FrameDays;
             if (pauses == 3) check.kick4AfterPass = static_cast<double>(kick4JD - passJD);
         }
         falling = earth < previousEarth;
@@ -89,7 +98,7 @@ PlanCheck CheckPlan(const MissionPlan& plan) {
         if (pauses < 3) return true;
         check.farthestFromEarth = std::max(check.farthestFromEarth, earth);
         if (earth > EarthHoldRadius) return fail("is not held by the Earth after Kick 4");
-        return SimJD < endJD;
+        return m.SimJD < endJD;
     });
     if (check.failure.empty() && pauses < 3) check.failure = "the kick pauses do not come in order";
     check.ok = check.failure.empty();

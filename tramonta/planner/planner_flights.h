@@ -3,21 +3,23 @@
 // window flies them: Kick 1 to the passage of Mars, the stay at Mars after
 // Kick 2, and the way home after Kick 3. Each candidate goes on from a
 // snapshot of the common part, and each flight ends as soon as it has shown
-// what the search asks.
+// what the search asks. Every flight owns its mission state, so flights may
+// run on several threads at once.
 #include <array>
+#include <string>
 #include <vector>
 
-#include "tramonta/planner/mission_snapshot.h"
+#include "tramonta/model/mission_state.h"
 #include "tramonta/planner/transfer_estimate.h"
 
 namespace tramonta {
 
 // A pause that a planned kick would make on `state.day`, with the mission
-// state one pass before it: restored, with the kick's date planned, the
-// flight pauses there on its next pass.
+// state one pass before it: flown on from there with the kick's date planned,
+// the flight pauses there on its next pass.
 struct PausePoint {
     PauseState state;
-    MissionSnapshot before;
+    MissionState before;
 };
 
 // The passage of a planet.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tramonta/model/ephemerides.h"
+#include "tramonta/model/flight.h"
 #include "tramonta/model/mission_run.h"
 #include "tramonta/planner/plan_limits.h"
 
@@ -19,14 +20,9 @@ struct State {
     Vec2 r, v;
 };
 State DepartureState(double startJD, long double speed) {
-    ResetMissionState();
-    SetStartBodies();
-    StartJD = startJD;
-    ProbeEnabled = 1;
-    StartRun();
-    DeltaV1 = speed;
-    Depart();
-    return State{{ProbeX, ProbeY}, {ProbeVX, ProbeVY}};
+    MissionState m;
+    Launch(m, startJD, speed);
+    return State{{m.ProbeX, m.ProbeY}, {m.ProbeVX, m.ProbeVY}};
 }
 
 // Roots of the signed miss between neighbouring samples of one crossing,
@@ -56,10 +52,11 @@ void Roots(const std::vector<Passage>& a, const std::vector<Passage>& b, long do
 PlanetTable::PlanetTable(double firstJD, double lastJD) : first_(firstJD) {
     const auto n = std::size_t((lastJD - firstJD) / Step) + 2;
     rows_.resize(n);
+    MissionState m;
     for (std::size_t i = 0; i < n; ++i) {
-        ComputePlanets(first_ + double(i) * Step);
-        rows_[i].at[EarthPlanet] = {BodyX[Earth], BodyY[Earth]};
-        rows_[i].at[MarsPlanet] = {BodyX[Mars], BodyY[Mars]};
+        ComputePlanets(m, first_ + double(i) * Step);
+        rows_[i].at[EarthPlanet] = {m.BodyX[Earth], m.BodyY[Earth]};
+        rows_[i].at[MarsPlanet] = {m.BodyX[Mars], m.BodyY[Mars]};
     }
 }
 

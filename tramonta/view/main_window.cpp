@@ -1,13 +1,11 @@
 #include "tramonta/view/main_window.h"
-#include "tramonta/view/window_look.h"
 
 #include <QtCore/qglobal.h>
 
 #include "platform/error.h"
 #include "platform/system.h"
-#include "tramonta/model/calendar.h"
-#include "tramonta/model/ephemerides.h"
-#include "tramonta/model/mission_state.h"
+#include "tramonta/model/mission_run.h"
+#include "tramonta/view/window_look.h"
 
 // The pictures live in the view library; a static library's resources must be
 // registered by name, outside any namespace.
@@ -18,9 +16,6 @@ static void RegisterPictures() {
 namespace tramonta {
 
 TForm1* Form1 = nullptr;
-
-namespace {
-}
 
 TForm1::TForm1() {
     Form1 = this;
@@ -39,7 +34,6 @@ TForm1::TForm1() {
 }
 
 TForm1::~TForm1() {
-    SetDateBox(nullptr);
     if (Form1 == this) Form1 = nullptr;
 }
 
@@ -93,13 +87,13 @@ void TForm1::FormCreate() {
     Panel5->Hide();
     Image4->Show();
     Image5->Hide();
-    StopRun = 0;
-    Paused = 0;
-    FrameCount = 0;
-    BodyX[Sun] = 0;
-    BodyY[Sun] = 0;
-    SetStartBodies();
-    BodyGM[Earth] = 0;
+    Mission.StopRun = 0;
+    Mission.Paused = 0;
+    Mission.FrameCount = 0;
+    Mission.BodyX[Sun] = 0;
+    Mission.BodyY[Sun] = 0;
+    SetStartBodies(Mission);
+    Mission.BodyGM[Earth] = 0;
     TrailBitmap = std::make_unique<plat::Bitmap>(700, 700);
     TrailCanvas = std::make_unique<plat::Canvas>(*TrailBitmap);
     TrailCanvas->changed = [this](const plat::Rect& r) { MarkOrbitStale(r); };
@@ -107,7 +101,6 @@ void TForm1::FormCreate() {
     OrbitStale = TrailBitmap->Bounds();
     TrailCanvas->Draw(0, 0, Image1->Picture());
     PaintBox1->GetCanvas().brushColor = PaintBox1->Color();
-    SetDateBox([this](const std::string& text) { Edit6->SetText(text); });
 }
 
 void TForm1::FormActivate() {
@@ -117,12 +110,12 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::FormCloseQuery(bool&) {
-    Paused = 0;
-    StopRun = 1;
+    Mission.Paused = 0;
+    Mission.StopRun = 1;
 }
 
 void TForm1::Edit6Change() {
-    DateBoxChanged();
+    Mission.ReadoutDue = 1;
 }
 
 }  // namespace tramonta

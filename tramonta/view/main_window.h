@@ -2,6 +2,7 @@
 // Tramonta's one window: its controls, the handlers bound to their events and
 // the procedures that draw the orbit view and keep the start date.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/controls.h"
@@ -9,6 +10,7 @@
 #include "platform/window_def.h"
 #include "tramonta/model/mission_plan.h"
 #include "tramonta/model/mission_run.h"
+#include "tramonta/model/mission_state.h"
 
 namespace tramonta {
 
@@ -72,6 +74,9 @@ class TForm1 : public plat::Form {
     plat::Label* Label28;
     plat::Image* Image2;
     plat::Button* Button16;
+
+    // The mission this window flies.
+    MissionState Mission;
 
     // The orbit background with the probe's trail drawn into it, and the
     // canvas that keeps the trail's pen.
@@ -158,6 +163,10 @@ class TForm1 : public plat::Form {
     void ShowKickPauses(const KickPauses& due);
     void ShowKickDate(plat::DatePicker* picker);
     void ShowPauseButton(bool paused);
+    void ShowClockDate(long double jd);
+    void PlacePlanets(double jd);
+    long double shownDay = -1;  // the day whose date the date box shows
+    std::string shownDateText;
     void ClearRunReadouts();
     void ApplyStart(int day, int month, int year);
     void ShowStart();

@@ -22,7 +22,7 @@ void TForm1::ApplyStart(int day, int month, int year) {
 
 void TForm1::ShowStart() {
     UpdateStartDate();
-    ComputePlanets(StartJD);
+    PlacePlanets(Mission.StartJD);
     PaintBox1->Refresh();
     DrawPlanetMarkers();
 }
@@ -41,7 +41,7 @@ void TForm1::ApplyExample(const ExampleMission& m) {
 }
 
 void TForm1::ApplyMissionChoice() {
-    ProbeEnabled = 1;
+    Mission.ProbeEnabled = 1;
     RadioButton14->SetChecked(true);
     ResetMission();
     Label16->Hide();
@@ -57,7 +57,7 @@ void TForm1::ApplyMissionChoice() {
     if (selected < ExampleMissions.size()) {
         ApplyExample(ExampleMissions[selected]);
     } else if (RadioButton5->Checked()) {
-        ProbeEnabled = 0;
+        Mission.ProbeEnabled = 0;
         constexpr plat::Date NoKick{2000, 1, 1};
         ApplyExample({.plan = {.startDate = "01.01.2016",
                                .kick1Speed = "3500",

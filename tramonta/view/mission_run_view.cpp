@@ -9,7 +9,6 @@
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/ephemerides.h"
 #include "tramonta/model/mission_run.h"
-#include "tramonta/model/mission_state.h"
 #include "tramonta/model/probe_dynamics.h"
 #include "tramonta/view/main_window.h"
 #include "tramonta/view/view_state.h"
@@ -25,11 +24,6 @@ const std::string ClearedSpeed(9, ' ');
 // "<days> Tage", or "<days> T." where that would not fit the box.
 void ShowTravelTime(plat::Edit* box, int days) {
     box->SetText(plat::FittingNumber(*box, days, 18, 0, {" Tage", " T."}));
-}
-
-// The date that JDToDateText just wrote, as the picker takes it.
-plat::Date ShownDate() {
-    return plat::StrToDate(DayText + MonthText + YearText);
 }
 
 // A kick's increment as typed. A text that is no number is reported with the
@@ -63,17 +57,35 @@ void TForm1::ThrottleDelay() {
 
 void TForm1::ShowProbeFrame() {
     TrailCanvas->penColor = TrailColour;
-    if (ReadoutDue == 1) {
-        Edit4->SetText(plat::FittingNumber(*Edit4, ProbeSpeed(), 12, 0));
-        const long double dM = ProbeDistance(Mars);
-        const long double dE = ProbeDistance(Earth);
+    if (Mission.ReadoutDue == 1) {
+        Edit4->SetText(plat::FittingNumber(*Edit4, ProbeSpeed(Mission), 12, 0));
+        const long double dM = ProbeDistance(Mission, Mars);
+        const long double dE = ProbeDistance(Mission, Earth);
         Edit5->SetText(plat::FittingNumber(*Edit5, dM / ReadoutMetres, 12, 3, {" Mill"}));
         Edit15->SetText(plat::FittingNumber(*Edit15, dE / ReadoutMetres, 12, 3, {" Mill"}));
         ChooseZoomFrame(dM, dE);
-        ReadoutDue = 0;
+        Mission.ReadoutDue = 0;
     }
     ExtendTrail();
     PlotZoomPoint();
+}
+
+// The date box shows the clock's date; a new date makes the next frame
+// rewrite the readouts (the box's change event). The text is formed once a
+// day: the clock shows 800 frames a day.
+void TForm1::ShowClockDate(long double jd) {
+    const long double day = std::trunc(jd + 0.5L);
+    if (day != shownDay) {
+        shownDay = day;
+        shownDateText = JDToDateText(static_cast<double>(jd));
+    }
+    Edit6->SetText(shownDateText);
+}
+
+// The planets of `jd` in the orbit view's state, with the date shown.
+void TForm1::PlacePlanets(double jd) {
+    ComputePlanets(Mission, jd);
+    ShowClockDate(jd);
 }
 
 void TForm1::ShowPauseButton(bool paused) {
@@ -105,17 +117,17 @@ void TForm1::Button1Click() {
     ReadDateInput(Kick4Picker);
     ShowPauseButton(false);
     RestoreTrailBackground();
-    StartRun();
-    DeltaV1 = TypedIncrement(Edit7);
+    StartRun(Mission);
+    ShowClockDate(Mission.SimJD);
+    const long double kick1 = TypedIncrement(Edit7);
     plat::ProcessMessages();
-    if (!EscapesEarth(DeltaV1)) {
+    if (!Depart(Mission, kick1)) {
         Panel10->Show();
-        StopRun = 1;
+        Mission.StopRun = 1;
         return;
     }
     Panel10->Hide();
     Label16->Show();
-    Depart();
     DrawPlanetMarkers();
     TrailCanvas->MoveTo(EarthPx, EarthPy);
     RunMainLoop();
@@ -124,17 +136,18 @@ void TForm1::Button1Click() {
 void TForm1::RunMainLoop() {
     do {
         ThrottleDelay();
-        MoveBodies();
-        if (ProbeEnabled == 1) ShowProbeFrame();
-        if (FrameCount % RedrawInterval == 0) RedrawOrbitView();
-        ShowKickPauses(EndPass());
+        MoveBodies(Mission);
+        ShowClockDate(Mission.SimJD);
+        if (Mission.ProbeEnabled == 1) ShowProbeFrame();
+        if (Mission.FrameCount % RedrawInterval == 0) RedrawOrbitView();
+        ShowKickPauses(EndPass(Mission));
         plat::ProcessMessages();
-        while (Paused == 1 && !plat::Terminated()) plat::WaitAndProcessMessages();
-    } while (!RunOver());
+        while (Mission.Paused == 1 && !plat::Terminated()) plat::WaitAndProcessMessages();
+    } while (!RunOver(Mission));
     // At the end of the calendar the run stops as if ended: nothing is left
     // to pause or to continue.
-    if (StopRun == 0) {
-        StopRun = 1;
+    if (Mission.StopRun == 0) {
+        Mission.StopRun = 1;
         Button3->Hide();
         Button4->Hide();
     }
@@ -143,58 +156,58 @@ void TForm1::RunMainLoop() {
 void TForm1::ShowKickPauses(const KickPauses& due) {
     if (!(due[0] || due[1] || due[2])) return;
     ShowPauseButton(true);
-    if (due[0]) ShowTravelTime(Edit3, DaysToMars);
-    if (due[1]) ShowTravelTime(Edit13, DaysAtMars);
+    if (due[0]) ShowTravelTime(Edit3, Mission.DaysToMars);
+    if (due[1]) ShowTravelTime(Edit13, Mission.DaysAtMars);
     if (due[2]) {
-        ShowTravelTime(Edit14, DaysToEarth);
-        ShowTravelTime(Edit16, DaysToMars + DaysAtMars + DaysToEarth);
+        ShowTravelTime(Edit14, Mission.DaysToEarth);
+        ShowTravelTime(Edit16, Mission.DaysToMars + Mission.DaysAtMars + Mission.DaysToEarth);
     }
 }
 
 // A kick by hand shows the clock's date in the kick's date picker.
 void TForm1::ShowKickDate(plat::DatePicker* picker) {
-    JDToDateText(static_cast<double>(SimJD));
-    picker->SetDate(ShownDate());
+    ShowClockDate(Mission.SimJD);
+    picker->SetDate(JDToPickerDate(static_cast<double>(Mission.SimJD)));
 }
 
 void TForm1::Button5Click() {
-    if (!FlightStarted()) return;
+    if (!FlightStarted(Mission)) return;
     const long double increment = TypedIncrement(Edit8);
     Label17->Show();
     ShowPauseButton(false);
-    const bool byHand = AutoKicks == 0;
-    FireKick(2, [&] {
-        ShowTravelTime(Edit3, DaysToMars);
+    const bool byHand = Mission.AutoKicks == 0;
+    FireKick(Mission, 2, [&] {
+        ShowTravelTime(Edit3, Mission.DaysToMars);
         if (byHand) ShowKickDate(DateTimePicker2);
         return increment;
     });
 }
 
 void TForm1::Button8Click() {
-    if (!FlightStarted()) return;
+    if (!FlightStarted(Mission)) return;
     const long double increment = TypedIncrement(Edit9);
     Label18->Show();
     ShowPauseButton(false);
-    const bool byHand = AutoKicks == 0;
-    FireKick(3, [&] {
+    const bool byHand = Mission.AutoKicks == 0;
+    FireKick(Mission, 3, [&] {
         if (byHand) {
             ShowKickDate(DatetimePicker3);
-            ShowTravelTime(Edit13, DaysAtMars);
+            ShowTravelTime(Edit13, Mission.DaysAtMars);
         }
         return increment;
     });
 }
 
 void TForm1::Button9Click() {
-    if (!FlightStarted()) return;
+    if (!FlightStarted(Mission)) return;
     const long double increment = TypedIncrement(Edit10);
     Label19->Show();
     ShowPauseButton(false);
-    const bool byHand = AutoKicks == 0;
-    FireKick(4, [&] {
+    const bool byHand = Mission.AutoKicks == 0;
+    FireKick(Mission, 4, [&] {
         if (byHand) {
-            ShowTravelTime(Edit14, DaysToEarth);
-            ShowTravelTime(Edit16, DaysToMars + DaysAtMars + DaysToEarth);
+            ShowTravelTime(Edit14, Mission.DaysToEarth);
+            ShowTravelTime(Edit16, Mission.DaysToMars + Mission.DaysAtMars + Mission.DaysToEarth);
             ShowKickDate(DateTimePicker4);
         }
         return increment;
@@ -202,18 +215,18 @@ void TForm1::Button9Click() {
 }
 
 void TForm1::Button3Click() {
-    Paused = 1;
+    Mission.Paused = 1;
     ShowPauseButton(true);
 }
 
 void TForm1::Button4Click() {
-    Paused = 0;
+    Mission.Paused = 0;
     ShowPauseButton(false);
 }
 
 void TForm1::Button2Click() {
-    Paused = 0;
-    StopRun = 1;
+    Mission.Paused = 0;
+    Mission.StopRun = 1;
     Close();
 }
 
@@ -223,11 +236,11 @@ void TForm1::ResetMission() {
     Label17->Hide();
     Label18->Hide();
     Label19->Hide();
-    Paused = 0;
+    Mission.Paused = 0;
     ShowPauseButton(false);
     RestoreTrailBackground();
-    StopRun = 1;
-    FrameCount = 0;
+    Mission.StopRun = 1;
+    Mission.FrameCount = 0;
 }
 
 }  // namespace tramonta

@@ -29,10 +29,10 @@ void DrawEllipse(plat::Canvas& canvas, const plat::Rect& box) {
 }  // namespace
 
 void TForm1::DrawPlanetMarkers() {
-    const plat::Point earth = MapToOrbitPixel(BodyX[Earth], BodyY[Earth]);
+    const plat::Point earth = MapToOrbitPixel(Mission.BodyX[Earth], Mission.BodyY[Earth]);
     EarthPx = earth.x;
     EarthPy = earth.y;
-    const plat::Point mars = MapToOrbitPixel(BodyX[Mars], BodyY[Mars]);
+    const plat::Point mars = MapToOrbitPixel(Mission.BodyX[Mars], Mission.BodyY[Mars]);
     MarsPx = mars.x;
     MarsPy = mars.y;
     plat::Canvas& canvas = PaintBox1->GetCanvas();
@@ -69,7 +69,7 @@ void TForm1::PlaceBodyLabels(bool visible) {
 }
 
 void TForm1::ExtendTrail() {
-    const plat::Point probe = MapToOrbitPixel(ProbeX, ProbeY);
+    const plat::Point probe = MapToOrbitPixel(Mission.ProbeX, Mission.ProbeY);
     ProbePx = probe.x;
     ProbePy = probe.y;
     if (CheckBox1->Checked()) TrailCanvas->LineTo(ProbePx, ProbePy);

@@ -34,7 +34,7 @@ plat::Date TForm1::DateInputParts(DateSource source) {
 
 void TForm1::ReadDateInput(DateSource source) {
     const plat::Date date = DateInputParts(source);
-    const double jd = DateToJD(date.day, date.month, date.year);
+    const double jd = DateToJD(date);
     switch (source) {
         case StartDateText:
             UpDown3->SetPosition(date.day);
@@ -42,13 +42,13 @@ void TForm1::ReadDateInput(DateSource source) {
             UpDown1->SetPosition(date.year);
             break;
         case Kick2Picker:
-            Kick2JD = jd;
+            Mission.Kick2JD = jd;
             break;
         case Kick3Picker:
-            Kick3JD = jd;
+            Mission.Kick3JD = jd;
             break;
         default:
-            Kick4JD = jd;
+            Mission.Kick4JD = jd;
             break;
     }
 }
@@ -58,7 +58,7 @@ void TForm1::UpdateStartDate() {
     const int month = SpinnerValue(UpDown2);
     const int day = SpinnerValue(UpDown3);
     Edit1->SetText(tramonta::StartDateText(day, month, year));
-    StartJD = DateToJD(day, month, year);
+    Mission.StartJD = DateToJD(day, month, year);
 }
 
 void TForm1::NormaliseSpinnerDate() {
@@ -76,7 +76,7 @@ void TForm1::NormaliseSpinnerDate() {
 void TForm1::UpDown1Click() {
     NormaliseSpinnerDate();
     UpdateStartDate();
-    ComputePlanets(StartJD);
+    PlacePlanets(Mission.StartJD);
     RedrawOrbitView();
     PlaceBodyLabels(true);
 }

@@ -17,10 +17,10 @@ constexpr plat::Rgb PlotColour{255, 255, 20};
 // One pixel at the probe's place relative to a planet: the offsets in
 // pixels are turned by the planet's angle, so the horizontal axis points away
 // from the Sun and the vertical one along the planet's motion.
-void PlotRelativeTo(plat::PaintBox* box, Body body, Planet planet) {
-    const long double dx = std::rint((ProbeX - BodyX[body]) / AU * ZoomScale);
-    const long double dy = std::rint((ProbeY - BodyY[body]) / AU * ZoomScale);
-    const long double theta = PlanetAngle[planet];
+void PlotRelativeTo(plat::PaintBox* box, const MissionState& m, Body body, Planet planet) {
+    const long double dx = std::rint((m.ProbeX - m.BodyX[body]) / AU * ZoomScale);
+    const long double dy = std::rint((m.ProbeY - m.BodyY[body]) / AU * ZoomScale);
+    const long double theta = m.PlanetAngle[planet];
     const SineCosine turn = SinCos(-theta);
     const long double u = std::rint(turn.cos * dx - turn.sin * dy);
     const long double v = std::rint(turn.sin * dx + turn.cos * dy);
@@ -49,8 +49,8 @@ void TForm1::ChooseZoomFrame(long double distanceMars, long double distanceEarth
 void TForm1::PlotZoomPoint() {
     if (RadioButton14->Checked()) ZoomScale = 41888;
     if (RadioButton15->Checked()) ZoomScale = 167552;
-    if (MarsZoomOn == 1) PlotRelativeTo(PaintBox2, Mars, MarsPlanet);
-    if (EarthZoomOn == 1) PlotRelativeTo(PaintBox2, Earth, EarthPlanet);
+    if (MarsZoomOn == 1) PlotRelativeTo(PaintBox2, Mission, Mars, MarsPlanet);
+    if (EarthZoomOn == 1) PlotRelativeTo(PaintBox2, Mission, Earth, EarthPlanet);
 }
 
 void TForm1::CheckBox2Click() {
