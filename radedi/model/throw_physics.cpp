@@ -7,66 +7,49 @@
 
 namespace radedi {
 
-long double SimTime;
-long double TimeStep;
-long double PosX, PosY;
-long double VelX, VelY;
-long double Speed;
-long double AccX, AccY;
-long double Distance;
-long double StartSpeed;
-bool Paused;
-
-void ResetThrowState() {
-    SimTime = TimeStep = 0.0L;
-    PosX = PosY = VelX = VelY = Speed = AccX = AccY = Distance = 0.0L;
-    StartSpeed = 0.0L;
-    Paused = false;
+void StartThrow(ThrowState& s, int heightKm) {
+    s.PosX = 0.0L;
+    s.PosY = static_cast<long double>(heightKm) * 1000.0L + EarthRadius;
+    s.Distance = std::sqrt(s.PosX * s.PosX + s.PosY * s.PosY);
+    s.VelY = 0.0L;
+    s.VelX = s.StartSpeed;
+    s.SimTime = 0.0L;
+    s.TimeStep = 0.2L;
 }
 
-void StartThrow(int heightKm) {
-    PosX = 0.0L;
-    PosY = static_cast<long double>(heightKm) * 1000.0L + EarthRadius;
-    Distance = std::sqrt(PosX * PosX + PosY * PosY);
-    VelY = 0.0L;
-    VelX = StartSpeed;
-    SimTime = 0.0L;
-    TimeStep = 0.2L;
-}
-
-void StepThrow() {
-    SimTime = SimTime + TimeStep;
+void StepThrow(ThrowState& s) {
+    s.SimTime = s.SimTime + s.TimeStep;
     // Distance still holds the value of the previous step.
-    AccX = (-EarthGM * PosX) / (Distance * Distance * Distance);
-    AccY = (-EarthGM * PosY) / (Distance * Distance * Distance);
+    s.AccX = (-EarthGM * s.PosX) / (s.Distance * s.Distance * s.Distance);
+    s.AccY = (-EarthGM * s.PosY) / (s.Distance * s.Distance * s.Distance);
     // Velocity first, then the position with the new velocity.
-    VelX = VelX + AccX * TimeStep;
-    VelY = VelY + AccY * TimeStep;
-    Speed = std::sqrt(VelX * VelX + VelY * VelY);
-    PosX = PosX + VelX * TimeStep;
-    PosY = PosY + VelY * TimeStep;
-    Distance = std::sqrt(PosX * PosX + PosY * PosY);
+    s.VelX = s.VelX + s.AccX * s.TimeStep;
+    s.VelY = s.VelY + s.AccY * s.TimeStep;
+    s.Speed = std::sqrt(s.VelX * s.VelX + s.VelY * s.VelY);
+    s.PosX = s.PosX + s.VelX * s.TimeStep;
+    s.PosY = s.PosY + s.VelY * s.TimeStep;
+    s.Distance = std::sqrt(s.PosX * s.PosX + s.PosY * s.PosY);
 }
 
-ThrowEnd TestThrowEnd() {
-    if (Distance <= EarthRadius) return ThrowEnd::Landed;
-    if (SimTime > TimeLimit) return ThrowEnd::TimeUp;
+ThrowEnd TestThrowEnd(const ThrowState& s) {
+    if (s.Distance <= EarthRadius) return ThrowEnd::Landed;
+    if (s.SimTime > TimeLimit) return ThrowEnd::TimeUp;
     return ThrowEnd::None;
 }
 
-long double LandingRange() {
+long double LandingRange(const ThrowState& s) {
     // Angle at the centre from the start direction (y) towards the throw
     // direction (x), within -pi..pi: the shorter way round.
-    const long double theta = std::atan2(PosX, PosY);
-    return std::fabs(Distance * theta) / 1000.0L;
+    const long double theta = std::atan2(s.PosX, s.PosY);
+    return std::fabs(s.Distance * theta) / 1000.0L;
 }
 
 std::string Readout::Text() const {
     return plat::FloatToStrF(value, precision, 0);
 }
 
-Readouts CurrentReadouts() {
-    return Readouts{{Speed * KmhFactor, 6}, {Speed, 6}, {Distance / 1000.0L, 9}};
+Readouts CurrentReadouts(const ThrowState& s) {
+    return Readouts{{s.Speed * KmhFactor, 6}, {s.Speed, 6}, {s.Distance / 1000.0L, 9}};
 }
 
 std::string RangeText(long double rangeKm) {

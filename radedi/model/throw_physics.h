@@ -1,6 +1,6 @@
 #pragma once
 // The physics of a horizontal throw around a fixed point-mass Earth: the
-// state of the throw, one integration step, the end tests, the range along
+// state of a throw, one integration step, the end tests, the range along
 // the ground and the throttle. Plain C++, no toolkit; the window and the
 // command-line tool both run the throw with these functions.
 //
@@ -22,36 +22,38 @@ inline constexpr long double StopTime = 20000010.0L;    // s; stored into SimTim
 inline constexpr long double KmhFactor = 3.6L;          // km/h = m/s * 3.6
 inline constexpr int ReadoutInterval = 200;             // steps between readout updates
 
-// The state of the throw, shared by the run and the handlers that stop it.
-extern long double SimTime;     // s since the throw
-extern long double TimeStep;    // s, integration step
-extern long double PosX, PosY;  // m
-extern long double VelX, VelY;  // m/s
-extern long double Speed;       // m/s
-extern long double AccX, AccY;  // m/s^2
-extern long double Distance;    // m from the Earth's centre
-extern long double StartSpeed;  // m/s, horizontal start speed
-extern bool Paused;             // the run waits while set
+// The state of one throw: one object for each run. The window owns one,
+// the command-line tool and every test their own, so throws can run side by
+// side on threads. The members start at their program-start values: a reset
+// is `state = ThrowState{}`, a snapshot is a copy.
+struct ThrowState {
+    long double SimTime = 0.0L;            // s since the throw
+    long double TimeStep = 0.0L;           // s, integration step
+    long double PosX = 0.0L, PosY = 0.0L;  // m
+    long double VelX = 0.0L, VelY = 0.0L;  // m/s
+    long double Speed = 0.0L;              // m/s
+    long double AccX = 0.0L, AccY = 0.0L;  // m/s^2
+    long double Distance = 0.0L;           // m from the Earth's centre
+    long double StartSpeed = 0.0L;         // m/s, horizontal start speed
+    bool Paused = false;                   // the run waits while set
+};
 
-// Puts every variable of the throw to its program-start value.
-void ResetThrowState();
-
-// Start state of a throw from `heightKm` above the ground with StartSpeed:
+// Start state of a throw from `heightKm` above the ground with s.StartSpeed:
 // position, distance, velocity, clock and step.
-void StartThrow(int heightKm);
+void StartThrow(ThrowState& s, int heightKm);
 
 // Advances the clock and the body by one time step (semi-implicit Euler,
 // the acceleration from the Distance of the previous step).
-void StepThrow();
+void StepThrow(ThrowState& s);
 
 enum class ThrowEnd { None, Landed, TimeUp };
 
 // The end tests after a step, in their order: landing before time.
-ThrowEnd TestThrowEnd();
+ThrowEnd TestThrowEnd(const ThrowState& s);
 
 // Range along the ground in km of a landed body: the shorter arc between
 // the start direction and the landing point, at the landing Distance.
-long double LandingRange();
+long double LandingRange(const ThrowState& s);
 
 // A readout's value, written as FloatToStrF(value, precision, 0).
 struct Readout {
@@ -63,7 +65,7 @@ struct Readout {
 struct Readouts {
     Readout speedKmh, speedMs, distanceKm;
 };
-Readouts CurrentReadouts();
+Readouts CurrentReadouts(const ThrowState& s);
 
 // "Wurfweite = <range> Km".
 std::string RangeText(long double rangeKm);

@@ -2,13 +2,13 @@
 
 namespace radedi {
 
-ThrowResult RunToEnd(const std::function<void(long long step)>& afterStep) {
+ThrowResult RunToEnd(ThrowState& s, const std::function<void(long long step)>& afterStep) {
     ThrowResult result;
     do {
-        StepThrow();
+        StepThrow(s);
         ++result.steps;
         if (afterStep) afterStep(result.steps);
-        result.end = TestThrowEnd();
+        result.end = TestThrowEnd(s);
     } while (result.end == ThrowEnd::None);
     return result;
 }

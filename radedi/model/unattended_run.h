@@ -13,8 +13,9 @@ struct ThrowResult {
     long long steps = 0;
 };
 
-// Runs the prepared throw (StartSpeed set, StartThrow called) to its end.
-// `afterStep`, if given, sees the state after every step with its number.
-ThrowResult RunToEnd(const std::function<void(long long step)>& afterStep = {});
+// Runs the prepared throw `s` (StartSpeed set, StartThrow called) to its
+// end. `afterStep`, if given, is called after every step with its number,
+// when `s` holds the state after that step.
+ThrowResult RunToEnd(ThrowState& s, const std::function<void(long long step)>& afterStep = {});
 
 }  // namespace radedi

@@ -53,12 +53,12 @@ void TForm1::BindHandlers() {
 
 void TForm1::FormCreate() {
     // Double buffering: the platform always composes a frame before showing it.
-    WorkBitmap = plat::Bitmap(PaintBox1->Width(), PaintBox1->Height());
-    BackBitmap = plat::Bitmap(PaintBox1->Width(), PaintBox1->Height());
-    TrailOn = true;
-    Paused = false;
-    StartSpeed = 20000.0L / KmhFactor;
-    EarthSize = 360;
+    View.WorkBitmap = plat::Bitmap(PaintBox1->Width(), PaintBox1->Height());
+    View.BackBitmap = plat::Bitmap(PaintBox1->Width(), PaintBox1->Height());
+    View.TrailOn = true;
+    Throw.Paused = false;
+    Throw.StartSpeed = 20000.0L / KmhFactor;
+    View.EarthSize = 360;
     Edit4->SetText(plat::IntToStr(ScrollBar2->Position()));
     for (plat::Edit* readout : {Edit3, Edit2, Edit5}) readout->SetAlignRight(true);
 }
@@ -71,8 +71,8 @@ void TForm1::FormActivate() {
 // A running throw, paused or not, ends at its next end test; the window
 // always closes.
 void TForm1::FormCloseQuery(bool&) {
-    SimTime = StopTime;
-    Paused = false;
+    Throw.SimTime = StopTime;
+    Throw.Paused = false;
 }
 
 // The information screen covers everything; a running throw goes on.

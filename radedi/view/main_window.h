@@ -1,11 +1,14 @@
 #pragma once
 // The main window of the throw simulator: its controls under their design
-// names, the event handlers and the procedures of the throw and the view.
+// names, the state of its throw and of its drawing area, the event handlers
+// and the procedures of the throw and the view.
 #include <vector>
 
 #include "platform/controls.h"
 #include "platform/pacer.h"
 #include "platform/window_def.h"
+#include "radedi/model/throw_physics.h"
+#include "radedi/view/view_state.h"
 
 namespace radedi {
 
@@ -69,6 +72,11 @@ class TForm1 : public plat::Form {
     plat::Image* Image2 = nullptr;
     plat::Button* Button6 = nullptr;
     plat::Label* Label15 = nullptr;
+
+    // The window's throw, shared by the run and the handlers that stop it,
+    // and its drawing area.
+    ThrowState Throw;
+    ViewState View;
 
     // Window events
     void FormCreate();

@@ -33,8 +33,8 @@ void TForm1::SetEarthSize(int size) {
     const int left =
         static_cast<int>(std::rint(ViewCentreX - static_cast<long double>(size) / 2.0L));
     Image1->SetBounds(left, PictureTop, size, size);
-    EarthSize = size;
-    PixelsPerMetre = ScaleFor(size);
+    View.EarthSize = size;
+    View.PixelsPerMetre = ScaleFor(size);
 }
 
 void TForm1::ApplyZoomLevel() {
@@ -43,8 +43,8 @@ void TForm1::ApplyZoomLevel() {
     for (int i = 0; i < 5; ++i) {
         if (!buttons[i]->Checked()) continue;
         SetEarthSize(ZoomLevels[i].earthSize);
-        DrawInterval = ZoomLevels[i].drawInterval;
-        ThrottleStep = ZoomLevels[i].throttleStep;
+        View.DrawInterval = ZoomLevels[i].drawInterval;
+        View.ThrottleStep = ZoomLevels[i].throttleStep;
         break;
     }
     TakeSnapshot();
@@ -54,24 +54,24 @@ void TForm1::ApplyZoomLevel() {
 // there (black, the Earth picture, Label1, the start marker), and that is
 // copied into both pictures.
 void TForm1::TakeSnapshot() {
-    const plat::Rect whole = WorkBitmap.Bounds();
+    const plat::Rect whole = View.WorkBitmap.Bounds();
     PaintBox1->Refresh();
     const plat::Rect shown{PaintBox1->Left(), PaintBox1->Top(), PaintBox1->Left() + whole.right,
                            PaintBox1->Top() + whole.bottom};
-    WorkCanvas.CopyRect(whole, Panel1->Surface(), shown);
-    plat::Canvas(BackBitmap).CopyRect(whole, Panel1->Surface(), shown);
+    View.WorkCanvas.CopyRect(whole, Panel1->Surface(), shown);
+    plat::Canvas(View.BackBitmap).CopyRect(whole, Panel1->Surface(), shown);
 }
 
 void TForm1::ApplyViewSettings() {
     ApplyZoomLevel();
-    const long double above = ScrollBar2->Position() * PixelsPerMetre * 1000.0L;
+    const long double above = ScrollBar2->Position() * View.PixelsPerMetre * 1000.0L;
     Shape1->SetBounds(316, Offset(plat::SaturatePixel(PictureTop - above), -4), Shape1->Width(),
                       Shape1->Height());
 }
 
 void TForm1::ChooseZoom() {
     ApplyViewSettings();
-    SimTime = StopTime;  // a running throw ends without a range
+    Throw.SimTime = StopTime;  // a running throw ends without a range
     Button1->SetFocus();
 }
 
@@ -95,36 +95,36 @@ void TForm1::RadioButton7Click() {
 // again. The trail is drawn black from the previous to the new pixel; the
 // part of it inside the new disc shows white once that disc is erased.
 void TForm1::DrawMarker(long double x, long double y) {
-    WorkCanvas.penColor = plat::White;
-    MarkerPx = PixelColumn(x);
-    MarkerPy = PixelRow(y);
-    WorkCanvas.penMode = plat::PenMode::Xor;
-    MarkerDisc(WorkCanvas, PrevMarkerPx, PrevMarkerPy);
-    MarkerDisc(WorkCanvas, MarkerPx, MarkerPy);
-    WorkCanvas.MoveTo(PrevMarkerPx, PrevMarkerPy);
-    PrevMarkerPx = MarkerPx;
-    PrevMarkerPy = MarkerPy;
-    if (TrailOn) {
-        WorkCanvas.penMode = plat::PenMode::Copy;
-        WorkCanvas.penColor = plat::Black;
-        WorkCanvas.LineTo(MarkerPx, MarkerPy);
-        WorkCanvas.penMode = plat::PenMode::Xor;
+    View.WorkCanvas.penColor = plat::White;
+    View.MarkerPx = PixelColumn(x, View.PixelsPerMetre);
+    View.MarkerPy = PixelRow(y, View.EarthSize, View.PixelsPerMetre);
+    View.WorkCanvas.penMode = plat::PenMode::Xor;
+    MarkerDisc(View.WorkCanvas, View.PrevMarkerPx, View.PrevMarkerPy);
+    MarkerDisc(View.WorkCanvas, View.MarkerPx, View.MarkerPy);
+    View.WorkCanvas.MoveTo(View.PrevMarkerPx, View.PrevMarkerPy);
+    View.PrevMarkerPx = View.MarkerPx;
+    View.PrevMarkerPy = View.MarkerPy;
+    if (View.TrailOn) {
+        View.WorkCanvas.penMode = plat::PenMode::Copy;
+        View.WorkCanvas.penColor = plat::Black;
+        View.WorkCanvas.LineTo(View.MarkerPx, View.MarkerPy);
+        View.WorkCanvas.penMode = plat::PenMode::Xor;
     }
-    PaintBox1->GetCanvas().Draw(0, 0, WorkBitmap);
+    PaintBox1->GetCanvas().Draw(0, 0, View.WorkBitmap);
 }
 
 void TForm1::RadioButton2Click() {
-    TrailOn = false;
-    WorkCanvas.CopyRect(WorkBitmap.Bounds(), BackBitmap, BackBitmap.Bounds());
+    View.TrailOn = false;
+    View.WorkCanvas.CopyRect(View.WorkBitmap.Bounds(), View.BackBitmap, View.BackBitmap.Bounds());
     PaintBox1->Refresh();
     // The marker goes back in, so that the next drawing erases it.
-    WorkCanvas.penMode = plat::PenMode::Xor;
-    WorkCanvas.penColor = plat::White;
-    MarkerDisc(WorkCanvas, MarkerPx, MarkerPy);
+    View.WorkCanvas.penMode = plat::PenMode::Xor;
+    View.WorkCanvas.penColor = plat::White;
+    MarkerDisc(View.WorkCanvas, View.MarkerPx, View.MarkerPy);
 }
 
 void TForm1::RadioButton1Click() {
-    TrailOn = true;
+    View.TrailOn = true;
 }
 
 // Sixteen yellow rays of ten pixels around the landing point, on the screen
@@ -132,9 +132,9 @@ void TForm1::RadioButton1Click() {
 void TForm1::DrawImpactStar(double x, double y) {
     plat::Beep();
     plat::Canvas& screen = PaintBox1->GetCanvas();
-    const long double column = std::rint(PixelsPerMetre * x + ViewCentreX);
+    const long double column = std::rint(View.PixelsPerMetre * x + ViewCentreX);
     const long double row =
-        static_cast<long double>(EarthSize) / 2.0L + PictureTop - PixelsPerMetre * y;
+        static_cast<long double>(View.EarthSize) / 2.0L + PictureTop - View.PixelsPerMetre * y;
     constexpr long double pi = std::numbers::pi_v<long double>;
     // d is a 64-bit real; after sixteen steps it lies just above 2 pi.
     for (double d = 0.0; d <= 2.0L * pi; d = static_cast<double>(d + pi / 8.0L)) {

@@ -22,27 +22,37 @@ struct ZoomLevel {
 inline constexpr ZoomLevel ZoomLevels[5] = {
     {360, 40, 0.001}, {180, 80, 0.002}, {90, 160, 0.004}, {45, 300, 0.008}, {20, 600, 0.016}};
 
-extern int EarthSize;
-extern long double PixelsPerMetre;
-extern int DrawInterval;
-extern double ThrottleStep;
-extern int MarkerPx, MarkerPy;          // marker drawn last
-extern int PrevMarkerPx, PrevMarkerPy;  // marker to erase at the next drawing
-extern bool TrailOn;
-extern plat::Bitmap WorkBitmap;  // background, trail and marker
-extern plat::Bitmap BackBitmap;  // the clean background of the last snapshot
-extern plat::Canvas WorkCanvas;  // the drawing surface of WorkBitmap; keeps its pen
+// The state of the drawing area: one object, owned by the window. The
+// members start at their program-start values (no pictures): a reset is
+// `view = ViewState{}`, a snapshot is a copy.
+struct ViewState {
+    int EarthSize = 0;
+    long double PixelsPerMetre = 0.0L;
+    int DrawInterval = 0;
+    double ThrottleStep = 0.0;
+    int MarkerPx = 0, MarkerPy = 0;          // marker drawn last
+    int PrevMarkerPx = 0, PrevMarkerPy = 0;  // marker to erase at the next drawing
+    bool TrailOn = false;
+    plat::Bitmap WorkBitmap;              // background, trail and marker
+    plat::Bitmap BackBitmap;              // the clean background of the last snapshot
+    plat::Canvas WorkCanvas{WorkBitmap};  // the drawing surface of WorkBitmap; keeps its pen
 
-// Puts every variable of the view to its program-start value (no pictures).
-void ResetViewState();
+    ViewState() = default;
+    // A copy's WorkCanvas draws on the copy's own WorkBitmap with the
+    // original's pen; a canvas copied member by member would go on drawing
+    // on the original's picture.
+    ViewState(const ViewState& other);
+    ViewState& operator=(const ViewState& other);
+};
 
 // The scale for an Earth picture of `size` pixels: the picture's radius of
 // size / 2 pixels stands for PictureRadius.
 long double ScaleFor(int size);
 
-// Pixel column and row of the point (x, y) in metres at the current scale,
-// rounded half to even; far-away points saturate.
-int PixelColumn(long double x);
-int PixelRow(long double y);
+// Pixel column and row of the point (x, y) in metres at the scale
+// `pixelsPerMetre` with an Earth picture of `earthSize` pixels, rounded half
+// to even; far-away points saturate.
+int PixelColumn(long double x, long double pixelsPerMetre);
+int PixelRow(long double y, int earthSize, long double pixelsPerMetre);
 
 }  // namespace radedi

@@ -52,10 +52,10 @@ TEST_F(Keyboard, PauseAndWeiterHandTheFocusToEachOther) {
         QTest::mouseClick(form->Button3->Widget(), Qt::LeftButton);  // Pause
         for (Qt::Key key :
              {Qt::Key_Space, Qt::Key_Return, Qt::Key_Space, Qt::Key_Return, Qt::Key_Space}) {
-            plat::Button* shown = radedi::Paused ? form->Button4 : form->Button3;
+            plat::Button* shown = form->Throw.Paused ? form->Button4 : form->Button3;
             EXPECT_EQ(Focus(), shown->Widget()) << presses;
             QTest::keyClick(Focus(), key);
-            EXPECT_NE(radedi::Paused, shown == form->Button4) << presses;
+            EXPECT_NE(form->Throw.Paused, shown == form->Button4) << presses;
             ++presses;
         }
     });

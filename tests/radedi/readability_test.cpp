@@ -40,8 +40,8 @@ TEST_F(Readability, ReadoutsFitWithTheirLongestValues) {
             long double value;
         };
         for (const Case& c :
-             {Case{form->Edit2, radedi::Speed * 3.6L}, Case{form->Edit5, radedi::Speed},
-              Case{form->Edit3, radedi::Distance / 1000.0L}}) {
+             {Case{form->Edit2, form->Throw.Speed * 3.6L}, Case{form->Edit5, form->Throw.Speed},
+              Case{form->Edit3, form->Throw.Distance / 1000.0L}}) {
             EXPECT_TRUE(c.box->Fits(c.box->Text())) << c.box->Name() << ": " << c.box->Text();
             EXPECT_EQ(readability::ReadsAs(c.box->Text(), c.value, 0.05), 0)
                 << c.box->Name() << ": " << c.box->Text() << " at " << speed;

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "platform/format.h"
 #include "radedi/model/unattended_run.h"
@@ -16,19 +18,20 @@ namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
+// Each test has its own throw, at its program-start values.
 class ThrowTest : public ::testing::Test {
   protected:
-    void SetUp() override { ResetThrowState(); }
-
-    static void Prepare(long double speedKmh, int heightKm) {
-        StartSpeed = speedKmh / KmhFactor;
-        StartThrow(heightKm);
+    void Prepare(long double speedKmh, int heightKm) {
+        state.StartSpeed = speedKmh / KmhFactor;
+        StartThrow(state, heightKm);
     }
-    static ThrowResult Throw(long double speedKmh, int heightKm) {
+    ThrowResult Throw(long double speedKmh, int heightKm) {
         Prepare(speedKmh, heightKm);
-        return RunToEnd();
+        return RunToEnd(state);
     }
-    static long double Theta() { return std::atan2(PosX, PosY); }
+    long double Theta() const { return std::atan2(state.PosX, state.PosY); }
+
+    ThrowState state;
 };
 
 struct LandingCase {
@@ -53,11 +56,11 @@ TEST_P(LandingTest, LandsJustBelowTheGroundWhereExpected) {
         EXPECT_EQ(r.steps, *c.steps);
     }
     // The last step crossed the ground: less than one step's drop below it.
-    EXPECT_LE(Distance, EarthRadius);
-    EXPECT_GT(Distance, EarthRadius - 1000.0L);
+    EXPECT_LE(state.Distance, EarthRadius);
+    EXPECT_GT(state.Distance, EarthRadius - 1000.0L);
     EXPECT_GE(Theta(), c.minTheta);
     EXPECT_LE(Theta(), c.maxTheta);
-    EXPECT_EQ(LandingRange(), std::fabs(Distance * Theta()) / 1000.0L);
+    EXPECT_EQ(LandingRange(state), std::fabs(state.Distance * Theta()) / 1000.0L);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,35 +78,35 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ThrowTest, FallStraightDownHasRangeZero) {
     Throw(0.0L, 1);
-    EXPECT_EQ(PosX, 0.0L);
-    EXPECT_EQ(LandingRange(), 0.0L);
-    EXPECT_EQ(RangeText(LandingRange()), "Wurfweite = 0 Km");
+    EXPECT_EQ(state.PosX, 0.0L);
+    EXPECT_EQ(LandingRange(state), 0.0L);
+    EXPECT_EQ(RangeText(LandingRange(state)), "Wurfweite = 0 Km");
 }
 
 TEST_F(ThrowTest, StartValuesShowRangeAndFinalReadouts) {
     Throw(20000.0L, 400);
-    const long double range = LandingRange();
+    const long double range = LandingRange(state);
     EXPECT_EQ(RangeText(range), "Wurfweite = " + plat::FloatToStrF(range, 6, 0) + " Km");
     EXPECT_GT(range, 1000.0L);
-    const Readouts text = CurrentReadouts();
-    EXPECT_EQ(text.distanceKm.Text(), plat::FloatToStrF(Distance / 1000.0L, 9, 0));
+    const Readouts text = CurrentReadouts(state);
+    EXPECT_EQ(text.distanceKm.Text(), plat::FloatToStrF(state.Distance / 1000.0L, 9, 0));
     EXPECT_NEAR(plat::StrToFloat(text.distanceKm.Text()), 6378.0L, 1.0L);
-    EXPECT_NEAR(plat::StrToFloat(text.speedKmh.Text()), Speed * 3.6L, 0.5L);
-    EXPECT_NEAR(plat::StrToFloat(text.speedMs.Text()), Speed, 0.5L);
+    EXPECT_NEAR(plat::StrToFloat(text.speedKmh.Text()), state.Speed * 3.6L, 0.5L);
+    EXPECT_NEAR(plat::StrToFloat(text.speedMs.Text()), state.Speed, 0.5L);
     EXPECT_EQ(text.speedMs.Text().find(','), std::string::npos);  // no decimals
 }
 
 TEST_F(ThrowTest, NegativeSpeedMirrorsThePositiveOne) {
     for (long double kmh : {20000.0L, 27000.0L}) {
-        ResetThrowState();
+        state = ThrowState{};
         const ThrowResult forward = Throw(kmh, 400);
-        const long double x = PosX, y = PosY, range = LandingRange();
-        ResetThrowState();
+        const long double x = state.PosX, y = state.PosY, range = LandingRange(state);
+        state = ThrowState{};
         const ThrowResult backward = Throw(-kmh, 400);
         EXPECT_EQ(backward.steps, forward.steps) << kmh;
-        EXPECT_EQ(PosX, -x) << kmh;
-        EXPECT_EQ(PosY, y) << kmh;
-        EXPECT_EQ(LandingRange(), range) << kmh;
+        EXPECT_EQ(state.PosX, -x) << kmh;
+        EXPECT_EQ(state.PosY, y) << kmh;
+        EXPECT_EQ(LandingRange(state), range) << kmh;
     }
 }
 
@@ -115,12 +118,12 @@ TEST_F(ThrowTest, RangeIsTheShorterArc) {
     const long double d = EarthRadius - 300.0L;
     for (const auto& c : cases) {
         const long double rad = c.degrees * kPi / 180.0L;
-        PosX = d * std::sin(rad);
-        PosY = d * std::cos(rad);
-        Distance = d;
+        state.PosX = d * std::sin(rad);
+        state.PosY = d * std::cos(rad);
+        state.Distance = d;
         const long double expected = d * (c.arcDegrees * kPi / 180.0L) / 1000.0L;
-        EXPECT_NEAR(LandingRange(), expected, 1e-9L) << c.degrees;
-        EXPECT_LE(LandingRange(), kPi * 6378.0L) << c.degrees;
+        EXPECT_NEAR(LandingRange(state), expected, 1e-9L) << c.degrees;
+        EXPECT_LE(LandingRange(state), kPi * 6378.0L) << c.degrees;
     }
 }
 
@@ -137,26 +140,27 @@ TEST_F(ThrowTest, EndTestsTakeLandingFirstAndTimeOnlyAboveTheLimit) {
         {EarthRadius - 1.0L, StopTime, ThrowEnd::Landed},
     };
     for (const auto& c : cases) {
-        Distance = c.distance;
-        SimTime = c.simTime;
-        EXPECT_EQ(TestThrowEnd(), c.expected) << double(c.distance) << " " << double(c.simTime);
+        state.Distance = c.distance;
+        state.SimTime = c.simTime;
+        EXPECT_EQ(TestThrowEnd(state), c.expected)
+            << double(c.distance) << " " << double(c.simTime);
     }
 }
 
 TEST_F(ThrowTest, CircularOrbitKeepsItsDistanceForTenRevolutions) {
     const long double r0 = EarthRadius + 400000.0L;
     Prepare(std::sqrt(EarthGM / r0) * KmhFactor, 400);
-    long double lowest = Distance, highest = Distance;
+    long double lowest = state.Distance, highest = state.Distance;
     int revolutions = 0;
-    long double lastX = PosX;
+    long double lastX = state.PosX;
     while (revolutions < 10) {
-        StepThrow();
-        ASSERT_EQ(TestThrowEnd(), ThrowEnd::None);
-        lowest = std::min(lowest, Distance);
-        highest = std::max(highest, Distance);
+        StepThrow(state);
+        ASSERT_EQ(TestThrowEnd(state), ThrowEnd::None);
+        lowest = std::min(lowest, state.Distance);
+        highest = std::max(highest, state.Distance);
         // Clockwise on the screen: x turns from negative to positive above the centre.
-        if (lastX < 0 && PosX >= 0 && PosY > 0) ++revolutions;
-        lastX = PosX;
+        if (lastX < 0 && state.PosX >= 0 && state.PosY > 0) ++revolutions;
+        lastX = state.PosX;
     }
     EXPECT_GT(lowest, r0 - 1000.0L);
     EXPECT_LT(highest, r0 + 1000.0L);
@@ -169,24 +173,75 @@ TEST_F(ThrowTest, OnePercentAboveEscapeSpeedStillRecedesAfterAMillionSeconds) {
     Prepare(kmh, 400);
     long double halfWay = 0.0L;
     for (long long step = 1; step <= 5000000; ++step) {
-        StepThrow();
-        ASSERT_EQ(TestThrowEnd(), ThrowEnd::None) << step;
-        if (step == 2500000) halfWay = Distance;
+        StepThrow(state);
+        ASSERT_EQ(TestThrowEnd(state), ThrowEnd::None) << step;
+        if (step == 2500000) halfWay = state.Distance;
     }
-    EXPECT_NEAR(SimTime, 1e6L, 1e-3L);
-    EXPECT_GT(Distance, halfWay);
-    EXPECT_GT(PosX * VelX + PosY * VelY, 0.0L);  // radial velocity outwards
+    EXPECT_NEAR(state.SimTime, 1e6L, 1e-3L);
+    EXPECT_GT(state.Distance, halfWay);
+    EXPECT_GT(state.PosX * state.VelX + state.PosY * state.VelY, 0.0L);  // radial velocity outwards
 }
 
 TEST_F(ThrowTest, AbsurdSpeedRunsToTheTimeLimit) {
     Prepare(1e30L, 400);
-    for (int i = 0; i < 1000; ++i) StepThrow();
-    ASSERT_EQ(TestThrowEnd(), ThrowEnd::None);
-    SimTime = TimeLimit - 1.0L;
-    EXPECT_EQ(RunToEnd().end, ThrowEnd::TimeUp);
-    for (long double v : {PosX, PosY, VelX, VelY, Speed, AccX, AccY, Distance})
+    for (int i = 0; i < 1000; ++i) StepThrow(state);
+    ASSERT_EQ(TestThrowEnd(state), ThrowEnd::None);
+    state.SimTime = TimeLimit - 1.0L;
+    EXPECT_EQ(RunToEnd(state).end, ThrowEnd::TimeUp);
+    for (long double v : {state.PosX, state.PosY, state.VelX, state.VelY, state.Speed, state.AccX,
+                          state.AccY, state.Distance})
         EXPECT_TRUE(std::isfinite(v));
-    EXPECT_GT(Speed, 1e29L);
+    EXPECT_GT(state.Speed, 1e29L);
+}
+
+// A fresh object holds the program-start values; a copy is a snapshot that
+// goes on as the original does.
+TEST(ThrowStateTest, ResetIsAFreshObjectAndASnapshotIsACopy) {
+    ThrowState s;
+    s.StartSpeed = 20000.0L / KmhFactor;
+    StartThrow(s, 400);
+    for (int i = 0; i < 100; ++i) StepThrow(s);
+    ThrowState snapshot = s;
+    StepThrow(s);
+    EXPECT_LT(snapshot.SimTime, s.SimTime);
+    StepThrow(snapshot);
+    for (auto member : {&ThrowState::SimTime, &ThrowState::PosX, &ThrowState::PosY,
+                        &ThrowState::VelX, &ThrowState::VelY, &ThrowState::Speed, &ThrowState::AccX,
+                        &ThrowState::AccY, &ThrowState::Distance})
+        EXPECT_EQ(snapshot.*member, s.*member);
+
+    s.Paused = true;
+    s = ThrowState{};
+    for (long double v : {s.SimTime, s.TimeStep, s.PosX, s.PosY, s.VelX, s.VelY, s.Speed, s.AccX,
+                          s.AccY, s.Distance, s.StartSpeed})
+        EXPECT_EQ(v, 0.0L);
+    EXPECT_FALSE(s.Paused);
+}
+
+// Every throw has its own state, so throws on threads side by side end
+// exactly as they do one after another.
+TEST(ThrowStateTest, ThrowsOnThreadsEndAsOneAfterAnother) {
+    const long double speedsKmh[] = {0.0L, 20000.0L, -20000.0L, 27000.0L};
+    const auto run = [](long double kmh) {
+        ThrowState s;
+        s.StartSpeed = kmh / KmhFactor;
+        StartThrow(s, 400);
+        RunToEnd(s);
+        return s;
+    };
+    std::vector<ThrowState> alone, together(std::size(speedsKmh));
+    for (long double kmh : speedsKmh) alone.push_back(run(kmh));
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < together.size(); ++i)
+            threads.emplace_back([&, i] { together[i] = run(speedsKmh[i]); });
+    }
+    for (std::size_t i = 0; i < together.size(); ++i) {
+        EXPECT_EQ(together[i].SimTime, alone[i].SimTime) << i;
+        EXPECT_EQ(together[i].PosX, alone[i].PosX) << i;
+        EXPECT_EQ(together[i].PosY, alone[i].PosY) << i;
+        EXPECT_EQ(together[i].Speed, alone[i].Speed) << i;
+    }
 }
 
 TEST(ThrottleTest, PassesGrowExponentiallyAsTheSpeedBarFalls) {

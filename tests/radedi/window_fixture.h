@@ -22,8 +22,6 @@ class RadediWindowTest : public ::testing::Test {
     void SetUp() override {
         plat::SetErrorSink([this](const std::string& text) { errors.push_back(text); });
         plat::SetBeepSink([this] { ++beeps; });
-        radedi::ResetThrowState();
-        radedi::ResetViewState();
         form = std::make_unique<radedi::TForm1>();
         radedi::Form1 = form.get();
         form->ShowMaximized();
@@ -41,7 +39,7 @@ class RadediWindowTest : public ::testing::Test {
     // as the simulated time has reached `seconds`.
     void At(long double seconds, std::function<void()> action) {
         QTimer::singleShot(0, context.get(), [this, seconds, action] {
-            if (radedi::SimTime >= seconds && radedi::SimTime < radedi::TimeLimit) {
+            if (form->Throw.SimTime >= seconds && form->Throw.SimTime < radedi::TimeLimit) {
                 action();
             } else {
                 At(seconds, action);
@@ -53,7 +51,7 @@ class RadediWindowTest : public ::testing::Test {
     // throw that would go on ends at `limit` seconds, whatever the test does.
     void Throw(const std::string& speedKmh, long double limit = 20000.0L) {
         form->Edit1->SetText(speedKmh);
-        At(limit, [] { radedi::SimTime = radedi::StopTime; });
+        At(limit, [this] { form->Throw.SimTime = radedi::StopTime; });
         form->Button1->Click();
     }
 

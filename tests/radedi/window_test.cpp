@@ -40,9 +40,9 @@ TEST_F(WindowTest, StartsReadyToThrow) {
     EXPECT_TRUE(form->RadioButton3->Checked());
     EXPECT_TRUE(form->RadioButton1->Checked());
     EXPECT_FALSE(form->Panel7->Visible());
-    EXPECT_EQ(StartSpeed, 20000.0L / 3.6L);
-    EXPECT_EQ(EarthSize, 360);
-    EXPECT_TRUE(TrailOn);
+    EXPECT_EQ(form->Throw.StartSpeed, 20000.0L / 3.6L);
+    EXPECT_EQ(form->View.EarthSize, 360);
+    EXPECT_TRUE(form->View.TrailOn);
     // The Earth picture: a globe on black, its centre at 320, 240.
     EXPECT_EQ(Screen(141, 61), (plat::Rgb{0, 0, 0}));
     EXPECT_NE(Screen(320, 240), (plat::Rgb{0, 0, 0}));
@@ -51,19 +51,20 @@ TEST_F(WindowTest, StartsReadyToThrow) {
 TEST_F(WindowTest, StartValuesLandWithRangeReadoutsAndImpactMark) {
     Throw("20000");
     EXPECT_EQ(errors, std::vector<std::string>{});
-    ASSERT_EQ(TestThrowEnd(), ThrowEnd::Landed);
+    ASSERT_EQ(TestThrowEnd(form->Throw), ThrowEnd::Landed);
     EXPECT_EQ(beeps, 1);
-    EXPECT_EQ(form->Label1->Caption(), RangeText(LandingRange()));
+    EXPECT_EQ(form->Label1->Caption(), RangeText(LandingRange(form->Throw)));
     EXPECT_EQ(form->Label1->Caption().rfind("Wurfweite = ", 0), 0u);
     EXPECT_FALSE(form->Button3->Enabled());
     EXPECT_TRUE(form->Button3->Visible());
-    EXPECT_EQ(form->Edit3->Text(), plat::FloatToStrF(Distance / 1000.0L, 9, 0));
-    EXPECT_EQ(form->Edit2->Text(), plat::FloatToStrF(Speed * 3.6L, 6, 0));
-    EXPECT_EQ(form->Edit5->Text(), plat::FloatToStrF(Speed, 6, 0));
+    EXPECT_EQ(form->Edit3->Text(), plat::FloatToStrF(form->Throw.Distance / 1000.0L, 9, 0));
+    EXPECT_EQ(form->Edit2->Text(), plat::FloatToStrF(form->Throw.Speed * 3.6L, 6, 0));
+    EXPECT_EQ(form->Edit5->Text(), plat::FloatToStrF(form->Throw.Speed, 6, 0));
 
     // Sixteen rays of ten pixels around the landing point, on the Earth's
     // edge, on the screen only.
-    const int cx = PixelColumn(PosX), cy = PixelRow(PosY);
+    const int cx = PixelColumn(form->Throw.PosX, form->View.PixelsPerMetre),
+              cy = PixelRow(form->Throw.PosY, form->View.EarthSize, form->View.PixelsPerMetre);
     EXPECT_NEAR(std::hypot(cx - 320.0, cy - 240.0), 180.0, 1.5);
     for (auto [dx, dy] : {std::pair{10, 0}, {0, 10}, {-10, 0}, {0, -10}, {7, 7}})
         EXPECT_EQ(Screen(cx + dx, cy + dy), kYellow) << dx << "," << dy;
@@ -71,7 +72,7 @@ TEST_F(WindowTest, StartValuesLandWithRangeReadoutsAndImpactMark) {
     for (int y = cy - 12; y <= cy + 12; ++y)
         for (int x = cx - 12; x <= cx + 12; ++x) {
             yellowOnScreen += Screen(x, y) == kYellow;
-            yellowInPicture += WorkBitmap.At(x, y) == kYellow;
+            yellowInPicture += form->View.WorkBitmap.At(x, y) == kYellow;
         }
     EXPECT_GT(yellowOnScreen, 100);
     EXPECT_EQ(yellowInPicture, 0);
@@ -96,15 +97,15 @@ TEST_F(WindowTest, EndWhilePausedEndsTheThrowAndClosesTheWindow) {
     long double pausedAfter = 0;
     At(100.0L, [&] {
         form->Button3->Click();
-        EXPECT_TRUE(Paused);
+        EXPECT_TRUE(form->Throw.Paused);
         EXPECT_TRUE(form->Button4->Visible());
         EXPECT_FALSE(form->Button3->Visible());
-        pausedAfter = SimTime + TimeStep;
+        pausedAfter = form->Throw.SimTime + form->Throw.TimeStep;
         At(pausedAfter, [&] { form->Button2->Click(); });
     });
     Throw("27600");
-    EXPECT_EQ(SimTime, StopTime);  // no step after the stop
-    EXPECT_FALSE(Paused);
+    EXPECT_EQ(form->Throw.SimTime, StopTime);  // no step after the stop
+    EXPECT_FALSE(form->Throw.Paused);
     EXPECT_FALSE(form->Visible());
     EXPECT_EQ(form->Label1->Caption(), kBlankRange);
     EXPECT_GT(pausedAfter, 100.0L);
@@ -114,19 +115,19 @@ TEST_F(WindowTest, HeightChangeDuringAPauseEndsTheThrowOnWeiter) {
     long double waitingAt = 0;
     At(100.0L, [&] {
         form->Button3->Click();
-        At(SimTime + TimeStep, [&] {
-            waitingAt = SimTime;
+        At(form->Throw.SimTime + form->Throw.TimeStep, [&] {
+            waitingAt = form->Throw.SimTime;
             form->ScrollBar2->SetPosition(500);
             EXPECT_EQ(form->Edit4->Text(), "500");
-            EXPECT_EQ(SimTime, StopTime);
-            EXPECT_TRUE(Paused);  // still waiting
+            EXPECT_EQ(form->Throw.SimTime, StopTime);
+            EXPECT_TRUE(form->Throw.Paused);  // still waiting
             QTimer::singleShot(0, context.get(), [&] { form->Button4->Click(); });
         });
     });
     Throw("27600");
     EXPECT_GT(waitingAt, 100.0L);
-    EXPECT_EQ(SimTime, StopTime);  // Weiter ended the throw without a step
-    EXPECT_FALSE(Paused);
+    EXPECT_EQ(form->Throw.SimTime, StopTime);  // Weiter ended the throw without a step
+    EXPECT_FALSE(form->Throw.Paused);
     EXPECT_TRUE(form->Button3->Visible());
     EXPECT_FALSE(form->Button4->Visible());
     EXPECT_EQ(form->Label1->Caption(), kBlankRange);
@@ -136,11 +137,11 @@ TEST_F(WindowTest, HeightChangeDuringAPauseEndsTheThrowOnWeiter) {
 TEST_F(WindowTest, ZoomClickDuringAThrowEndsItWithoutRange) {
     At(100.0L, [&] { form->RadioButton5->SetChecked(true); });
     Throw("27600");
-    EXPECT_EQ(SimTime, StopTime);
+    EXPECT_EQ(form->Throw.SimTime, StopTime);
     EXPECT_EQ(form->Label1->Caption(), kBlankRange);
     EXPECT_EQ(beeps, 0);
     EXPECT_TRUE(form->Button3->Enabled());
-    EXPECT_EQ(EarthSize, 90);
+    EXPECT_EQ(form->View.EarthSize, 90);
     EXPECT_EQ(form->Image1->Left(), 275);
     EXPECT_EQ(form->Shape1->Top(), 53);
     // The view was made anew: no trail in the picture or on the screen. The
@@ -148,12 +149,13 @@ TEST_F(WindowTest, ZoomClickDuringAThrowEndsItWithoutRange) {
     const plat::Rect markers{316, 45, 324, 61};
     for (int y = 0; y < ViewHeight; ++y)
         for (int x = 0; x < ViewWidth; ++x) {
-            ASSERT_EQ(WorkBitmap.At(x, y), BackBitmap.At(x, y)) << x << "," << y;
+            ASSERT_EQ(form->View.WorkBitmap.At(x, y), form->View.BackBitmap.At(x, y))
+                << x << "," << y;
             if (!markers.Contains(x, y)) {
-                ASSERT_EQ(Screen(x, y), BackBitmap.At(x, y)) << x << "," << y;
+                ASSERT_EQ(Screen(x, y), form->View.BackBitmap.At(x, y)) << x << "," << y;
             }
         }
-    EXPECT_EQ(BackBitmap.At(320, 49), (plat::Rgb{128, 128, 128}));
+    EXPECT_EQ(form->View.BackBitmap.At(320, 49), (plat::Rgb{128, 128, 128}));
     EXPECT_EQ(Screen(320, 57), (plat::Rgb{128, 128, 128}));
 }
 
@@ -163,11 +165,12 @@ struct Difference {
     int count = 0;
     bool insideMarker = true;
 };
-Difference FromBackground(const plat::Bitmap& picture, int px, int py) {
+Difference FromBackground(const plat::Bitmap& picture, const plat::Bitmap& background, int px,
+                          int py) {
     Difference d;
     for (int y = 0; y < ViewHeight; ++y)
         for (int x = 0; x < ViewWidth; ++x) {
-            if (picture.At(x, y) == BackBitmap.At(x, y)) continue;
+            if (picture.At(x, y) == background.At(x, y)) continue;
             ++d.count;
             d.insideMarker =
                 d.insideMarker && x >= px - 4 && x < px + 4 && y >= py - 4 && y < py + 4;
@@ -177,18 +180,20 @@ Difference FromBackground(const plat::Bitmap& picture, int px, int py) {
 
 TEST_F(WindowTest, OhneSpurDuringAThrowErasesTheTrailAtOnce) {
     Difference before, after, screen, later;
+    const ViewState& view = form->View;
     At(300.0L, [&] {
-        before = FromBackground(WorkBitmap, MarkerPx, MarkerPy);
+        before = FromBackground(view.WorkBitmap, view.BackBitmap, view.MarkerPx, view.MarkerPy);
         form->RadioButton2->SetChecked(true);
-        after = FromBackground(WorkBitmap, MarkerPx, MarkerPy);
-        screen = FromBackground(form->Panel1->Surface(), MarkerPx, MarkerPy);
+        after = FromBackground(view.WorkBitmap, view.BackBitmap, view.MarkerPx, view.MarkerPy);
+        screen =
+            FromBackground(form->Panel1->Surface(), view.BackBitmap, view.MarkerPx, view.MarkerPy);
         At(600.0L, [&] {
-            later = FromBackground(WorkBitmap, MarkerPx, MarkerPy);
-            SimTime = StopTime;
+            later = FromBackground(view.WorkBitmap, view.BackBitmap, view.MarkerPx, view.MarkerPy);
+            form->Throw.SimTime = StopTime;
         });
     });
     Throw("27600");
-    EXPECT_FALSE(TrailOn);
+    EXPECT_FALSE(form->View.TrailOn);
     EXPECT_FALSE(before.insideMarker);  // a trail and the disc at the start point
     EXPECT_GT(before.count, 100);
     EXPECT_TRUE(after.insideMarker);  // only the marker, kept for the next drawing
@@ -201,8 +206,9 @@ TEST_F(WindowTest, OhneSpurDuringAThrowErasesTheTrailAtOnce) {
 TEST_F(WindowTest, BadSpeedTextIsReportedAndChangesNothingElse) {
     Throw("20000");
     const std::string range = form->Label1->Caption(), distance = form->Edit3->Text();
-    const plat::Bitmap picture = WorkBitmap;
-    const long double x = PosX, time = SimTime, speed = StartSpeed;
+    const plat::Bitmap picture = form->View.WorkBitmap;
+    const long double x = form->Throw.PosX, time = form->Throw.SimTime,
+                      speed = form->Throw.StartSpeed;
 
     for (const char* bad : {"abc", "", "20000.5"}) {
         errors.clear();
@@ -215,13 +221,13 @@ TEST_F(WindowTest, BadSpeedTextIsReportedAndChangesNothingElse) {
         EXPECT_TRUE(form->Button3->Visible());
         EXPECT_FALSE(form->Button4->Visible());
         EXPECT_EQ(form->Edit3->Text(), distance);
-        EXPECT_EQ(PosX, x);
-        EXPECT_EQ(SimTime, time);
-        EXPECT_EQ(StartSpeed, speed);
+        EXPECT_EQ(form->Throw.PosX, x);
+        EXPECT_EQ(form->Throw.SimTime, time);
+        EXPECT_EQ(form->Throw.StartSpeed, speed);
         EXPECT_EQ(beeps, 1);
         bool same = true;
         for (int i = 0; i < ViewWidth * ViewHeight && same; ++i)
-            same = picture.Data()[i] == WorkBitmap.Data()[i];
+            same = picture.Data()[i] == form->View.WorkBitmap.Data()[i];
         EXPECT_TRUE(same);
     }
     EXPECT_NE(range, kBlankRange);
@@ -233,17 +239,18 @@ TEST_F(WindowTest, StartDuringAThrowRunsANewOneInsideIt) {
         form->Button1->Click();  // lands; then the interrupted throw lands too
     });
     Throw("27600");
-    EXPECT_EQ(TestThrowEnd(), ThrowEnd::Landed);
+    EXPECT_EQ(TestThrowEnd(form->Throw), ThrowEnd::Landed);
     EXPECT_EQ(beeps, 2);
-    EXPECT_EQ(form->Label1->Caption(), RangeText(LandingRange()));
+    EXPECT_EQ(form->Label1->Caption(), RangeText(LandingRange(form->Throw)));
 }
 
 TEST_F(WindowTest, AbsurdSpeedSaturatesThePixelsAndEndsByTime) {
     form->RadioButton7->SetChecked(true);
-    At(200.0L, [] { SimTime = TimeLimit - 1.0L; });  // after the first drawing (600 steps)
+    At(200.0L,
+       [this] { form->Throw.SimTime = TimeLimit - 1.0L; });  // after the first drawing (600 steps)
     Throw("1e30");
-    EXPECT_GT(SimTime, TimeLimit);
-    EXPECT_EQ(MarkerPx, INT_MAX);
+    EXPECT_GT(form->Throw.SimTime, TimeLimit);
+    EXPECT_EQ(form->View.MarkerPx, INT_MAX);
     EXPECT_EQ(form->Label1->Caption(), kBlankRange);
     EXPECT_EQ(beeps, 0);
 }
@@ -253,10 +260,10 @@ TEST_F(WindowTest, InformationScreenComesAndGoesWhileAThrowRuns) {
     At(100.0L, [&] {
         form->Button5->Click();
         EXPECT_TRUE(form->Panel7->Visible());
-        shownAt = SimTime;
+        shownAt = form->Throw.SimTime;
         At(shownAt + 50.0L, [&] {
             form->Button6->Click();
-            hiddenAt = SimTime;
+            hiddenAt = form->Throw.SimTime;
         });
     });
     // Near the circular speed the body does not land, so the throw lasts
@@ -264,7 +271,7 @@ TEST_F(WindowTest, InformationScreenComesAndGoesWhileAThrowRuns) {
     Throw("27600");
     EXPECT_FALSE(form->Panel7->Visible());
     EXPECT_GE(hiddenAt, shownAt + 50.0L);  // the throw went on behind the information screen
-    EXPECT_EQ(TestThrowEnd(), ThrowEnd::TimeUp);
+    EXPECT_EQ(TestThrowEnd(form->Throw), ThrowEnd::TimeUp);
 }
 
 // The speed bar's throttle keeps its law in real time: at the start position
@@ -282,7 +289,8 @@ TEST_F(RadediWindowTest, TheSpeedBarSetsThePace) {
     for (const Case& c : cases) {
         form->ScrollBar1->SetPosition(c.position);
         form->Edit1->SetText("28000");
-        PaceClock clock([] { return static_cast<double>(SimTime); }, [] { SimTime = StopTime; });
+        PaceClock clock([this] { return static_cast<double>(form->Throw.SimTime); },
+                        [this] { form->Throw.SimTime = StopTime; });
         form->Button1->Click();
         EXPECT_GT(clock.pace, c.secondsPerSecond / 2) << c.position;
         EXPECT_LT(clock.pace, c.secondsPerSecond * 2) << c.position;

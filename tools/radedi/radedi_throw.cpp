@@ -85,10 +85,9 @@ std::string Real(long double v) {
     return buf;
 }
 
-std::string StateColumns() {
-    using namespace radedi;
-    return Real(SimTime) + "," + Real(PosX) + "," + Real(PosY) + "," + Real(Distance) + "," +
-           Real(Speed);
+std::string StateColumns(const radedi::ThrowState& s) {
+    return Real(s.SimTime) + "," + Real(s.PosX) + "," + Real(s.PosY) + "," + Real(s.Distance) +
+           "," + Real(s.Speed);
 }
 
 }  // namespace
@@ -121,12 +120,12 @@ int main(int argc, char** argv) {
         std::fputs("steps,sim_time_s,x_m,y_m,distance_m,speed_m_s\n", track);
     }
 
-    radedi::ResetThrowState();
-    radedi::StartSpeed = opt.speedKmh / radedi::KmhFactor;
-    radedi::StartThrow(opt.heightKm);
-    const radedi::ThrowResult result = radedi::RunToEnd([&](long long step) {
+    radedi::ThrowState state;
+    state.StartSpeed = opt.speedKmh / radedi::KmhFactor;
+    radedi::StartThrow(state, opt.heightKm);
+    const radedi::ThrowResult result = radedi::RunToEnd(state, [&](long long step) {
         if (track && step % opt.every == 0)
-            std::fprintf(track, "%lld,%s\n", step, StateColumns().c_str());
+            std::fprintf(track, "%lld,%s\n", step, StateColumns(state).c_str());
     });
     if (track && std::fclose(track) != 0) {
         std::fprintf(stderr, "radedi-throw: cannot write the track file '%s'\n",
@@ -136,7 +135,8 @@ int main(int argc, char** argv) {
 
     const bool landed = result.end == radedi::ThrowEnd::Landed;
     std::printf("outcome,steps,sim_time_s,x_m,y_m,distance_m,speed_m_s,range_km\n");
-    std::printf("%s,%lld,%s,%s\n", landed ? "landed" : "time", result.steps, StateColumns().c_str(),
-                landed ? Real(radedi::LandingRange()).c_str() : "");
+    std::printf("%s,%lld,%s,%s\n", landed ? "landed" : "time", result.steps,
+                StateColumns(state).c_str(),
+                landed ? Real(radedi::LandingRange(state)).c_str() : "");
     return 0;
 }
