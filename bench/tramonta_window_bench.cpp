@@ -18,7 +18,6 @@ using namespace tramonta;
 
 int main(int argc, char** argv) {
     plat::InitApplication(argc, argv);
-    ResetViewState();
     TForm1 form;
     form.ShowMaximized();
     for (int i = 0; i < 20; ++i) QApplication::processEvents();

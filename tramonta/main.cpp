@@ -4,7 +4,6 @@
 
 int main(int argc, char** argv) {
     plat::InitApplication(argc, argv);
-    tramonta::ResetViewState();
     tramonta::TForm1 form;
     form.ShowMaximized();
     return plat::RunMessageLoop();

@@ -74,16 +74,16 @@ TEST_F(MainWindowTest, DaySpinnerMovesThePlanetsAndTheDate) {
     const plat::Point earth =
         MapToOrbitPixel(form->Mission.BodyX[Earth], form->Mission.BodyY[Earth]);
     const plat::Point mars = MapToOrbitPixel(form->Mission.BodyX[Mars], form->Mission.BodyY[Mars]);
-    EXPECT_EQ(EarthPx, earth.x);
-    EXPECT_EQ(MarsPy, mars.y);
+    EXPECT_EQ(form->View.EarthPx, earth.x);
+    EXPECT_EQ(form->View.MarsPy, mars.y);
     // Rings: outlines with a window-grey inside.
-    EXPECT_EQ(Screen(EarthPx - 4, EarthPy), Aqua);
-    EXPECT_EQ(Screen(EarthPx, EarthPy), WindowGrey);
-    EXPECT_EQ(Screen(MarsPx - 3, MarsPy), MarsRed);
+    EXPECT_EQ(Screen(form->View.EarthPx - 4, form->View.EarthPy), Aqua);
+    EXPECT_EQ(Screen(form->View.EarthPx, form->View.EarthPy), WindowGrey);
+    EXPECT_EQ(Screen(form->View.MarsPx - 3, form->View.MarsPy), MarsRed);
     // The labels stand beside the rings.
     EXPECT_TRUE(form->Edit19->Visible());
-    EXPECT_EQ(form->Edit19->Left(), EarthPx + 9);
-    EXPECT_EQ(form->Edit20->Top(), MarsPy + 7);
+    EXPECT_EQ(form->Edit19->Left(), form->View.EarthPx + 9);
+    EXPECT_EQ(form->Edit20->Top(), form->View.MarsPy + 7);
     EXPECT_EQ(form->Edit18->Left(), 304);
 }
 
@@ -137,13 +137,13 @@ TEST_F(MainWindowTest, PickersAndStartTextAsJulianDays) {
 TEST_F(MainWindowTest, TrailDrawingAndItsSwitch) {
     const auto trailAt = [&](int x, int y) { return form->TrailBitmap->At(x, y) == Trail; };
     form->TrailCanvas->penColor = Trail;
-    ProbePx = 100;
-    ProbePy = 100;
+    form->View.ProbePx = 100;
+    form->View.ProbePy = 100;
     form->CheckBox1Click();  // the pen goes to the probe without drawing
     form->Mission.ProbeX = (150 - 338) * 1.496e11L / 200;
     form->Mission.ProbeY = (375 - 100) * 1.496e11L / 200;
     form->ExtendTrail();
-    EXPECT_EQ(ProbePx, 150);
+    EXPECT_EQ(form->View.ProbePx, 150);
     EXPECT_TRUE(trailAt(100, 100));
     EXPECT_TRUE(trailAt(149, 100));
     EXPECT_FALSE(trailAt(150, 100));  // line-to leaves out its end pixel
@@ -168,16 +168,16 @@ TEST_F(MainWindowTest, RedrawShowsTrailRingsAndProbeDot) {
     form->Button16->Click();
     form->PlaceBodyLabels(false);  // as a run does: the labels would cover the new rings
     ComputePlanets(form->Mission, DateToJD(7, 9, 1975));
-    ProbePx = 400;
-    ProbePy = 300;
+    form->View.ProbePx = 400;
+    form->View.ProbePy = 300;
     form->TrailBitmap->Set(420, 320, Trail);
     form->RedrawOrbitView();
     EXPECT_EQ(Screen(420, 320), Trail);
     EXPECT_EQ(Screen(400, 300), MarsRed);  // the almost solid probe dot
-    EXPECT_EQ(Screen(EarthPx + 3, EarthPy), Aqua);
+    EXPECT_EQ(Screen(form->View.EarthPx + 3, form->View.EarthPy), Aqua);
     // Before any frame the probe dot sits at the corner, cut off by the edge.
-    ProbePx = 0;
-    ProbePy = 0;
+    form->View.ProbePx = 0;
+    form->View.ProbePy = 0;
     form->RedrawOrbitView();
     EXPECT_EQ(Screen(0, 0), MarsRed);
 }
@@ -210,13 +210,14 @@ TEST_F(MainWindowTest, RedrawLeavesTheTrailPictureEverywhere) {
     int differing = 0;
     for (int y = 0; y < 700; ++y)
         for (int x = 0; x < 700; ++x) {
-            if (inBox(x, y, EarthPx, EarthPy, 4) || inBox(x, y, MarsPx, MarsPy, 3) ||
-                inBox(x, y, ProbePx, ProbePy, 2))
+            if (inBox(x, y, form->View.EarthPx, form->View.EarthPy, 4) ||
+                inBox(x, y, form->View.MarsPx, form->View.MarsPy, 3) ||
+                inBox(x, y, form->View.ProbePx, form->View.ProbePy, 2))
                 continue;
             if (form->Surface().At(x, y) != form->TrailBitmap->At(x, y)) ++differing;
         }
     EXPECT_EQ(differing, 0);
-    EXPECT_EQ(form->Surface().At(ProbePx, ProbePy), MarsRed);
+    EXPECT_EQ(form->Surface().At(form->View.ProbePx, form->View.ProbePy), MarsRed);
 }
 
 }  // namespace
@@ -228,15 +229,15 @@ namespace {
 TEST_F(MainWindowTest, FarAwayProbeDrawsNothing) {
     form->Button16->Click();
     form->TrailCanvas->penColor = Trail;
-    ProbePx = 300;
-    ProbePy = 300;
+    form->View.ProbePx = 300;
+    form->View.ProbePy = 300;
     form->CheckBox1Click();
     const plat::Bitmap before = *form->TrailBitmap;
     form->Mission.ProbeX = 1e30L;
     form->Mission.ProbeY = -1e30L;
     form->ExtendTrail();
-    EXPECT_EQ(ProbePx, std::numeric_limits<int>::max());
-    EXPECT_EQ(ProbePy, std::numeric_limits<int>::max());
+    EXPECT_EQ(form->View.ProbePx, std::numeric_limits<int>::max());
+    EXPECT_EQ(form->View.ProbePy, std::numeric_limits<int>::max());
     form->RedrawOrbitView();
     form->PlotZoomPoint();
     int changed = 0;
@@ -248,7 +249,7 @@ TEST_F(MainWindowTest, FarAwayProbeDrawsNothing) {
     form->Mission.ProbeX = (320 - 338) * 1.496e11L / 200;
     form->Mission.ProbeY = (375 - 320) * 1.496e11L / 200;
     form->ExtendTrail();
-    EXPECT_EQ(ProbePx, 320);
+    EXPECT_EQ(form->View.ProbePx, 320);
     EXPECT_EQ(form->TrailCanvas->PenPos(), (plat::Point{320, 320}));
 }
 

@@ -426,8 +426,8 @@ TEST_F(Missions, ZoomFrameFollowsTheProbeToMars) {
         });
         user.start(0);
         form->Button1->Click();
-        EXPECT_EQ(MarsZoomOn, zoom ? 1 : 0);
-        EXPECT_EQ(EarthZoomOn, zoom ? 0 : 1);
+        EXPECT_EQ(form->View.MarsZoomOn, zoom ? 1 : 0);
+        EXPECT_EQ(form->View.EarthZoomOn, zoom ? 0 : 1);
         EXPECT_EQ(form->Image5->Visible(), zoom);
         EXPECT_EQ(form->Image4->Visible(), !zoom);
     }
@@ -452,7 +452,8 @@ TEST_F(Missions, ChoiceDuringARunEndsIt) {
     EXPECT_TRUE(form->Edit19->Visible());
     EXPECT_FALSE(form->Label16->Visible());
     const QImage shot = form->Widget()->grab().toImage();
-    EXPECT_EQ(plat::Rgb::FromPixel(shot.pixel(EarthPx - 4, EarthPy)), (plat::Rgb{0, 255, 255}));
+    EXPECT_EQ(plat::Rgb::FromPixel(shot.pixel(form->View.EarthPx - 4, form->View.EarthPy)),
+              (plat::Rgb{0, 255, 255}));
 }
 
 }  // namespace

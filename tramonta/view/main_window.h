@@ -11,6 +11,7 @@
 #include "tramonta/model/mission_plan.h"
 #include "tramonta/model/mission_run.h"
 #include "tramonta/model/mission_state.h"
+#include "tramonta/view/view_state.h"
 
 namespace tramonta {
 
@@ -75,8 +76,9 @@ class TForm1 : public plat::Form {
     plat::Image* Image2;
     plat::Button* Button16;
 
-    // The mission this window flies.
+    // The mission this window flies, and where it was drawn.
     MissionState Mission;
+    ViewState View;
 
     // The orbit background with the probe's trail drawn into it, and the
     // canvas that keeps the trail's pen.

@@ -102,8 +102,8 @@ void TForm1::ClearRunReadouts() {
 void TForm1::Button1Click() {
     Image4->Show();
     Image5->Hide();
-    MarsZoomOn = 0;
-    EarthZoomOn = 1;
+    View.MarsZoomOn = 0;
+    View.EarthZoomOn = 1;
     PaintBox2->Refresh();
     PlaceBodyLabels(false);
     Label16->Hide();
@@ -129,7 +129,7 @@ void TForm1::Button1Click() {
     Panel10->Hide();
     Label16->Show();
     DrawPlanetMarkers();
-    TrailCanvas->MoveTo(EarthPx, EarthPy);
+    TrailCanvas->MoveTo(View.EarthPx, View.EarthPy);
     RunMainLoop();
 }
 

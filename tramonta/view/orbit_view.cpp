@@ -30,18 +30,18 @@ void DrawEllipse(plat::Canvas& canvas, const plat::Rect& box) {
 
 void TForm1::DrawPlanetMarkers() {
     const plat::Point earth = MapToOrbitPixel(Mission.BodyX[Earth], Mission.BodyY[Earth]);
-    EarthPx = earth.x;
-    EarthPy = earth.y;
+    View.EarthPx = earth.x;
+    View.EarthPy = earth.y;
     const plat::Point mars = MapToOrbitPixel(Mission.BodyX[Mars], Mission.BodyY[Mars]);
-    MarsPx = mars.x;
-    MarsPy = mars.y;
+    View.MarsPx = mars.x;
+    View.MarsPy = mars.y;
     plat::Canvas& canvas = PaintBox1->GetCanvas();
     canvas.penWidth = 2;
     canvas.penColor = Aqua;
-    const plat::Rect earthRing = BoxAround(EarthPx, EarthPy, 4);
+    const plat::Rect earthRing = BoxAround(View.EarthPx, View.EarthPy, 4);
     DrawEllipse(canvas, earthRing);
     canvas.penColor = MarsRed;
-    const plat::Rect marsRing = BoxAround(MarsPx, MarsPy, 3);
+    const plat::Rect marsRing = BoxAround(View.MarsPx, View.MarsPy, 3);
     DrawEllipse(canvas, marsRing);
     MarkOrbitStale(earthRing);
     MarkOrbitStale(marsRing);
@@ -54,7 +54,7 @@ void TForm1::RedrawOrbitView() {
     if (!stale.Empty()) canvas.CopyRect(stale, *TrailBitmap, stale);
     DrawPlanetMarkers();
     // The probe dot, with the pen the rings left.
-    const plat::Rect dot = BoxAround(ProbePx, ProbePy, 2);
+    const plat::Rect dot = BoxAround(View.ProbePx, View.ProbePy, 2);
     DrawEllipse(canvas, dot);
     MarkOrbitStale(dot);
 }
@@ -64,15 +64,15 @@ void TForm1::PlaceBodyLabels(bool visible) {
     Edit19->SetVisible(visible);
     Edit20->SetVisible(visible);
     Edit18->SetBounds(304, 384, Edit18->Width(), Edit18->Height());
-    Edit19->SetBounds(EarthPx + 9, EarthPy, Edit19->Width(), Edit19->Height());
-    Edit20->SetBounds(MarsPx + 7, MarsPy + 7, Edit20->Width(), Edit20->Height());
+    Edit19->SetBounds(View.EarthPx + 9, View.EarthPy, Edit19->Width(), Edit19->Height());
+    Edit20->SetBounds(View.MarsPx + 7, View.MarsPy + 7, Edit20->Width(), Edit20->Height());
 }
 
 void TForm1::ExtendTrail() {
     const plat::Point probe = MapToOrbitPixel(Mission.ProbeX, Mission.ProbeY);
-    ProbePx = probe.x;
-    ProbePy = probe.y;
-    if (CheckBox1->Checked()) TrailCanvas->LineTo(ProbePx, ProbePy);
+    View.ProbePx = probe.x;
+    View.ProbePy = probe.y;
+    if (CheckBox1->Checked()) TrailCanvas->LineTo(View.ProbePx, View.ProbePy);
 }
 
 void TForm1::RestoreTrailBackground() {
@@ -80,7 +80,7 @@ void TForm1::RestoreTrailBackground() {
 }
 
 void TForm1::CheckBox1Click() {
-    TrailCanvas->MoveTo(ProbePx, ProbePy);
+    TrailCanvas->MoveTo(View.ProbePx, View.ProbePy);
 }
 
 void TForm1::Button7Click() {

@@ -18,14 +18,14 @@ inline plat::Point MapToOrbitPixel(long double x, long double y) {
     return plat::Point{plat::SaturatePixel(column), plat::SaturatePixel(row)};
 }
 
-extern int EarthPx, EarthPy, MarsPx, MarsPy;
-extern int ProbePx, ProbePy;
-extern int ZoomScale;
-// Flags, one byte holding 0 or 1: the zoom window follows Mars or the Earth.
-extern unsigned char MarsZoomOn;
-extern unsigned char EarthZoomOn;
-
-// Puts every variable to its program-start value (all 0).
-void ResetViewState();
+// The view's pixel state; the window owns one.
+struct ViewState {
+    int EarthPx = 0, EarthPy = 0, MarsPx = 0, MarsPy = 0;
+    int ProbePx = 0, ProbePy = 0;
+    int ZoomScale = 0;
+    // Flags, one byte holding 0 or 1: the zoom window follows Mars or the Earth.
+    unsigned char MarsZoomOn = 0;
+    unsigned char EarthZoomOn = 0;
+};
 
 }  // namespace tramonta

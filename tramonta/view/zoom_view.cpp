@@ -17,9 +17,10 @@ constexpr plat::Rgb PlotColour{255, 255, 20};
 // One pixel at the probe's place relative to a planet: the offsets in
 // pixels are turned by the planet's angle, so the horizontal axis points away
 // from the Sun and the vertical one along the planet's motion.
-void PlotRelativeTo(plat::PaintBox* box, const MissionState& m, Body body, Planet planet) {
-    const long double dx = std::rint((m.ProbeX - m.BodyX[body]) / AU * ZoomScale);
-    const long double dy = std::rint((m.ProbeY - m.BodyY[body]) / AU * ZoomScale);
+void PlotRelativeTo(plat::PaintBox* box, const MissionState& m, int scale, Body body,
+                    Planet planet) {
+    const long double dx = std::rint((m.ProbeX - m.BodyX[body]) / AU * scale);
+    const long double dy = std::rint((m.ProbeY - m.BodyY[body]) / AU * scale);
     const long double theta = m.PlanetAngle[planet];
     const SineCosine turn = SinCos(-theta);
     const long double u = std::rint(turn.cos * dx - turn.sin * dy);
@@ -32,25 +33,26 @@ void PlotRelativeTo(plat::PaintBox* box, const MissionState& m, Body body, Plane
 
 void TForm1::ChooseZoomFrame(long double distanceMars, long double distanceEarth) {
     if (!CheckBox2->Checked()) return;
-    if (distanceMars < SwitchDistance && MarsZoomOn == 0) {
+    if (distanceMars < SwitchDistance && View.MarsZoomOn == 0) {
         Image5->Show();
         Image4->Hide();
-        MarsZoomOn = 1;
-        EarthZoomOn = 0;
+        View.MarsZoomOn = 1;
+        View.EarthZoomOn = 0;
     }
-    if (distanceEarth < SwitchDistance && EarthZoomOn == 0) {
+    if (distanceEarth < SwitchDistance && View.EarthZoomOn == 0) {
         Image4->Show();
         Image5->Hide();
-        EarthZoomOn = 1;
-        MarsZoomOn = 0;
+        View.EarthZoomOn = 1;
+        View.MarsZoomOn = 0;
     }
 }
 
 void TForm1::PlotZoomPoint() {
-    if (RadioButton14->Checked()) ZoomScale = 41888;
-    if (RadioButton15->Checked()) ZoomScale = 167552;
-    if (MarsZoomOn == 1) PlotRelativeTo(PaintBox2, Mission, Mars, MarsPlanet);
-    if (EarthZoomOn == 1) PlotRelativeTo(PaintBox2, Mission, Earth, EarthPlanet);
+    if (RadioButton14->Checked()) View.ZoomScale = 41888;
+    if (RadioButton15->Checked()) View.ZoomScale = 167552;
+    if (View.MarsZoomOn == 1) PlotRelativeTo(PaintBox2, Mission, View.ZoomScale, Mars, MarsPlanet);
+    if (View.EarthZoomOn == 1)
+        PlotRelativeTo(PaintBox2, Mission, View.ZoomScale, Earth, EarthPlanet);
 }
 
 void TForm1::CheckBox2Click() {
