@@ -124,8 +124,9 @@ cli::Command PlanCommand(CLI::App& tool) {
     CLI::App* command = tool.add_subcommand(
         "plan",
         "finds a four-kick mission for a start on the date and writes its eight lines as "
-        "\"Daten speichern\" does, then the flight's rows on standard error; exit status 1 and "
-        "the nearest working start date when there is none. The search: Kick 1 from " +
+        "\"Daten speichern\" does (to standard output without --out), then the figures its "
+        "flight shows and the flight's rows on standard error; exit status 1 and the nearest "
+        "working start date when there is none. The search: Kick 1 from " +
             cli::NumberText(EscapeKickMin) + " to " + cli::NumberText(Kick1Max) +
             " m/s, Kicks 2 to 4 within +-" + cli::NumberText(KickLimit) +
             " m/s, a stay at Mars of up to " + std::to_string(MaxStayDays) + " days.");
