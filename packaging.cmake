@@ -1,6 +1,8 @@
 # One Debian package, named after the project, with both programs, their tools and their desktop files:
 #     cd build && cpack -G DEB
 # Its dependencies are found by dpkg-shlibdeps from the installed programs.
+# What only the build needs (tools/setup-packages.sh), CLI11's headers among
+# them, is none of them.
 set(CPACK_PACKAGE_VENDOR "The Tramonta and Radedi developers")
 set(CPACK_PACKAGE_CONTACT "Tramonta and Radedi developers <orbitsimulators@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tramonta and Radedi, physics simulators for the classroom")

@@ -97,4 +97,24 @@ TEST(ThrowToolTest, BadArgumentsGiveOneLineAndStatusTwo) {
               std::string::npos);
 }
 
+// The line names what was wrong and ends with the usage.
+TEST(ThrowToolTest, BadArgumentsSayWhatIsWrong) {
+    const std::string usage =
+        "; usage: radedi-throw SPEED_KMH HEIGHT_KM [--track FILE.csv] [--every STEPS]\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } rows[] = {
+        {{"20000", "1001"}, "HEIGHT_KM needs a whole number from 1 to 1000, not '1001'"},
+        {{"20000", "400", "--track", "t.csv", "--every", "0,5"},
+         "--every needs a whole number of at least 1, not '0,5'"},
+        {{"20000", "400", "--track", ""}, "--track needs a file name"},
+    };
+    for (const auto& row : rows) {
+        const ToolResult o = RunTool(row.args);
+        EXPECT_EQ(o.status, 2) << row.message;
+        EXPECT_EQ(o.err, "radedi-throw: " + row.message + usage);
+    }
+}
+
 }  // namespace

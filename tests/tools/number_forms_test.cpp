@@ -1,6 +1,7 @@
 // Every number option of the command-line tools, with the number written with
-// a decimal point, with a decimal comma and without a separator: each form of
-// one value gives the same exit status and the same output.
+// a decimal point, with a decimal comma, without a separator and with an
+// exponent: each form of one value gives the same exit status and the same
+// output.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,15 +55,18 @@ const char* const Throw = RADEDI_THROW;
 
 const Row Rows[] = {
     {Flight, "mission % --after-days 1", {"2", "2,0"}, 0},
-    {Flight, "mission 1 --after-days % --track TRACK --every %", {"0.5", "0,5", "5e-1"}, 0},
+    {Flight,
+     "mission 1 --after-days % --track TRACK --every %",
+     {"0.5", "0,5", "5e-1", "0,05e1"},
+     0},
     {Flight,
      "windows 01.06.2003 01.06.2003 --speeds %",
-     {"3500.5:3550:24.5", "3500,5:3550:24,5", "35005e-1:3550:245e-1"},
+     {"3500.5:3550:24.5", "3500,5:3550:24,5", "35005e-1:3550:245e-1", "3,5005e3:3,55e3:2,45e1"},
      0},
     {Flight, "windows 01.06.2003 08.06.2003 --speeds 3500:3500:1 --step %", {"7", "7.0", "7,0"}, 0},
     {Flight, "windows 01.06.2003 01.06.2003 --speeds 3500:3500:1 --jobs %", {"1", "1.0", "1,0"}, 0},
-    {Throw, "% 400", {"20000.5", "20000,5", "200005e-1"}, 0},
-    {Throw, "20000 %", {"400", "400.0", "400,0", "4e2"}, 0},
+    {Throw, "% 400", {"20000.5", "20000,5", "200005e-1", "2,00005e4"}, 0},
+    {Throw, "20000 %", {"400", "400.0", "400,0", "4e2", "4,0e2"}, 0},
     {Throw, "20000 400 --track TRACK --every %", {"1000", "1000.0", "1000,0", "1e3"}, 0},
     // A whole number with a fraction, a text with both separators.
     {Flight, "windows 01.06.2003 08.06.2003 --step %", {"7.5", "7,5", "75e-1"}, 2},

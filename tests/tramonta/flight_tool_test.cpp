@@ -5,6 +5,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,10 @@
 #include <vector>
 
 #include "../tool_runner.h"
+#include "tramonta/model/calendar.h"
+#include "tramonta/model/example_missions.h"
+#include "tramonta/model/mission_run.h"
+#include "tramonta/planner/plan_limits.h"
 
 namespace {
 
@@ -52,6 +57,52 @@ TEST(FlightTool, HelpAndVersion) {
     EXPECT_EQ(version.status, 0);
     ASSERT_EQ(Lines(version.out).size(), 1u);
     EXPECT_EQ(version.out.rfind("tramonta-flight ", 0), 0u) << version.out;
+    const ToolResult plan = RunTool("plan --help");
+    EXPECT_EQ(plan.status, 0);
+    EXPECT_EQ(plan.out.rfind("usage: tramonta-flight plan DD.MM.YYYY | --year YYYY", 0), 0u)
+        << plan.out;
+}
+
+// Wrong arguments: one line with what was wrong, the limits named as the
+// planner and the calendar hold them, and the usage of the command meant.
+TEST(FlightTool, WrongArgumentsSayWhatTheCommandNeeds) {
+    const auto text = [](long double v) {
+        char digits[64];
+        return std::string(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+    };
+    const std::string years =
+        std::to_string(tramonta::FirstStartYear) + " to " + std::to_string(tramonta::LastStartYear);
+    const std::string early = "31.12." + std::to_string(tramonta::FirstStartYear - 1);
+    const struct {
+        std::string args, message;
+    } rows[] = {
+        {"windows 01.06.2003 01.07.2003 --speeds 3000:4000:50",
+         "--speeds needs " + text(tramonta::EscapeKickMin) +
+             " <= FROM <= TO <= " + text(tramonta::Kick1Max) + " and STEP > 0, not '3000:4000:50'"},
+        {"windows 01.06.2003 01.07.2003 --speeds 3500:4000",
+         "--speeds needs FROM:TO:STEP, not '3500:4000'"},
+        {"windows " + early + " 01.07.2003",
+         "the date " + early + " lies outside the years " + years},
+        {"windows 01.07.2003 01.06.2003", "FROM 01.07.2003 lies after TO 01.06.2003"},
+        {"plan " + early, "the date " + early + " lies outside the years " + years},
+        {"plan --year 2097", "--year needs a whole number from " + years + ", not '2097'"},
+        {"plan", "plan needs either a start date DD.MM.YYYY or --year YYYY"},
+        {"mission 10", "N needs a whole number from 1 to " +
+                           std::to_string(tramonta::ExampleMissions.size()) + ", not '10'"},
+        {"mission 1 --after-days 0,0", "--after-days needs a positive number, not '0,0'"},
+    };
+    for (const auto& row : rows) {
+        const ToolResult r = RunTool(row.args);
+        EXPECT_EQ(r.status, 2) << row.args;
+        const std::vector<std::string> lines = Lines(r.err);
+        ASSERT_EQ(lines.size(), 1u) << row.args << ": " << r.err;
+        const std::string command = row.args.substr(0, row.args.find(' '));
+        EXPECT_EQ(
+            lines[0].rfind(
+                "tramonta-flight: " + row.message + "; usage: tramonta-flight " + command + " ", 0),
+            0u)
+            << lines[0];
+    }
 }
 
 // Days written with a decimal point or a decimal comma are the same days.
@@ -227,6 +278,20 @@ TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
         if (xml.readNext() == QXmlStreamReader::StartElement) ++elements;
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_GT(elements, 7 * 3);  // a cell per flight and more
+}
+
+// The grid's flights run side by side on threads, each with its own mission
+// state: any number of them gives the same bytes.
+TEST(FlightTool, WindowsGivesTheSameGridOnAnyNumberOfThreads) {
+    const std::string grid = "windows 01.06.2005 20.06.2005 --step 10 --speeds 3400:3500:100";
+    const ToolResult one = RunTool(grid + " --jobs 1");
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(Lines(one.out).size(), 1u + 2 * 2);
+    for (const char* jobs : {" --jobs 2", " --jobs 3"}) {
+        const ToolResult more = RunTool(grid + jobs);
+        ASSERT_EQ(more.status, 0) << jobs << more.err;
+        EXPECT_EQ(more.out, one.out) << jobs;
+    }
 }
 
 // With --progress the grid's progress shows off a terminal too: lines a log

@@ -1,5 +1,6 @@
 #include "tools/command_line/number_argument.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -33,6 +34,12 @@ long long WholeNumber(const std::string& what, const std::string& text, long lon
         return v == std::trunc(v) && v >= least && v <= most;
     });
     return static_cast<long long>(value);
+}
+
+std::string NumberText(long double value) {
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
 }
 
 }  // namespace cli

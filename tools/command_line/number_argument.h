@@ -19,4 +19,9 @@ long double Number(const std::string& what, const std::string& text, const std::
 long long WholeNumber(const std::string& what, const std::string& text, long long least,
                       long long most);
 
+// A number as the messages and the help write a limit or a default: the
+// shortest text with a decimal point that reads back as the same value
+// ("3153.1", "6000").
+std::string NumberText(long double value);
+
 }  // namespace cli

@@ -1,4 +1,4 @@
-// radedi-throw SPEED_KMH HEIGHT_KM [--track FILE.csv --every STEPS]
+// radedi-throw SPEED_KMH HEIGHT_KM [--track FILE.csv] [--every STEPS]
 // radedi-throw --help | --version
 //
 // Runs one throw with the physics of the window, without a window, and
@@ -10,41 +10,35 @@
 // reals are written with a decimal point whatever the environment says. The
 // numbers are read with a decimal point or a decimal comma ("7672.5" or
 // "7672,5").
+#include <CLI/CLI.hpp>
 #include <cstdio>
-#include <limits>
 #include <string>
-#include <string_view>
 
 #include "platform/error.h"
 #include "radedi/model/throw_physics.h"
 #include "radedi/model/unattended_run.h"
 #include "tools/command_line/number_argument.h"
+#include "tools/command_line/option_values.h"
+#include "tools/command_line/tool_main.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: radedi-throw SPEED_KMH HEIGHT_KM [--track FILE.csv --every STEPS]";
+// The heights the window's height bar offers, in km.
+constexpr int LeastHeightKm = 1, MostHeightKm = 1000;
 
-constexpr const char* kHelp = R"(
-Throws a body horizontally from HEIGHT_KM (a whole number from 1 to 1000)
-above the Earth with SPEED_KMH (km/h), with the
-physics of the Radedi window, and prints the end of the throw as CSV:
+const std::string Description =
+    R"(Throws a body horizontally from HEIGHT_KM above the Earth with SPEED_KMH,
+with the physics of the Radedi window, and prints the end of the throw as CSV:
 
   outcome,steps,sim_time_s,x_m,y_m,distance_m,speed_m_s,range_km
 
-outcome is "landed" or "time" (the throw was still going after 2e7 s; its
-range_km is then empty).
+outcome is "landed" or "time" (the throw was still going after )" +
+    cli::NumberText(radedi::TimeLimit) + R"( s; its
+range_km is then empty).)";
 
-  --track FILE.csv   also writes the state every STEPS steps of 0.2 s:
-                     steps,sim_time_s,x_m,y_m,distance_m,speed_m_s
-  --every STEPS      the distance between two track rows (default 1)
-  --help             prints this text
-  --version          prints the program's name and version
+constexpr const char* Footer = R"(Numbers take a decimal point or a decimal comma.
 
-Numbers take a decimal point or a decimal comma.
-
-Example: radedi-throw 28000 400 --track orbit.csv --every 50
-)";
+Example: radedi-throw 28000 400 --track orbit.csv --every 50)";
 
 struct Options {
     long double speedKmh = 0.0L;
@@ -52,32 +46,6 @@ struct Options {
     std::string trackFile;
     long long every = 1;
 };
-
-Options ParseArguments(int argc, char** argv) {
-    if (argc < 3) throw plat::Error("SPEED_KMH and HEIGHT_KM are required");
-    Options opt;
-    opt.speedKmh = cli::Number("SPEED_KMH", argv[1], "a number of km/h");
-    opt.heightKm = cli::WholeNumber("HEIGHT_KM", argv[2], 1, 1000);
-
-    bool everyGiven = false;
-    for (int i = 3; i < argc; i += 2) {
-        const std::string_view flag = argv[i];
-        if (flag != "--track" && flag != "--every")
-            throw plat::Error("unknown argument '" + std::string(flag) + "'");
-        if (i + 1 >= argc) throw plat::Error(std::string(flag) + " needs a value");
-        const std::string value = argv[i + 1];
-        if (flag == "--track") {
-            if (value.empty()) throw plat::Error("--track needs a file name");
-            opt.trackFile = value;
-        } else {
-            opt.every =
-                cli::WholeNumber("--every", value, 1, std::numeric_limits<long long>::max());
-            everyGiven = true;
-        }
-    }
-    if (everyGiven && opt.trackFile.empty()) throw plat::Error("--every needs --track");
-    return opt;
-}
 
 std::string Real(long double v) {
     char buf[64];
@@ -90,33 +58,12 @@ std::string StateColumns(const radedi::ThrowState& s) {
            "," + Real(s.Speed);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc == 2 && std::string_view(argv[1]) == "--help") {
-        std::printf("%s\n%s", kUsage, kHelp);
-        return 0;
-    }
-    if (argc == 2 && std::string_view(argv[1]) == "--version") {
-        std::printf("radedi-throw %s\n", PROGRAM_VERSION);
-        return 0;
-    }
-    Options opt;
-    try {
-        opt = ParseArguments(argc, argv);
-    } catch (const plat::Error& bad) {
-        std::fprintf(stderr, "radedi-throw: %s; %s\n", bad.what(), kUsage);
-        return 2;
-    }
-
+// Runs the throw and prints its end; returns the exit status.
+int Throw(const Options& opt) {
     std::FILE* track = nullptr;
     if (!opt.trackFile.empty()) {
         track = std::fopen(opt.trackFile.c_str(), "w");
-        if (!track) {
-            std::fprintf(stderr, "radedi-throw: cannot write the track file '%s'\n",
-                         opt.trackFile.c_str());
-            return 2;
-        }
+        if (!track) throw plat::Error("cannot write the track file '" + opt.trackFile + "'");
         std::fputs("steps,sim_time_s,x_m,y_m,distance_m,speed_m_s\n", track);
     }
 
@@ -139,4 +86,30 @@ int main(int argc, char** argv) {
                 StateColumns(state).c_str(),
                 landed ? Real(radedi::LandingRange(state)).c_str() : "");
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App tool(Description, "radedi-throw");
+    cli::SetUpTool(tool, PROGRAM_VERSION);
+    Options opt;
+    cli::AddNumber(tool, "SPEED_KMH", opt.speedKmh, "the speed in km/h", "a number of km/h")
+        ->required();
+    cli::AddWholeNumber(tool, "HEIGHT_KM", opt.heightKm,
+                        "the height above the ground in km, a whole number from " +
+                            std::to_string(LeastHeightKm) + " to " + std::to_string(MostHeightKm),
+                        LeastHeightKm, MostHeightKm)
+        ->required();
+    CLI::Option* track = cli::AddFileName(tool, "--track", opt.trackFile,
+                                          "also writes the state every STEPS steps of 0.2 s:\n"
+                                          "steps,sim_time_s,x_m,y_m,distance_m,speed_m_s")
+                             ->type_name("FILE.csv");
+    cli::AddWholeNumber(
+        tool, "--every", opt.every,
+        "the distance between two track rows (default " + std::to_string(Options{}.every) + ")", 1)
+        ->type_name("STEPS")
+        ->needs(track);
+    tool.footer(Footer);
+    return cli::ToolMain(tool, argc, argv, {{&tool, [&] { return Throw(opt); }}});
 }

@@ -3,13 +3,12 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/format.h"
-#include "tools/command_line/number_argument.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/ephemerides.h"
-#include "tramonta/model/example_missions.h"
 #include "tramonta/model/mission_file.h"
 #include "tramonta/model/mission_run.h"
 #include "tramonta/model/mission_state.h"
@@ -21,14 +20,6 @@ namespace flight {
 using namespace tramonta;
 
 namespace {
-
-bool IsPositive(long double value) {
-    return value > 0;
-}
-
-MissionPlan ExamplePlan(const std::string& number) {
-    return ExampleMissions[cli::WholeNumber("mission", number, 1, ExampleMissions.size()) - 1].plan;
-}
 
 std::string Real(long double v) {
     char text[64];
@@ -71,31 +62,14 @@ struct FileCloser {
 
 }  // namespace
 
-Options ParseOptions(const std::vector<std::string>& args) {
-    Options options;
-    options.plan =
-        args[0] == "mission" ? ExamplePlan(args[1]) : PlanFromLines(ReadTextLines(args[1]));
-    for (std::size_t i = 2; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (i + 1 >= args.size()) throw plat::Error(option + " needs a value");
-        const std::string& value = args[++i];
-        if (option == "--after-days")
-            options.afterDays = cli::Number(option, value, "a positive number", IsPositive);
-        else if (option == "--every")
-            options.everyDays = cli::Number(option, value, "a positive number", IsPositive);
-        else if (option == "--track")
-            options.trackFile = value;
-        else
-            throw plat::Error("unknown option '" + option + "'");
-    }
-    if (options.trackFile.empty() != (options.everyDays == 0))
-        throw plat::Error("--track and --every go together");
-    const CalendarDay start = StartDateOf(options.plan.startDate);
-    const plat::Date kick4 = options.plan.kick4Date;
-    if (DateToJD(kick4.day, kick4.month, kick4.year) < DateToJD(start.day, start.month, start.year))
+MissionPlan PlanOfFile(const std::string& path) {
+    const MissionPlan plan = PlanFromLines(ReadTextLines(path));
+    const CalendarDay start = StartDateOf(plan.startDate);
+    const plat::Date kick4 = plan.kick4Date;
+    if (DateToJD(kick4) < DateToJD(start))
         throw plat::Error("the Kick 4 date " + plat::DateToStr(kick4) +
                           " lies before the start date");
-    return options;
+    return plan;
 }
 
 void FlyAndReport(const Options& options, std::FILE* out) {
@@ -154,8 +128,7 @@ void FlyAndReport(const Options& options, std::FILE* out) {
     Print(out, Capture(m, "end"));
 }
 
-void PrintPlanets(const std::string& dateText) {
-    const plat::Date date = plat::StrToDate(dateText);
+void PrintPlanets(const plat::Date& date) {
     MissionState m;
     SetStartBodies(m);
     const double jd = DateToJD(date);

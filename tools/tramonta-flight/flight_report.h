@@ -1,10 +1,10 @@
 #pragma once
-// The flight tool's commands: options, the flight with its CSV report, the
-// planets of a date.
+// The flight tool's flights: a mission file's plan, the flight with its CSV
+// report, the planets of a date.
 #include <cstdio>
 #include <string>
-#include <vector>
 
+#include "platform/format.h"
 #include "tramonta/model/flight.h"
 
 namespace flight {
@@ -16,15 +16,15 @@ struct Options {
     long double everyDays = 0;
 };
 
-// Reads "mission N" or "file PATH" and the options; throws plat::Error with a
-// clear message on bad arguments or a bad mission file.
-Options ParseOptions(const std::vector<std::string>& args);
+// The plan of a mission file; throws plat::Error when the file cannot be
+// read, holds no mission, or has its Kick 4 date before its start date.
+tramonta::MissionPlan PlanOfFile(const std::string& path);
 
 // Flies the plan, firing each of Kicks 2 to 4 at its automatic pause, and
 // prints the CSV rows until afterDays past the Kick 4 pause.
 void FlyAndReport(const Options& options, std::FILE* out = stdout);
 
 // Prints Earth's and Mars's values for midnight of a date.
-void PrintPlanets(const std::string& dateText);
+void PrintPlanets(const plat::Date& date);
 
 }  // namespace flight

@@ -4,17 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
-#include "platform/error.h"
-#include "platform/format.h"
-#include "tools/command_line/number_argument.h"
 #include "tools/tramonta-flight/output_file.h"
 #include "tools/tramonta-flight/parallel_jobs.h"
 #include "tools/tramonta-flight/progress.h"
 #include "tools/tramonta-flight/window_chart.h"
 #include "tramonta/model/calendar.h"
-#include "tramonta/model/mission_run.h"
 #include "tramonta/planner/plan_check.h"
 #include "tramonta/planner/planner_flights.h"
 
@@ -27,27 +22,6 @@ namespace {
 // The longest a departure is followed in search of its closest approach.
 constexpr double MaxDaysToMars = 500;
 
-double StartJDOf(const std::string& text) {
-    const plat::Date d = plat::StrToDate(text);
-    if (d.year < FirstStartYear || d.year > LastStartYear)
-        throw plat::Error("the date " + text + " lies outside the years 1950 to 2096");
-    return DateToJD(d.day, d.month, d.year);
-}
-
-// "FROM:TO:STEP" in m/s.
-void ParseSpeeds(const std::string& text, GridOptions& o) {
-    const std::size_t a = text.find(':'), b = text.find(':', a + 1);
-    if (a == std::string::npos || b == std::string::npos)
-        throw plat::Error("--speeds needs FROM:TO:STEP, not '" + text + "'");
-    o.speedFrom = cli::Number("--speeds", text.substr(0, a), "a number");
-    o.speedTo = cli::Number("--speeds", text.substr(a + 1, b - a - 1), "a number");
-    o.speedStep = cli::Number("--speeds", text.substr(b + 1), "a number");
-    if (!(o.speedStep > 0) || o.speedTo < o.speedFrom || o.speedFrom < EscapeKickMin ||
-        o.speedTo > Kick1Max)
-        throw plat::Error("--speeds needs 3153.1 <= FROM <= TO <= 6000 and STEP > 0, not '" + text +
-                          "'");
-}
-
 std::string Fixed(long double v, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*Lf", decimals, v);
@@ -55,38 +29,6 @@ std::string Fixed(long double v, int decimals) {
 }
 
 }  // namespace
-
-GridOptions ParseGridOptions(const std::vector<std::string>& args) {
-    if (args.size() < 3) throw plat::Error("windows needs FROM and TO dates");
-    GridOptions o;
-    o.fromJD = StartJDOf(args[1]);
-    o.toJD = StartJDOf(args[2]);
-    if (o.fromJD > o.toJD) throw plat::Error("FROM " + args[1] + " lies after TO " + args[2]);
-    for (std::size_t i = 3; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (option == "--progress") {
-            o.progress = true;
-            continue;
-        }
-        if (i + 1 >= args.size()) throw plat::Error(option + " needs a value");
-        const std::string& value = args[++i];
-        if (option == "--step")
-            o.stepDays = cli::WholeNumber(option, value, 1, std::numeric_limits<int>::max());
-        else if (option == "--speeds")
-            ParseSpeeds(value, o);
-        else if (option == "--jobs")
-            o.workers = cli::WholeNumber(option, value, 1, std::numeric_limits<int>::max());
-        else if (option == "--svg")
-            o.svgFile = value;
-        else if (option == "--csv")
-            o.csvFile = value;
-        else if (option == "--csv-de")
-            o.csvDeFile = value;
-        else
-            throw plat::Error("unknown option '" + option + "'");
-    }
-    return o;
-}
 
 std::vector<GridPoint> FlyGrid(const GridOptions& o) {
     std::vector<GridPoint> grid;
@@ -126,8 +68,7 @@ std::vector<std::string> GridCsv(const std::vector<GridPoint>& grid, bool german
     return lines;
 }
 
-void RunWindows(const std::vector<std::string>& args) {
-    const GridOptions o = ParseGridOptions(args);
+void RunWindows(const GridOptions& o) {
     if (!o.csvFile.empty()) CheckWritable(o.csvFile);
     if (!o.svgFile.empty()) CheckWritable(o.svgFile);
     if (!o.csvDeFile.empty()) CheckWritable(o.csvDeFile);

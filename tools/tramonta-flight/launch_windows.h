@@ -24,9 +24,6 @@ struct GridPoint {
     long double speedAtMars;  // relative to Mars at the closest approach, m/s
 };
 
-// Reads "windows FROM TO [options]"; throws plat::Error on bad arguments.
-GridOptions ParseGridOptions(const std::vector<std::string>& args);
-
 // Flies the grid on all cores (or `workers` threads), date after date, each date's
 // speeds upwards; a progress bar on a terminal, and with `progress` also
 // off one.
@@ -37,7 +34,7 @@ std::vector<GridPoint> FlyGrid(const GridOptions& options);
 // column names, as a German spreadsheet opens it.
 std::vector<std::string> GridCsv(const std::vector<GridPoint>& grid, bool german = false);
 
-// The whole command.
-void RunWindows(const std::vector<std::string>& args);
+// The whole command: the grid flown and written as CSV and chart.
+void RunWindows(const GridOptions& options);
 
 }  // namespace flight

@@ -5,9 +5,6 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/error.h"
-#include "platform/format.h"
-#include "tools/command_line/number_argument.h"
 #include "tools/tramonta-flight/flight_report.h"
 #include "tools/tramonta-flight/output_file.h"
 #include "tramonta/model/calendar.h"
@@ -24,51 +21,6 @@ namespace {
 constexpr int NearestSearchDays = 800;
 // How many of a window's best start days are tried.
 constexpr std::size_t WindowDaysTried = 4;
-
-struct PlanOptions {
-    std::optional<double> startJD;
-    std::optional<int> year;
-    std::string outFile;
-    bool report = false;
-};
-
-void CheckYear(int year, const std::string& text) {
-    if (year < FirstStartYear || year > LastStartYear)
-        throw plat::Error("the year of " + text + " lies outside 1950 to 2096");
-}
-
-PlanOptions Parse(const std::vector<std::string>& args) {
-    PlanOptions o;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--report") {
-            o.report = true;
-            continue;
-        }
-        if (a == "--out" || a == "--year") {
-            if (i + 1 >= args.size()) throw plat::Error(a + " needs a value");
-            const std::string& value = args[++i];
-            if (a == "--out") {
-                o.outFile = value;
-                continue;
-            }
-            o.year = cli::WholeNumber(a, value, FirstStartYear, LastStartYear);
-            continue;
-        }
-        if (a.rfind("--", 0) == 0 || o.startJD) throw plat::Error("unknown argument '" + a + "'");
-        const plat::Date d = plat::StrToDate(a);
-        CheckYear(d.year, a);
-        o.startJD = DateToJD(d.day, d.month, d.year);
-    }
-    if (o.startJD.has_value() == o.year.has_value())
-        throw plat::Error("plan needs either a start date DD.MM.YYYY or --year YYYY");
-    return o;
-}
-
-std::string DateText(double jd) {
-    const CalendarDay d = JDToDate(jd);
-    return StartDateText(d.day, d.month, d.year);
-}
 
 // The best start days of the launch window in or nearest to the year, in
 // turn. Where a fast arrival leaves none that Kick 2 can hold, the nearest
@@ -124,29 +76,28 @@ void PrintFigures(const PlanCheck& c, std::FILE* out) {
 
 }  // namespace
 
-int RunPlan(const std::vector<std::string>& args) {
-    const PlanOptions o = Parse(args);
+int RunPlan(const PlanOptions& o) {
     if (!o.outFile.empty()) CheckWritable(o.outFile);
     std::optional<Plan> plan;
     if (o.startJD) {
         plan = PlanMission(*o.startJD);
         if (!plan) {
             const std::optional<Plan> nearest = NearestWorkingPlan(*o.startJD, NearestSearchDays);
-            std::fprintf(
-                stderr, "tramonta-flight: no mission within the limits starts on %s; %s\n",
-                DateText(*o.startJD).c_str(),
+            const std::string instead =
                 nearest
-                    ? ("the nearest start date that works is " + nearest->mission.startDate).c_str()
-                    : "no start date within 800 days works");
+                    ? "the nearest start date that works is " + nearest->mission.startDate
+                    : "no start date within " + std::to_string(NearestSearchDays) + " days works";
+            std::fprintf(stderr, "tramonta-flight: no mission within the limits starts on %s; %s\n",
+                         JDToDateText(*o.startJD).c_str(), instead.c_str());
             return 1;
         }
     } else {
-        plan = PlanInWindow(*o.year);
+        plan = PlanInWindow(o.year);
         if (!plan) {
             std::fprintf(stderr,
                          "tramonta-flight: no mission within the limits in the launch windows "
                          "near %d\n",
-                         *o.year);
+                         o.year);
             return 1;
         }
     }

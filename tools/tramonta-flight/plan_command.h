@@ -1,14 +1,20 @@
 #pragma once
 // "plan": a complete mission for a start date, or for the best start of the
 // launch window in or nearest to a year, written as a mission file.
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace flight {
 
-// Runs "plan DD.MM.YYYY | --year YYYY [--out FILE] [--report]" and returns
-// the exit status: 0 with a plan, 1 when there is none for that date.
-// Throws plat::Error on bad arguments or an unwritable file.
-int RunPlan(const std::vector<std::string>& args);
+struct PlanOptions {
+    std::optional<double> startJD;  // the start date, or
+    int year = 0;                   // the year whose launch window is planned
+    std::string outFile;            // empty: standard output
+    bool report = false;            // the figures and the flight's rows on standard output
+};
+
+// Runs the command and returns the exit status: 0 with a plan, 1 when there
+// is none for that date. Throws plat::Error on an unwritable file.
+int RunPlan(const PlanOptions& options);
 
 }  // namespace flight

@@ -1,0 +1,57 @@
+#include "tools/command_line/tool_main.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "tools/command_line/help_text.h"
+
+namespace cli {
+
+namespace {
+
+// The exit status for wrong arguments.
+constexpr int Misused = 2;
+
+// The line for wrong arguments: the message, then the usage of the command
+// they were meant for or, before one is named, of the whole tool.
+std::string FailureLine(const CLI::App* tool, const CLI::Error& error) {
+    const std::vector<CLI::App*> named = tool->get_subcommands();
+    std::string usage;
+    for (const std::string& line : UsageLines(named.empty() ? *tool : *named.front()))
+        usage += (usage.empty() ? "usage: " : " | ") + line;
+    return tool->get_name() + ": " + error.what() + "; " + usage + "\n";
+}
+
+}  // namespace
+
+void SetUpTool(CLI::App& tool, const std::string& version) {
+    tool.set_help_flag("--help", "prints this text");
+    tool.set_version_flag("--version", tool.get_name() + " " + version,
+                          "prints the program's name and version");
+    tool.formatter(std::make_shared<HelpText>());
+    tool.failure_message(FailureLine);
+    tool.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+}
+
+int ToolMain(CLI::App& tool, int argc, char** argv, const std::vector<Command>& commands) {
+    try {
+        tool.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help and --version end the parse this way too, with status 0.
+        return tool.exit(e) == 0 ? 0 : Misused;
+    } catch (const std::exception& e) {
+        tool.exit(CLI::ValidationError(e.what()));
+        return Misused;
+    }
+    const auto named = std::find_if(commands.begin(), commands.end(),
+                                    [](const Command& c) { return c.arguments->parsed(); });
+    try {
+        return named->run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", tool.get_name().c_str(), e.what());
+        return Misused;
+    }
+}
+
+}  // namespace cli
