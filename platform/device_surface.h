@@ -45,10 +45,10 @@ class DeviceSurface {
 
     const Bitmap& surface_;
     double ratio_;
-    Bitmap taken_;               // the surface's pixels as the copy shows them; 0 = unknown
-    QImage image_;               // device pixels
-    std::vector<int> columns_;   // device column of each surface column, and the width
-    std::vector<int> rows_;      // device row of each surface row, and the height
+    Bitmap taken_;              // the surface's pixels as the copy shows them; 0 = unknown
+    QImage image_;              // device pixels
+    std::vector<int> columns_;  // device column of each surface column, and the width
+    std::vector<int> rows_;     // device row of each surface row, and the height
 };
 
 // Draws something that has a sharp form: `onSurface` draws it on the surface

@@ -9,7 +9,7 @@ namespace plat {
 
 // A failure with its German message text, shown to the user as it stands.
 class Error : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

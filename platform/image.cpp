@@ -46,10 +46,12 @@ void Image::Paint(Bitmap& surface, const Rect& clip) {
         canvas.Draw(0, 0, *shown);
         return;
     }
-    detail::DrawSharp(surface, part, [&] { canvas.Draw(0, 0, *shown); }, [&](QPainter& painter) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(detail::ToQRect(bounds_), detail::WrapBitmap(sharp_));
-    });
+    detail::DrawSharp(
+        surface, part, [&] { canvas.Draw(0, 0, *shown); },
+        [&](QPainter& painter) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(detail::ToQRect(bounds_), detail::WrapBitmap(sharp_));
+        });
 }
 
 }  // namespace plat

@@ -43,7 +43,7 @@ struct Rect {
 // A picture: width x height pixels 0xFFRRGGBB, row by row (the layout of
 // QImage::Format_RGB32).
 class Bitmap {
-public:
+  public:
     Bitmap() = default;
     Bitmap(int width, int height, Rgb fill = Rgb{});
     int Width() const { return width_; }
@@ -54,7 +54,7 @@ public:
     void Set(int x, int y, Rgb c) { pixels_[std::size_t(y) * width_ + x] = c.Pixel(); }
     Rect Bounds() const { return Rect{0, 0, width_, height_}; }
 
-private:
+  private:
     int width_ = 0, height_ = 0;
     std::vector<std::uint32_t> pixels_;
 };
@@ -67,7 +67,7 @@ enum class PenMode { Copy, Xor };
 // the picture. Coordinates far outside the bitmap are handled without
 // overflow and without cost proportional to their size.
 class Canvas {
-public:
+  public:
     explicit Canvas(Bitmap& target);
     Canvas(Bitmap& target, Point origin, Rect clip);
 
@@ -96,7 +96,7 @@ public:
     // screen surface can schedule its update); may be empty.
     std::function<void(const Rect&)> changed;
 
-private:
+  private:
     void Plot(int x, int y, std::uint32_t pixel);  // local coordinates, clipped
     void Notify(const Rect& localBox);
 

@@ -13,7 +13,7 @@ namespace plat {
 
 // Where a built control is stored; the kind is deduced from T.
 class Slot {
-public:
+  public:
     template <class T>
     Slot(T** where)
         : create_([where](Container& parent, const std::string& name, Rect r) {
@@ -25,7 +25,7 @@ public:
         return create_(parent, name, r);
     }
 
-private:
+  private:
     std::function<Control*(Container&, const std::string&, Rect)> create_;
 };
 

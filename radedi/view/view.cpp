@@ -8,8 +8,8 @@
 
 #include "platform/raster.h"
 #include "platform/system.h"
-#include "radedi/view/main_window.h"
 #include "radedi/model/throw_physics.h"
+#include "radedi/view/main_window.h"
 #include "radedi/view/view_state.h"
 
 namespace radedi {

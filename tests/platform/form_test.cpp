@@ -18,9 +18,9 @@ TEST_F(FormTest, ScrollsOnlyWhereSmallerThanTheDesignArea) {
         int width, height;
         bool horizontal, vertical;
     };
-    for (const Case c : {Case{400, 300, false, false}, Case{300, 200, false, false},
-                         Case{250, 300, true, false}, Case{400, 150, false, true},
-                         Case{200, 120, true, true}}) {
+    for (const Case c :
+         {Case{400, 300, false, false}, Case{300, 200, false, false}, Case{250, 300, true, false},
+          Case{400, 150, false, true}, Case{200, 120, true, true}}) {
         form.SetRestoredBounds(0, 0, c.width, c.height);
         QApplication::processEvents();
         const QSize viewport = window->viewport()->size();

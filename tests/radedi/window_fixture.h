@@ -13,8 +13,8 @@
 
 #include "platform/error.h"
 #include "platform/system.h"
-#include "radedi/view/main_window.h"
 #include "radedi/model/throw_physics.h"
+#include "radedi/view/main_window.h"
 #include "radedi/view/view_state.h"
 
 class RadediWindowTest : public ::testing::Test {

@@ -21,7 +21,7 @@ class MainWindowTest : public ::testing::Test {
     void SetUp() override {
         plat::SetErrorSink([this](const std::string& text) { errors.push_back(text); });
         plat::SetBeepSink([this] { ++beeps; });
-            form = std::make_unique<tramonta::TForm1>();
+        form = std::make_unique<tramonta::TForm1>();
         // Shown at its restored size, which holds the whole design area.
         form->Show();
         QApplication::processEvents();

@@ -49,13 +49,10 @@ Icon TramontaIcon() {
         {{{left.x(), left.y() - Kappa * b}, {top.x() - Kappa * a, top.y()}, top},
          {{top.x() + Kappa * a, top.y()}, {right.x(), right.y() - Kappa * b}, right}}};
     return {"tramonta",
-            {Background(),
-             Ring(sun, marsOrbit, {QColor(192, 105, 74), 4}),
+            {Background(), Ring(sun, marsOrbit, {QColor(192, 105, 74), 4}),
              Ring(sun, earthOrbit, {QColor(90, 143, 214), 4}),
-             Line(transfer, {QColor(255, 255, 255), 5, 10}),
-             Disc(sun, 22, QColor(255, 210, 63)),
-             Disc(left, 13, QColor(59, 130, 246)),
-             Disc(right, 11, QColor(228, 87, 46)),
+             Line(transfer, {QColor(255, 255, 255), 5, 10}), Disc(sun, 22, QColor(255, 210, 63)),
+             Disc(left, 13, QColor(59, 130, 246)), Disc(right, 11, QColor(228, 87, 46)),
              Disc({133, 50}, 8, QColor(255, 255, 255))}};
 }
 
@@ -64,9 +61,8 @@ Icon RadediIcon() {
     const double earthRadius = 70;
     const QPointF launch(128, 62);  // the mountain top, 18 units above the ground
     const Stroke falling{QColor(255, 255, 255), 5};
-    const Outline mountain{{104, 86},
-                           {Straight({104, 86}, {128, 58}), Straight({128, 58}, {152, 86})},
-                           true};
+    const Outline mountain{
+        {104, 86}, {Straight({104, 86}, {128, 58}), Straight({128, 58}, {152, 86})}, true};
     return {"radedi",
             {Background(),
              Ring(earth, earthRadius + 18, {QColor(255, 207, 51), 6}),

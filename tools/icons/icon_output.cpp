@@ -28,8 +28,7 @@ QString Paint(const Shape& s) {
     if (s.stroke) {
         text += " stroke=\"" + Colour(s.stroke->color) + "\" stroke-width=\"" +
                 Number(s.stroke->width) + "\" stroke-linecap=\"round\"";
-        if (s.stroke->dash > 0)
-            text += " stroke-dasharray=\"" + Number(s.stroke->dash) + "\"";
+        if (s.stroke->dash > 0) text += " stroke-dasharray=\"" + Number(s.stroke->dash) + "\"";
     }
     return text;
 }
@@ -58,7 +57,8 @@ QImage Render(const Icon& icon, int size) {
             // Widths in canvas units; a dash pattern counts in line widths.
             const double width = std::max(s.stroke->width, 1 / scale);
             QPen pen(s.stroke->color, width, Qt::SolidLine, Qt::RoundCap);
-            if (s.stroke->dash > 0) pen.setDashPattern({s.stroke->dash / width, s.stroke->dash / width});
+            if (s.stroke->dash > 0)
+                pen.setDashPattern({s.stroke->dash / width, s.stroke->dash / width});
             p.setPen(pen);
         } else {
             p.setPen(Qt::NoPen);
@@ -66,9 +66,9 @@ QImage Render(const Icon& icon, int size) {
         p.setBrush(s.fill ? QBrush(*s.fill) : QBrush(Qt::NoBrush));
         switch (s.kind) {
             case Shape::Kind::RoundedSquare:
-                p.drawRoundedRect(QRectF(s.inset, s.inset, CanvasSize - 2 * s.inset,
-                                         CanvasSize - 2 * s.inset),
-                                  s.radius, s.radius);
+                p.drawRoundedRect(
+                    QRectF(s.inset, s.inset, CanvasSize - 2 * s.inset, CanvasSize - 2 * s.inset),
+                    s.radius, s.radius);
                 break;
             case Shape::Kind::Circle:
                 p.drawEllipse(s.centre, s.radius, s.radius);

@@ -30,10 +30,10 @@ struct Outline {
 
 struct Shape {
     enum class Kind { RoundedSquare, Circle, Path } kind;
-    QPointF centre{};        // circle
-    double radius = 0;       // circle; corner radius of the rounded square
-    double inset = 0;        // rounded square: margin to the canvas edge
-    Outline outline{};       // path
+    QPointF centre{};   // circle
+    double radius = 0;  // circle; corner radius of the rounded square
+    double inset = 0;   // rounded square: margin to the canvas edge
+    Outline outline{};  // path
     std::optional<QColor> fill;
     std::optional<Stroke> stroke;
 };

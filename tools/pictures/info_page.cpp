@@ -1,6 +1,7 @@
 // Writes Tramonta's information page, info.jpg and info@2x.jpg at twice the
 // resolution, into the directory given as the only argument: a white page of
-// 880 x 622 pixels with a centred heading and two columns of text. Fails if a column does not fit on the page.
+// 880 x 622 pixels with a centred heading and two columns of text. Fails if a column does not fit
+// on the page.
 #include <QPainter>
 #include <QTextDocument>
 #include <cstdio>
@@ -8,8 +9,8 @@
 #include <stdexcept>
 
 #include "tools/picture_tools/font_files.h"
-#include "tools/pictures/info_text.h"
 #include "tools/picture_tools/picture_files.h"
+#include "tools/pictures/info_text.h"
 
 namespace {
 

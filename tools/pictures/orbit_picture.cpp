@@ -15,8 +15,8 @@
 #include <string>
 
 #include "platform/raster.h"
-#include "tools/pictures/orbit_trace.h"
 #include "tools/picture_tools/picture_files.h"
+#include "tools/pictures/orbit_trace.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "platform/format.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/mission_run.h"
+#include "tramonta/model/probe_dynamics.h"
 #include "tramonta/planner/plan_check.h"
 #include "tramonta/planner/planner_flights.h"
-#include "tramonta/model/probe_dynamics.h"
 
 namespace tramonta {
 

@@ -1,3 +1,5 @@
+#include "tramonta/planner/start_search.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -7,7 +9,6 @@
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/mission_run.h"
 #include "tramonta/planner/plan_limits.h"
-#include "tramonta/planner/start_search.h"
 #include "tramonta/planner/transfer_estimate.h"
 
 namespace tramonta {

@@ -7,8 +7,8 @@
 // decides.
 #include <vector>
 
-#include "tramonta/planner/conic.h"
 #include "tramonta/model/mission_state.h"
+#include "tramonta/planner/conic.h"
 
 namespace tramonta {
 
