@@ -25,6 +25,24 @@ crop() {
 same() {  # same A B: the two crops are alike in every pixel
     [ "$(compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 || true)" = 0 ]
 }
+# changed NAME X Y W H: whether that part of the window now differs from the
+# crop NAME taken before.
+changed() {
+    crop "$1_now" "$2" "$3" "$4" "$5"
+    ! same "$1" "$1_now"
+}
+# unchanged_for SECONDS NAME X Y W H: whether that part of the window stays
+# as the crop NAME shows it for the whole time.
+unchanged_for() {
+    local seconds=$1
+    shift
+    local end=$((SECONDS + seconds))
+    while [ "$SECONDS" -lt "$end" ]; do
+        changed "$@" && return 1
+        sleep 0.2
+    done
+    return 0
+}
 # Open windows of the program: its main window, and a message box above it.
 windows() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
@@ -53,16 +71,15 @@ for _ in 1 2 3 4 5 6 7; do xdotool key Tab; done
 xdotool key Return  # "Simulation", the page's only button
 wait_until "Return does not close the information page" pixel_is 20 400 "0,0,0"
 crop idle 0 0 1017 713
-sleep 1
-crop later 0 0 1017 713
-same idle later || fail "Return on the information page started the mission under it"
+unchanged_for 1 idle 0 0 1017 713 || fail "Return on the information page started the mission under it"
 echo "ok: Tab and Return on the information page act on the page only"
 
 # --- A file whose start date is no date: its message, and nothing changes.
 printf '32.13.1975\r\n3720\r\n04.07.1976\r\n2941\r\n27.07.1977\r\n-2354\r\n21.05.1978\r\n-2800\r\n' \
     >"$WORK/bad.txt"
+crop panel 488 8 216 600
 click_at $((488 + 16 + 8)) $((8 + 424 + 8))     # "Daten laden" (choice)
-sleep 0.5
+wait_until "the file box does not open" changed panel 488 8 216 600
 type_into $((488 + 16 + 80)) $((8 + 523 + 10)) "$WORK/bad.txt"
 crop inputs 704 8 313 450                        # Kick 1 to 4, dates and speeds
 crop title 8 8 137 22
@@ -77,10 +94,8 @@ echo "ok: the bad file shows its message and changes nothing"
 
 # The choice works at once: "Beispiel 2" without a message, its start date shown.
 click_at $((488 + 16 + 8)) $((8 + 80 + 8))       # "Beispiel 2  (2003)"
-sleep 1
+wait_until "Beispiel 2 is not applied after the bad file" changed inputs 704 8 313 450
 no_message || fail "Beispiel 2 brings a message after the bad file"
-crop inputs_example 704 8 313 450
-! same inputs inputs_example || fail "Beispiel 2 is not applied after the bad file"
 echo "ok: Beispiel 2 is chosen at once after the bad file"
 
 # --- A refused Kick 2 keeps the run paused at Kick 2.
@@ -105,16 +120,12 @@ wait_until "a Kick 2 of abc brings no message" message_shows
 close_message
 crop orbit 0 0 700 700
 crop kick2_mark_after 800 176 19 25
-sleep 1
-crop orbit_later 0 0 700 700
-same orbit orbit_later || fail "the run goes on after a refused Kick 2"
+unchanged_for 1 orbit 0 0 700 700 || fail "the run goes on after a refused Kick 2"
 same kick2_mark kick2_mark_after || fail "a refused Kick 2 shows its check mark"
 echo "ok: a refused Kick 2 keeps the run paused, without a check mark"
 kick2 2451
-sleep 1
+wait_until "the run does not go on after a valid Kick 2" changed orbit 0 0 700 700
 no_message || fail "a Kick 2 of 2451 is refused"
-crop orbit_on 0 0 700 700
-! same orbit orbit_on || fail "the run does not go on after a valid Kick 2"
 echo "ok: a valid Kick 2 then goes on"
 kill "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
@@ -125,13 +136,10 @@ start_app "$RADEDI" Erdradedibahn
 xdotool windowfocus --sync "$WINDOW"
 crop before 8 8 640 680  # the drawing area
 click_at $((656 + 40 + 56)) $((184 + 80 + 12))  # "Info"
-sleep 0.5
-crop page 8 8 640 680
-! same before page || fail "Info does not show the information page"
+wait_until "Info does not show the information page" changed before 8 8 640 680
 for _ in $(seq 13); do xdotool key Tab; done
 xdotool key space
-sleep 0.5
+page_closed() { ! changed before 8 8 640 680; }
+wait_until "Space after thirteen Tabs did not close the page, or acted under it" page_closed
 kill -0 "$APP_PID" 2>/dev/null || fail "Space after thirteen Tabs on the page ended Radedi"
-crop after 8 8 640 680
-same before after || fail "Space after thirteen Tabs did not close the page, or acted under it"
 echo "ok: Tab and Space on Radedi's information page act on the page only"

@@ -34,8 +34,9 @@ Elements EarthElements(long double T) {
 }
 
 Elements MarsElements(long double T) {
-    return Elements{0.093313L - 0.000092L * T, (T * 19080 + 319.5294L) + 59.8585L * T,
-                    0.4439L * T + 334.9165L, (1.8541L - 0.0082L * T) * Pi / 180, MarsSemiMajorAxis};
+    return Elements{MarsEccentricity1900 - MarsEccentricityPerCentury * T,
+                    (T * 19080 + 319.5294L) + 59.8585L * T, 0.4439L * T + 334.9165L,
+                    (1.8541L - 0.0082L * T) * Pi / 180, MarsSemiMajorAxis};
 }
 
 // Longitude of perihelion in radians, turned by -pi/2 into the model's axes.

@@ -13,7 +13,6 @@ namespace tramonta {
 inline constexpr long double EscapeKickMin = 3153.1L;
 inline constexpr long double ParkingOrbitSpeed = 7612.199532L;
 inline constexpr long double ParkingOrbitRadius = 6871000;
-inline constexpr long double FrameDays = 0.00125L;
 inline constexpr int RedrawInterval = 100;
 // A run ends by itself at the midnight of 01.03.2100, where the calendar's
 // exact span ends.

@@ -21,6 +21,12 @@ inline constexpr long double GMMars = 4.284092e13L;
 inline constexpr long double AU = 1.496e11L;
 inline constexpr long double MarsSemiMajorAxis = 227944323200.0L;
 
+// The clock: one pass of the run is a frame of 108 s of the probe's motion.
+inline constexpr long double SecondsPerDay = 86400;
+inline constexpr long double FrameSeconds = 108;
+inline constexpr long double FrameDays = FrameSeconds / SecondsPerDay;
+static_assert(FrameDays == 0.00125L, "a frame is 0.00125 days to the last bit");
+
 // The state of one mission. The window owns one; a headless flight, a
 // planner search and a test each own theirs. A fresh object is the
 // program-start state (all 0 and off); a copy is a snapshot that a flight can

@@ -7,7 +7,6 @@
 namespace tramonta {
 
 inline constexpr long double SubStepSeconds = 4;
-inline constexpr long double FrameSeconds = 108;
 // Metres per unit of the distance readouts (millions of kilometres).
 inline constexpr long double ReadoutMetres = 1e9L;
 

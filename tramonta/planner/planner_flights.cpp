@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tramonta/model/calendar.h"
+#include "tramonta/model/ephemerides.h"
 #include "tramonta/model/flight.h"
 #include "tramonta/model/mission_run.h"
 #include "tramonta/model/probe_dynamics.h"
@@ -75,7 +76,7 @@ class PassageWatch {
     // point by far less than FarPointMargin.
     bool Inside() const {
         if (body_ != Mars) return false;
-        constexpr long double MarsPerihelion = MarsSemiMajorAxis * (1 - 0.0935L);
+        constexpr long double MarsPerihelion = MarsSemiMajorAxis * (1 - MarsEccentricity1900);
         constexpr long double FarPointMargin = 1e9L;
         const long double r = std::sqrt(m.ProbeX * m.ProbeX + m.ProbeY * m.ProbeY);
         if (m.ProbeX * m.ProbeVX + m.ProbeY * m.ProbeVY < 0 &&

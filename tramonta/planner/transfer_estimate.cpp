@@ -12,7 +12,6 @@ namespace tramonta {
 
 namespace {
 
-constexpr long double SecondsPerDay = 86400;
 constexpr long double MaxStep = 20 * SecondsPerDay;
 
 // The state Kick 1 gives the probe, computed by the run's own departure.

@@ -1,6 +1,8 @@
 // The window definition: every control of the main window, in creation order.
 #include <QDir>
 
+#include "platform/format.h"
+#include "tramonta/model/calendar.h"
 #include "tramonta/view/main_window.h"
 #include "tramonta/view/window_look.h"
 
@@ -71,7 +73,7 @@ std::vector<plat::ControlDef> TForm1::Definition() {
         {&Shape4, "Shape4", "Panel2", Box(0, -8, 313, 145), "", {.pen = White}},
         {&UpDown3, "UpDown3", "Panel2", Box(121, 62, 17, 33), "", {.minimum = 0, .maximum = 32, .position = 30, .accessibleName = "Starttag"}},
         {&UpDown2, "UpDown2", "Panel2", Box(145, 62, 17, 33), "", {.minimum = 0, .maximum = 13, .position = 8, .accessibleName = "Startmonat"}},
-        {&UpDown1, "UpDown1", "Panel2", Box(169, 62, 17, 33), "", {.minimum = 1950, .maximum = 2096, .position = 1975, .accessibleName = "Startjahr"}},
+        {&UpDown1, "UpDown1", "Panel2", Box(169, 62, 17, 33), "", {.minimum = FirstStartYear, .maximum = LastStartYear, .position = 1975, .accessibleName = "Startjahr"}},
         {&Edit1, "Edit1", "Panel2", Box(120, 97, 73, 19), "", {.color = Cream, .font = Black11Bold, .readOnly = true, .border = EditBorder::Flat, .accessibleName = "Startdatum"}},
         {&Edit7, "Edit7", "Panel2", Box(224, 95, 53, 24), "2461", {.color = Cream, .font = Black13Bold, .accessibleName = "Kick 1, \u0394v (m/s)"}},
         {&Button1, "Button1", "Panel2", Box(16, 65, 73, 50), "Start  (Kick 1)", {.font = Black13Bold, .wordWrap = true}},
@@ -162,7 +164,7 @@ std::vector<plat::ControlDef> TForm1::Definition() {
         {&RadioButton15, "RadioButton15", "Panel5", Box(240, 256, 36, 17), "4x", {.font = White11}},
 
         // Escape-speed notice.
-        {&Label28, "Label28", "Panel10", Box(12, 16, 253, 48), "Um die Fluchtgeschwindigkeit zu erreichen, muss dv gößer als 3153,1 m/s sein.", {.font = NoticeFont, .wordWrap = true}},
+        {&Label28, "Label28", "Panel10", Box(12, 16, 253, 48), "Um die Fluchtgeschwindigkeit zu erreichen, muss dv gößer als " + plat::FloatToStrF(EscapeKickMin, 15, 1) + " m/s sein.", {.font = NoticeFont, .wordWrap = true}},
 
         // Information screen.
         {&Image2, "Image2", "Panel7", Box(72, 36, 880, 622), "", {.picture = ":/tramonta/info.jpg"}},
