@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "../near.h"
 #include "platform/format.h"
 #include "radedi/model/unattended_run.h"
 
@@ -90,9 +91,9 @@ TEST_F(ThrowTest, StartValuesShowRangeAndFinalReadouts) {
     EXPECT_GT(range, 1000.0L);
     const Readouts text = CurrentReadouts(state);
     EXPECT_EQ(text.distanceKm.Text(), plat::FloatToStrF(state.Distance / 1000.0L, 9, 0));
-    EXPECT_NEAR(plat::StrToFloat(text.distanceKm.Text()), 6378.0L, 1.0L);
-    EXPECT_NEAR(plat::StrToFloat(text.speedKmh.Text()), state.Speed * 3.6L, 0.5L);
-    EXPECT_NEAR(plat::StrToFloat(text.speedMs.Text()), state.Speed, 0.5L);
+    EXPECT_NEAR_EXTENDED(plat::StrToFloat(text.distanceKm.Text()), 6378.0L, 1.0L);
+    EXPECT_NEAR_EXTENDED(plat::StrToFloat(text.speedKmh.Text()), state.Speed * 3.6L, 0.5L);
+    EXPECT_NEAR_EXTENDED(plat::StrToFloat(text.speedMs.Text()), state.Speed, 0.5L);
     EXPECT_EQ(text.speedMs.Text().find(','), std::string::npos);  // no decimals
 }
 
@@ -122,7 +123,7 @@ TEST_F(ThrowTest, RangeIsTheShorterArc) {
         state.PosY = d * std::cos(rad);
         state.Distance = d;
         const long double expected = d * (c.arcDegrees * kPi / 180.0L) / 1000.0L;
-        EXPECT_NEAR(LandingRange(state), expected, 1e-9L) << c.degrees;
+        EXPECT_NEAR_EXTENDED(LandingRange(state), expected, 1e-9L) << c.degrees;
         EXPECT_LE(LandingRange(state), kPi * 6378.0L) << c.degrees;
     }
 }
@@ -169,7 +170,7 @@ TEST_F(ThrowTest, CircularOrbitKeepsItsDistanceForTenRevolutions) {
 TEST_F(ThrowTest, OnePercentAboveEscapeSpeedStillRecedesAfterAMillionSeconds) {
     const long double r0 = EarthRadius + 400000.0L;
     const long double kmh = 1.01L * std::sqrt(2.0L * EarthGM / r0) * KmhFactor;
-    EXPECT_NEAR(kmh, 39440.0L, 10.0L);
+    EXPECT_NEAR_EXTENDED(kmh, 39440.0L, 10.0L);
     Prepare(kmh, 400);
     long double halfWay = 0.0L;
     for (long long step = 1; step <= 5000000; ++step) {
@@ -177,7 +178,7 @@ TEST_F(ThrowTest, OnePercentAboveEscapeSpeedStillRecedesAfterAMillionSeconds) {
         ASSERT_EQ(TestThrowEnd(state), ThrowEnd::None) << step;
         if (step == 2500000) halfWay = state.Distance;
     }
-    EXPECT_NEAR(state.SimTime, 1e6L, 1e-3L);
+    EXPECT_NEAR_EXTENDED(state.SimTime, 1e6L, 1e-3L);
     EXPECT_GT(state.Distance, halfWay);
     EXPECT_GT(state.PosX * state.VelX + state.PosY * state.VelY, 0.0L);  // radial velocity outwards
 }
@@ -257,7 +258,7 @@ TEST(ThrottleTest, PassesGrowExponentiallyAsTheSpeedBarFalls) {
     for (const auto& c : cases) {
         const long long expected =
             std::max(1LL, static_cast<long long>(std::ceil((std::exp(c.bound) - 1) / c.step)));
-        EXPECT_NEAR(ThrottlePasses(c.step, c.position, 100), expected, 1)
+        EXPECT_NEAR_EXTENDED(ThrottlePasses(c.step, c.position, 100), expected, 1)
             << c.step << " at " << c.position;
     }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "../near.h"
 #include "window_fixture.h"
 
 namespace radedi {
@@ -35,7 +36,7 @@ TEST_F(ViewTest, ZoomLevelsPlaceTheEarthAndTheStartMarker) {
         EXPECT_EQ(form->Shape1->Top(), c.markerTop) << c.earthSize;
         EXPECT_EQ(form->View.DrawInterval, c.drawInterval);
         EXPECT_EQ(form->View.ThrottleStep, c.throttleStep);
-        EXPECT_NEAR(form->View.PixelsPerMetre, c.earthSize / 12740000.0L, 1e-24L);
+        EXPECT_NEAR_EXTENDED(form->View.PixelsPerMetre, c.earthSize / 12740000.0L, 1e-24L);
         EXPECT_EQ(form->Throw.SimTime, StopTime);
         // The snapshot holds the Earth at its new size: the centre is lit,
         // just outside the picture is black.

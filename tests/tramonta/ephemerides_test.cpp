@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "../near.h"
 #include "model_fixture.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/mission_state.h"
@@ -44,12 +45,13 @@ TEST_F(Ephemerides, PositionsFromRadiusAngleAndInclination) {
     ComputePlanets(m, DateToJD(7, 9, 1975));
     for (int planet : {EarthPlanet, MarsPlanet}) {
         const int body = planet == EarthPlanet ? Earth : Mars;
-        EXPECT_NEAR(m.BodyX[body], std::cos(m.PlanetAngle[planet]) * m.PlanetRadius[planet], 1e-5L);
+        EXPECT_NEAR_EXTENDED(m.BodyX[body],
+                             std::cos(m.PlanetAngle[planet]) * m.PlanetRadius[planet], 1e-5L);
     }
     const long double marsInPlane =
         m.PlanetRadius[MarsPlanet] * std::sin(m.PlanetAngle[MarsPlanet]);
     const long double shortening = m.BodyY[Mars] / marsInPlane;
-    EXPECT_NEAR(shortening, std::cos(1.8541L * kPi / 180), 1e-5L);
+    EXPECT_NEAR_EXTENDED(shortening, std::cos(1.8541L * kPi / 180), 1e-5L);
     // Visible in the fourth significant digit.
     EXPECT_GT(std::fabs(m.BodyY[Mars] - marsInPlane), 1e-4L * std::fabs(marsInPlane));
 }
@@ -57,16 +59,16 @@ TEST_F(Ephemerides, PositionsFromRadiusAngleAndInclination) {
 TEST_F(Ephemerides, OrbitsAngleGrowthAndSpeed) {
     ComputePlanets(m, DateToJD(1, 1, 2000));
     // Earth about 1 AU from the Sun, Mars between perihelion and aphelion.
-    EXPECT_NEAR(m.PlanetRadius[EarthPlanet] / AU, 1.0L, 0.02L);
+    EXPECT_NEAR_EXTENDED(m.PlanetRadius[EarthPlanet] / AU, 1.0L, 0.02L);
     EXPECT_GT(m.PlanetRadius[MarsPlanet] / AU, 1.38L);
     EXPECT_LT(m.PlanetRadius[MarsPlanet] / AU, 1.67L);
     // The angle is not reduced: ninety-nine turns per century since 1900.
     EXPECT_GT(m.PlanetAngle[EarthPlanet], 2 * kPi * 99);
     // Vis-viva speed of the Earth, about 29.8 km/s.
-    EXPECT_NEAR(m.PlanetSpeed, 29800.0L, 600.0L);
+    EXPECT_NEAR_EXTENDED(m.PlanetSpeed, 29800.0L, 600.0L);
     const long double angleNow = m.PlanetAngle[EarthPlanet];
     ComputePlanets(m, DateToJD(1, 1, 2000) + 365.25);
-    EXPECT_NEAR(m.PlanetAngle[EarthPlanet] - angleNow, 2 * kPi, 0.01L);
+    EXPECT_NEAR_EXTENDED(m.PlanetAngle[EarthPlanet] - angleNow, 2 * kPi, 0.01L);
 }
 
 // Earth's direction of motion is a unit vector, nearly perpendicular to the
@@ -75,7 +77,7 @@ TEST_F(Ephemerides, EarthDirectionAlongTheOrbit) {
     for (double jd : {DateToJD(7, 9, 1975), DateToJD(9, 6, 2003), DateToJD(1, 4, 2033)}) {
         ComputePlanets(m, jd);
         ComputeEarthDirection(m, jd);
-        EXPECT_NEAR(std::hypot(m.EarthDirX, m.EarthDirY), 1.0L, 1e-15L);
+        EXPECT_NEAR_EXTENDED(std::hypot(m.EarthDirX, m.EarthDirY), 1.0L, 1e-15L);
         const long double rx = m.BodyX[Earth] / m.PlanetRadius[EarthPlanet];
         const long double ry = m.BodyY[Earth] / m.PlanetRadius[EarthPlanet];
         EXPECT_LT(std::fabs(rx * m.EarthDirX + ry * m.EarthDirY), 0.02L);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "../near.h"
 #include "model_fixture.h"
 #include "platform/error.h"
 #include "tramonta/model/calendar.h"
@@ -44,8 +45,8 @@ TEST_F(Flight, SemiImplicitEulerTowardsTheSun) {
         x = vx * 4 + x;
     }
     IntegrateProbeFrame(m);
-    EXPECT_NEAR(m.ProbeVX, vx, 1e-12L);
-    EXPECT_NEAR(m.ProbeX, x, 1e-3L);  // the explicit form would be metres away
+    EXPECT_NEAR_EXTENDED(m.ProbeVX, vx, 1e-12L);
+    EXPECT_NEAR_EXTENDED(m.ProbeX, x, 1e-3L);  // the explicit form would be metres away
     EXPECT_LT(m.ProbeVX, 0);
 }
 
@@ -80,10 +81,10 @@ TEST_F(Flight, KicksAlongTheVelocity) {
     m.ProbeVX = 3000;
     m.ProbeVY = 4000;
     ApplyKick(m, 500);
-    EXPECT_NEAR(m.ProbeVX, 3300, 1e-12L);
-    EXPECT_NEAR(m.ProbeVY, 4400, 1e-12L);
+    EXPECT_NEAR_EXTENDED(m.ProbeVX, 3300, 1e-12L);
+    EXPECT_NEAR_EXTENDED(m.ProbeVY, 4400, 1e-12L);
     ApplyKick(m, -5500);  // a negative increment brakes
-    EXPECT_NEAR(m.ProbeVX, 0, 1e-12L);
+    EXPECT_NEAR_EXTENDED(m.ProbeVX, 0, 1e-12L);
     // A probe at rest has no direction: the kick leaves it at rest.
     m.ProbeVX = m.ProbeVY = 0;
     ApplyKick(m, 2000);
@@ -114,11 +115,11 @@ TEST_F(Flight, Departure) {
     ASSERT_TRUE(Depart(m, 3720));
     EXPECT_EQ(m.DeltaV1, 3720);
     const long double r = std::hypot(m.ProbeX, m.ProbeY);
-    EXPECT_NEAR(r - m.PlanetRadius[EarthPlanet], 6871000, 1);
+    EXPECT_NEAR_EXTENDED(r - m.PlanetRadius[EarthPlanet], 6871000, 1);
     const long double excess =
         std::sqrt(std::pow(3720 + 7612.199532L, 2) - 2 * 7612.199532L * 7612.199532L);
-    EXPECT_NEAR(ProbeSpeed(m), excess + m.PlanetSpeed, 1e-9L);
-    EXPECT_NEAR(m.ProbeVX / ProbeSpeed(m), m.EarthDirX, 1e-15L);
+    EXPECT_NEAR_EXTENDED(ProbeSpeed(m), excess + m.PlanetSpeed, 1e-9L);
+    EXPECT_NEAR_EXTENDED(m.ProbeVX / ProbeSpeed(m), m.EarthDirX, 1e-15L);
 }
 
 // Start 30.08.1975 with Kick 2 planned for 28.06.1976: the run pauses 80
@@ -141,7 +142,7 @@ TEST_F(Flight, PausesEightyPassesIntoThePlannedDay) {
     });
     EXPECT_EQ(kick, 2);
     EXPECT_EQ(passesIntoDay, 80);
-    EXPECT_NEAR(m.SimJD, planned + 0.1L, 1e-6L);
+    EXPECT_NEAR_EXTENDED(m.SimJD, planned + 0.1L, 1e-6L);
     EXPECT_EQ(m.DaysToMars, 303);
 }
 
