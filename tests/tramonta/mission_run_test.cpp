@@ -191,8 +191,7 @@ TEST_F(MissionRun, ManualKickBeforeItsDate) {
     ASSERT_EQ(stage, 1);
     const double startJD = DateToJD(7, 9, 1975);
     EXPECT_EQ(manualText, std::to_string(std::llrint(clickJD - startJD)) + " Tage");
-    const CalendarDay day = JDToDate(static_cast<double>(clickJD));
-    EXPECT_EQ(form->DateTimePicker2->GetDate(), (plat::Date{day.year, day.month, day.day}));
+    EXPECT_EQ(form->DateTimePicker2->GetDate(), JDToPickerDate(static_cast<double>(clickJD)));
     EXPECT_EQ(form->Mission.Kick2DoneJD, static_cast<double>(clickJD));
     EXPECT_GE(clickJD, startJD + 100);
 }

@@ -89,7 +89,7 @@ TEST_F(Planner, PlannedMissionsMeetTheConditions) {
     for (const char* date : {"09.06.2003", "21.12.2013", "02.09.2022"}) {
         SCOPED_TRACE(date);
         const CalendarDay start = StartDateOf(date);
-        const std::optional<Plan> plan = PlanMission(DateToJD(start.day, start.month, start.year));
+        const std::optional<Plan> plan = PlanMission(DateToJD(start));
         ASSERT_TRUE(plan.has_value());
         EXPECT_EQ(plan->mission.startDate, date);
         ExpectMissionMeetsConditions(plan->mission);
@@ -153,8 +153,7 @@ TEST_F(Planner, CheckJudgesTheConditions) {
         SCOPED_TRACE(c.name);
         MissionPlan plan = ExampleMissions[2].plan;
         if (c.speed) plan.*c.speed = c.text;
-        const CalendarDay k4 = JDToDate(DateToJD(plan.kick4Date) + c.kick4Later);
-        plan.kick4Date = plat::Date{k4.year, k4.month, k4.day};
+        plan.kick4Date = JDToPickerDate(DateToJD(plan.kick4Date) + c.kick4Later);
         const PlanCheck check = CheckPlan(plan);
         EXPECT_EQ(check.ok, c.failure[0] == 0);
         EXPECT_EQ(check.failure, c.failure);

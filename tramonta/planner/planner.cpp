@@ -45,11 +45,6 @@ double LastDayJD() {
     return DateToJD(31, 12, LastStartYear);
 }
 
-plat::Date DateOf(double jd) {
-    const CalendarDay d = JDToDate(jd);
-    return plat::Date{d.year, d.month, d.day};
-}
-
 // The probe's position from the planet as the next frame feels it: the model
 // holds the planet where the frame starts, one frame on from where the pause
 // shows it.
@@ -143,15 +138,9 @@ std::optional<long double> HoldAtEarth(const PauseState& p) {
 
 MissionPlan Assemble(double startJD, const std::string& kick1, double kick2Day, long double dv2,
                      double kick3Day, long double dv3, double kick4Day, long double dv4) {
-    const CalendarDay start = JDToDate(startJD);
-    return MissionPlan{StartDateText(start.day, start.month, start.year),
-                       kick1,
-                       DateOf(kick2Day),
-                       SpeedText(dv2),
-                       DateOf(kick3Day),
-                       SpeedText(dv3),
-                       DateOf(kick4Day),
-                       SpeedText(dv4)};
+    return MissionPlan{
+        JDToDateText(startJD),    kick1,          JDToPickerDate(kick2Day), SpeedText(dv2),
+        JDToPickerDate(kick3Day), SpeedText(dv3), JDToPickerDate(kick4Day), SpeedText(dv4)};
 }
 
 // Kick 4 on arrival: at the last pause before the nearest point of the Earth
