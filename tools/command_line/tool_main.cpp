@@ -1,7 +1,9 @@
 #include "tools/command_line/tool_main.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 #include "tools/command_line/help_text.h"
@@ -10,7 +12,7 @@ namespace cli {
 
 namespace {
 
-// The exit status for wrong arguments.
+// The exit status for wrong arguments and for failures.
 constexpr int Misused = 2;
 
 // The line for wrong arguments: the message, then the usage of the command
@@ -23,18 +25,7 @@ std::string FailureLine(const CLI::App* tool, const CLI::Error& error) {
     return tool->get_name() + ": " + error.what() + "; " + usage + "\n";
 }
 
-}  // namespace
-
-void SetUpTool(CLI::App& tool, const std::string& version) {
-    tool.set_help_flag("--help", "prints this text");
-    tool.set_version_flag("--version", tool.get_name() + " " + version,
-                          "prints the program's name and version");
-    tool.formatter(std::make_shared<HelpText>());
-    tool.failure_message(FailureLine);
-    tool.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-}
-
-int ToolMain(CLI::App& tool, int argc, char** argv, const std::vector<Command>& commands) {
+int RunCommand(CLI::App& tool, int argc, char** argv, const std::vector<Command>& commands) {
     try {
         tool.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -49,9 +40,39 @@ int ToolMain(CLI::App& tool, int argc, char** argv, const std::vector<Command>& 
     try {
         return named->run();
     } catch (const std::exception& e) {
+        std::fflush(stdout);
         std::fprintf(stderr, "%s: %s\n", tool.get_name().c_str(), e.what());
         return Misused;
     }
+}
+
+// Standard output written out: status 2 and a line when it cannot take what
+// was written (a full disk, /dev/full); a reader that stopped reading (a
+// closed pipe) ends the tool quietly, as the default action of SIGPIPE does.
+int FinishStandardOutput(const CLI::App& tool, int status) {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+    const int error = errno != 0 ? errno : EIO;
+    if (error == EPIPE) return status;
+    if (status != 0) return status;  // the failure has its line already
+    std::fprintf(stderr, "%s: Die Standardausgabe kann nicht geschrieben werden. %s\n",
+                 tool.get_name().c_str(), std::strerror(error));
+    return Misused;
+}
+
+}  // namespace
+
+void SetUpTool(CLI::App& tool, const std::string& version) {
+    tool.set_help_flag("--help", "prints this text");
+    tool.set_version_flag("--version", tool.get_name() + " " + version,
+                          "prints the program's name and version");
+    tool.formatter(std::make_shared<HelpText>());
+    tool.failure_message(FailureLine);
+    tool.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+}
+
+int ToolMain(CLI::App& tool, int argc, char** argv, const std::vector<Command>& commands) {
+    return FinishStandardOutput(tool, RunCommand(tool, argc, argv, commands));
 }
 
 }  // namespace cli

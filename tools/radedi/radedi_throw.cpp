@@ -12,6 +12,7 @@
 // "7672,5").
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/error.h"
@@ -19,6 +20,7 @@
 #include "radedi/model/unattended_run.h"
 #include "tools/command_line/number_argument.h"
 #include "tools/command_line/option_values.h"
+#include "tools/command_line/output_file.h"
 #include "tools/command_line/tool_main.h"
 
 namespace {
@@ -60,11 +62,10 @@ std::string StateColumns(const radedi::ThrowState& s) {
 
 // Runs the throw and prints its end; returns the exit status.
 int Throw(const Options& opt) {
-    std::FILE* track = nullptr;
+    std::optional<cli::OutputFile> track;
     if (!opt.trackFile.empty()) {
-        track = std::fopen(opt.trackFile.c_str(), "w");
-        if (!track) throw plat::Error("cannot write the track file '" + opt.trackFile + "'");
-        std::fputs("steps,sim_time_s,x_m,y_m,distance_m,speed_m_s\n", track);
+        track.emplace(opt.trackFile);
+        track->Write("steps,sim_time_s,x_m,y_m,distance_m,speed_m_s\n");
     }
 
     radedi::ThrowState state;
@@ -72,13 +73,9 @@ int Throw(const Options& opt) {
     radedi::StartThrow(state, opt.heightKm);
     const radedi::ThrowResult result = radedi::RunToEnd(state, [&](long long step) {
         if (track && step % opt.every == 0)
-            std::fprintf(track, "%lld,%s\n", step, StateColumns(state).c_str());
+            track->Write(std::to_string(step) + "," + StateColumns(state) + "\n");
     });
-    if (track && std::fclose(track) != 0) {
-        std::fprintf(stderr, "radedi-throw: cannot write the track file '%s'\n",
-                     opt.trackFile.c_str());
-        return 1;
-    }
+    if (track) track->Commit();
 
     const bool landed = result.end == radedi::ThrowEnd::Landed;
     std::printf("outcome,steps,sim_time_s,x_m,y_m,distance_m,speed_m_s,range_km\n");

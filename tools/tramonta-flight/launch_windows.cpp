@@ -4,8 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
-#include "tools/tramonta-flight/output_file.h"
+#include "tools/command_line/output_file.h"
 #include "tools/tramonta-flight/parallel_jobs.h"
 #include "tools/tramonta-flight/progress.h"
 #include "tools/tramonta-flight/window_chart.h"
@@ -69,17 +70,20 @@ std::vector<std::string> GridCsv(const std::vector<GridPoint>& grid, bool german
 }
 
 void RunWindows(const GridOptions& o) {
-    if (!o.csvFile.empty()) CheckWritable(o.csvFile);
-    if (!o.svgFile.empty()) CheckWritable(o.svgFile);
-    if (!o.csvDeFile.empty()) CheckWritable(o.csvDeFile);
+    std::optional<cli::OutputFile> csvFile, svgFile, csvDeFile;
+    if (!o.csvFile.empty()) csvFile.emplace(o.csvFile);
+    if (!o.svgFile.empty()) svgFile.emplace(o.svgFile);
+    if (!o.csvDeFile.empty()) csvDeFile.emplace(o.csvDeFile);
     const std::vector<GridPoint> grid = FlyGrid(o);
     const std::vector<std::string> csv = GridCsv(grid);
-    if (!o.svgFile.empty()) WriteLines(o.svgFile, WindowChart(grid));
-    if (!o.csvDeFile.empty()) WriteLines(o.csvDeFile, GridCsv(grid, true));
-    if (!o.csvFile.empty())
-        WriteLines(o.csvFile, csv);
+    if (svgFile) svgFile->WriteLines(WindowChart(grid));
+    if (csvDeFile) csvDeFile->WriteLines(GridCsv(grid, true));
+    if (csvFile)
+        csvFile->WriteLines(csv);
     else
         for (const std::string& line : csv) std::printf("%s\n", line.c_str());
+    for (auto* file : {&svgFile, &csvDeFile, &csvFile})
+        if (*file) (*file)->Commit();
 }
 
 }  // namespace flight

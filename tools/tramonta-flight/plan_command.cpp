@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "tools/command_line/output_file.h"
 #include "tools/tramonta-flight/flight_report.h"
-#include "tools/tramonta-flight/output_file.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/mission_file.h"
 #include "tramonta/planner/start_search.h"
@@ -77,7 +77,8 @@ void PrintFigures(const PlanCheck& c, std::FILE* out) {
 }  // namespace
 
 int RunPlan(const PlanOptions& o) {
-    if (!o.outFile.empty()) CheckWritable(o.outFile);
+    std::optional<cli::OutputFile> outFile;
+    if (!o.outFile.empty()) outFile.emplace(o.outFile);
     std::optional<Plan> plan;
     if (o.startJD) {
         plan = PlanMission(*o.startJD);
@@ -102,9 +103,10 @@ int RunPlan(const PlanOptions& o) {
         }
     }
     const std::vector<std::string> lines = MissionFileLines(plan->mission);
-    if (!o.outFile.empty())
-        WriteLines(o.outFile, lines);
-    else
+    if (outFile) {
+        outFile->WriteLines(lines);
+        outFile->Commit();
+    } else
         for (const std::string& line : lines) std::printf("%s\n", line.c_str());
     std::fflush(stdout);
     std::FILE* out = o.report ? stdout : stderr;
