@@ -63,8 +63,9 @@ void ReadSpeeds(const std::string& text, GridOptions& o) {
     o.speedFrom = cli::Number("--speeds", text.substr(0, a), "a number");
     o.speedTo = cli::Number("--speeds", text.substr(a + 1, b - a - 1), "a number");
     o.speedStep = cli::Number("--speeds", text.substr(b + 1), "a number");
-    if (!(o.speedStep > 0) || o.speedTo < o.speedFrom || o.speedFrom < EscapeKickMin ||
-        o.speedTo > Kick1Max)
+    // A step too small to change the speed would fly one speed forever.
+    if (!(o.speedStep > 0) || o.speedFrom + o.speedStep == o.speedFrom || o.speedTo < o.speedFrom ||
+        o.speedFrom < EscapeKickMin || o.speedTo > Kick1Max)
         throw plat::Error("--speeds needs " + cli::NumberText(EscapeKickMin) +
                           " <= FROM <= TO <= " + cli::NumberText(Kick1Max) +
                           " and STEP > 0, not '" + text + "'");
