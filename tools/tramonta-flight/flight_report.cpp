@@ -69,13 +69,7 @@ long long TrackPasses(long double everyDays) {
 }  // namespace
 
 MissionPlan PlanOfFile(const std::string& path) {
-    const MissionPlan plan = PlanFromLines(ReadTextLines(path));
-    const CalendarDay start = StartDateOf(plan.startDate);
-    const plat::Date kick4 = plan.kick4Date;
-    if (DateToJD(kick4) < DateToJD(start))
-        throw plat::Error("the Kick 4 date " + plat::DateToStr(kick4) +
-                          " lies before the start date");
-    return plan;
+    return PlanFromLines(ReadTextLines(path));
 }
 
 void FlyAndReport(const Options& options, std::FILE* out) {
