@@ -55,8 +55,17 @@ OutputFile::OutputFile(const std::string& name) : name_(name) {
         if (!S_ISREG(info.st_mode) || IsSystemName(name)) {
             // A device, a pipe with a reader, or a name the system gives
             // to an open file (/dev/stdout when it is a file): written in
-            // place, after what is there, waiting for a pipe's reader.
-            ::fcntl(fd, F_SETFL, (::fcntl(fd, F_GETFL) & ~O_NONBLOCK) | O_APPEND);
+            // place, waiting for a pipe's reader. Standard output itself is
+            // written through its own descriptor, after what it holds.
+            struct stat out {};
+            if (::fstat(STDOUT_FILENO, &out) == 0 && out.st_dev == info.st_dev &&
+                out.st_ino == info.st_ino) {
+                ::close(fd);
+                fd_ = ::dup(STDOUT_FILENO);
+                toStandardOutput_ = true;
+                return;
+            }
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
             fd_ = fd;
             return;
         }
@@ -91,6 +100,7 @@ void OutputFile::WriteLines(const std::vector<std::string>& lines) {
 }
 
 void OutputFile::Flush() {
+    if (toStandardOutput_) std::fflush(stdout);
     std::size_t done = 0;
     while (done < buffer_.size()) {
         const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);

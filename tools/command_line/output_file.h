@@ -38,6 +38,7 @@ class OutputFile {
     std::string temporary_;  // the new file; empty when written in place
     std::string buffer_;
     int fd_ = -1;
+    bool toStandardOutput_ = false;  // what stdout holds goes first
 };
 
 }  // namespace cli
