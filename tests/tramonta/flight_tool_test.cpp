@@ -15,9 +15,12 @@
 #include <vector>
 
 #include "../tool_runner.h"
+#include "platform/error.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/example_missions.h"
+#include "tramonta/model/mission_file.h"
 #include "tramonta/model/mission_run.h"
+#include "tramonta/model/text_file.h"
 #include "tramonta/planner/plan_limits.h"
 
 namespace {
@@ -153,6 +156,10 @@ TEST(FlightTool, MissionRowsFileAndTrack) {
                                              "1977\r\n-2354\r\n21.05.1978\r\n-2800\r\n";
     const ToolResult fromFile = RunTool("file " + file + " --after-days 2");
     EXPECT_EQ(fromFile.out, r.out);
+
+    // Rows farther apart than the flight is long: the first one only.
+    EXPECT_EQ(RunTool("mission 1 --after-days 2 --track " + track + " --every 1e30").status, 0);
+    EXPECT_EQ(Lines(FileBytes(track)).size(), 2u);
 }
 
 // Bad input to plan and windows: one line, status 2, nothing written.
@@ -167,13 +174,18 @@ TEST(FlightTool, PlanAndWindowsRefuseBadInput) {
              "windows 01.07.2003 01.06.2003", "windows 01.06.2003 01.07.2003 --step 0",
              "windows 01.06.1949 01.07.2003", "windows 01.06.2003 01.01.2097",
              "windows 01.06.2003 01.07.2003 --speeds 3000:4000:50",
-             "windows 01.06.2003 01.07.2003 --svg " + unwritable + " --csv " + left}) {
+             "windows 01.06.2003 01.07.2003 --svg " + unwritable + " --csv " + left,
+             "windows 01.06.2003 01.07.2003 --speeds 3200:3200:1e-30",
+             "windows 01.01.1950 31.12.2096 --csv " + left}) {
         const ToolResult r = RunTool(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(Lines(r.err).size(), 1u) << args << ": " << r.err;
         EXPECT_TRUE(r.out.empty()) << args;
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir.path));
+    // A grid too large for one run says how many flights it would take.
+    EXPECT_NE(RunTool("windows 01.01.1950 31.12.2096").err.find(" 289953 Flüge "),
+              std::string::npos);
 }
 
 // A plan for the start of example 7 written with --out: the eight lines of a
@@ -305,6 +317,57 @@ TEST(FlightTool, WindowsProgressOffATerminal) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find('\r'), std::string::npos) << r.err;
     EXPECT_TRUE(std::regex_search(r.err, std::regex("\\] 4/4 flights, [0-9:]+ left\n$"))) << r.err;
+}
+
+// Files read by "Daten laden" and by "file PATH" alike: the window's reader
+// (PlanFromLines over ReadTextLines) and the tool load the same files and
+// refuse the others with the same message. A start year outside the
+// spinner's range is held at its nearer end by both.
+TEST(FlightTool, ReadsMissionFilesAsTheWindowDoes) {
+    const std::string rest =
+        "\r\n04.07.1976\r\n2941\r\n27.07.1977\r\n-2354\r\n21.05.1978\r\n-2800\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* departure;  // the date the flight starts, when it loads
+    } rows[] = {
+        {"example 1", "07.09.1975\r\n3720" + rest, "07.09.1975"},
+        {"a start in 2097", "07.09.2097\r\n3720" + rest, "07.09.2096"},
+        {"a start in 9999", "07.09.9999\r\n3720" + rest, "07.09.2096"},
+        {"a start in 1949", "07.09.1949\r\n3720" + rest, "07.09.1950"},
+        {"Kick 1 with 40000 leading zeros",
+         "07.09.1975\r\n" + std::string(40000, '0') + "3720" + rest, ""},
+        {"Kick 1 as long as an edit box holds",
+         "07.09.1975\r\n" + std::string(32763, '0') + "3720" + rest, "07.09.1975"},
+        {"a start line of 100005 bytes", std::string(100005, ' ') + "\r\n3720" + rest, ""},
+        {"seven lines",
+         "07.09.1975\r\n3720\r\n04.07.1976\r\n2941\r\n27.07.1977\r\n-2354\r\n21.05.1978\r\n", ""},
+        {"a speed that is no number", "07.09.1975\r\n37x20" + rest, ""},
+        {"a start that is no date", "31.02.1975\r\n3720" + rest, ""},
+    };
+    const TempDir dir;
+    const std::string file = dir / "Mission.txt";
+    for (const auto& row : rows) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << row.bytes;
+        std::string windowError;
+        try {
+            tramonta::PlanFromLines(tramonta::ReadTextLines(file));
+        } catch (const plat::Error& e) {
+            windowError = e.what();
+        }
+        const ToolResult r = RunTool("file " + file + " --after-days 1");
+        EXPECT_EQ(windowError.empty(), *row.departure != 0) << row.what << ": " << windowError;
+        if (windowError.empty()) {
+            EXPECT_EQ(r.status, 0) << row.what << ": " << r.err;
+            const std::vector<std::string> lines = Lines(r.out);
+            ASSERT_GT(lines.size(), 2u) << row.what;
+            EXPECT_EQ(lines[1].rfind("departure," + std::string(row.departure) + ",", 0), 0u)
+                << row.what << ": " << lines[1];
+        } else {
+            EXPECT_EQ(r.status, 2) << row.what;
+            EXPECT_EQ(r.err, "tramonta-flight: " + windowError + "\n") << row.what;
+        }
+    }
 }
 
 }  // namespace
