@@ -73,26 +73,30 @@ TEST(FlightTool, WrongArgumentsSayWhatTheCommandNeeds) {
         char digits[64];
         return std::string(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
     };
-    const std::string years =
-        std::to_string(tramonta::FirstStartYear) + " to " + std::to_string(tramonta::LastStartYear);
+    const std::string years = std::to_string(tramonta::FirstStartYear) + " bis " +
+                              std::to_string(tramonta::LastStartYear);
     const std::string early = "31.12." + std::to_string(tramonta::FirstStartYear - 1);
     const struct {
         std::string args, message;
     } rows[] = {
         {"windows 01.06.2003 01.07.2003 --speeds 3000:4000:50",
-         "--speeds needs " + text(tramonta::EscapeKickMin) +
-             " <= FROM <= TO <= " + text(tramonta::Kick1Max) + " and STEP > 0, not '3000:4000:50'"},
+         "--speeds braucht " + text(tramonta::EscapeKickMin) +
+             " <= FROM <= TO <= " + text(tramonta::Kick1Max) +
+             " und einen STEP > 0, der die Geschwindigkeit ändert, nicht '3000:4000:50'"},
         {"windows 01.06.2003 01.07.2003 --speeds 3500:4000",
-         "--speeds needs FROM:TO:STEP, not '3500:4000'"},
+         "--speeds braucht FROM:TO:STEP, nicht '3500:4000'"},
         {"windows " + early + " 01.07.2003",
-         "the date " + early + " lies outside the years " + years},
-        {"windows 01.07.2003 01.06.2003", "FROM 01.07.2003 lies after TO 01.06.2003"},
-        {"plan " + early, "the date " + early + " lies outside the years " + years},
-        {"plan --year 2097", "--year needs a whole number from " + years + ", not '2097'"},
-        {"plan", "plan needs either a start date DD.MM.YYYY or --year YYYY"},
-        {"mission 10", "N needs a whole number from 1 to " +
-                           std::to_string(tramonta::ExampleMissions.size()) + ", not '10'"},
-        {"mission 1 --after-days 0,0", "--after-days needs a positive number, not '0,0'"},
+         "das Datum " + early + " liegt außerhalb der Jahre " + years},
+        {"windows 01.07.2003 01.06.2003", "FROM 01.07.2003 liegt nach TO 01.06.2003"},
+        {"plan " + early, "das Datum " + early + " liegt außerhalb der Jahre " + years},
+        {"plan --year 2097", "--year braucht eine ganze Zahl von " + years + ", nicht '2097'"},
+        {"plan", "plan braucht ein Startdatum DD.MM.YYYY oder --year YYYY"},
+        {"mission 10", "N braucht eine ganze Zahl von 1 bis " +
+                           std::to_string(tramonta::ExampleMissions.size()) + ", nicht '10'"},
+        {"mission 1 --after-days 0,0", "--after-days braucht eine positive Zahl, nicht '0,0'"},
+        {"mission", "N fehlt"},
+        {"mission 1 --track t.csv", "--track braucht --every"},
+        {"mission 1 2", "unerwartete Argumente: 2"},
     };
     for (const auto& row : rows) {
         const ToolResult r = RunTool(row.args);
@@ -100,10 +104,10 @@ TEST(FlightTool, WrongArgumentsSayWhatTheCommandNeeds) {
         const std::vector<std::string> lines = Lines(r.err);
         ASSERT_EQ(lines.size(), 1u) << row.args << ": " << r.err;
         const std::string command = row.args.substr(0, row.args.find(' '));
-        EXPECT_EQ(
-            lines[0].rfind(
-                "tramonta-flight: " + row.message + "; usage: tramonta-flight " + command + " ", 0),
-            0u)
+        EXPECT_EQ(lines[0].rfind("tramonta-flight: " + row.message + "; Aufruf: tramonta-flight " +
+                                     command + " ",
+                                 0),
+                  0u)
             << lines[0];
     }
 }
@@ -230,8 +234,9 @@ TEST(FlightTool, PlanWithoutAMissionNamesTheNearestDate) {
     EXPECT_TRUE(r.out.empty());
     const std::vector<std::string> lines = Lines(r.err);
     ASSERT_EQ(lines.size(), 1u) << r.err;
-    EXPECT_TRUE(std::regex_search(lines[0], std::regex("09\\.07\\.2004.*nearest start date that "
-                                                       "works is [0-9]{2}\\.[0-9]{2}\\.[0-9]{4}$")))
+    EXPECT_TRUE(
+        std::regex_search(lines[0], std::regex("09\\.07\\.2004.*das nächste Startdatum, das "
+                                               "gelingt, ist [0-9]{2}\\.[0-9]{2}\\.[0-9]{4}$")))
         << lines[0];
     EXPECT_FALSE(std::filesystem::exists(file));
     const std::string nearest = lines[0].substr(lines[0].size() - 10);

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "tools/command_line/help_text.h"
+#include "tools/command_line/parse_error_text.h"
 
 namespace cli {
 
@@ -21,8 +22,8 @@ std::string FailureLine(const CLI::App* tool, const CLI::Error& error) {
     const std::vector<CLI::App*> named = tool->get_subcommands();
     std::string usage;
     for (const std::string& line : UsageLines(named.empty() ? *tool : *named.front()))
-        usage += (usage.empty() ? "usage: " : " | ") + line;
-    return tool->get_name() + ": " + error.what() + "; " + usage + "\n";
+        usage += (usage.empty() ? "Aufruf: " : " | ") + line;
+    return tool->get_name() + ": " + GermanParseError(error.what()) + "; " + usage + "\n";
 }
 
 int RunCommand(CLI::App& tool, int argc, char** argv, const std::vector<Command>& commands) {

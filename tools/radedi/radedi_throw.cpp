@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     CLI::App tool(Description, "radedi-throw");
     cli::SetUpTool(tool, PROGRAM_VERSION);
     Options opt;
-    cli::AddNumber(tool, "SPEED_KMH", opt.speedKmh, "the speed in km/h", "a number of km/h")
+    cli::AddNumber(tool, "SPEED_KMH", opt.speedKmh, "the speed in km/h", "eine Zahl in km/h")
         ->required();
     cli::AddWholeNumber(tool, "HEIGHT_KM", opt.heightKm,
                         "the height above the ground in km, a whole number from " +

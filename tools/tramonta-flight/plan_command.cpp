@@ -29,9 +29,9 @@ constexpr std::size_t WindowDaysTried = 4;
 std::optional<Plan> PlanInWindow(int year) {
     const auto elsewhere = [year](const Plan& plan) {
         std::fprintf(stderr,
-                     "tramonta-flight: no mission within the limits in the launch window near %d, "
-                     "which arrives too fast for Kick 2; the nearest window with a slow arrival "
-                     "starts on %s\n",
+                     "tramonta-flight: keine Mission innerhalb der Grenzen im Startfenster um %d, "
+                     "das zu schnell für Kick 2 ankommt; das nächste Fenster mit langsamer "
+                     "Ankunft beginnt am %s\n",
                      year, plan.mission.startDate.c_str());
         return plan;
     };
@@ -85,20 +85,22 @@ int RunPlan(const PlanOptions& o) {
         if (!plan) {
             const std::optional<Plan> nearest = NearestWorkingPlan(*o.startJD, NearestSearchDays);
             const std::string instead =
-                nearest
-                    ? "the nearest start date that works is " + nearest->mission.startDate
-                    : "no start date within " + std::to_string(NearestSearchDays) + " days works";
-            std::fprintf(stderr, "tramonta-flight: no mission within the limits starts on %s; %s\n",
+                nearest ? "das nächste Startdatum, das gelingt, ist " + nearest->mission.startDate
+                        : "kein Startdatum innerhalb von " + std::to_string(NearestSearchDays) +
+                              " Tagen gelingt";
+            std::fprintf(stderr,
+                         "tramonta-flight: keine Mission innerhalb der Grenzen startet am %s; %s\n",
                          JDToDateText(*o.startJD).c_str(), instead.c_str());
             return 1;
         }
     } else {
         plan = PlanInWindow(o.year);
         if (!plan) {
-            std::fprintf(stderr,
-                         "tramonta-flight: no mission within the limits in the launch windows "
-                         "near %d\n",
-                         o.year);
+            std::fprintf(
+                stderr,
+                "tramonta-flight: keine Mission innerhalb der Grenzen in den Startfenstern "
+                "um %d\n",
+                o.year);
             return 1;
         }
     }
