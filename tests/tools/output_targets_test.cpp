@@ -127,6 +127,7 @@ TEST_F(OutputTargetsMounted, FullDiskRefusesAtOnceAndKeepsTheOldFile) {
     filler.close();
     ExpectRefused({"a full disk", old, "old bytes\n"});
     ExpectRefused({"a new file on a full disk", dir / "new.csv", ""});
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), {}), 2);  // no temporary left
 }
 
 TEST_F(OutputTargetsMounted, ReadOnlyMountKeepsTheOldFile) {

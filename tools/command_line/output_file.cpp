@@ -76,8 +76,9 @@ OutputFile::OutputFile(const std::string& name) : name_(name) {
     target_ = plat::LinkTarget(name);
     fd_ = plat::CreateFileBeside(target_, temporary_);
     if (fd_ < 0) {
+        const int error = errno;
         temporary_.clear();
-        Fail("erstellt", errno);
+        Fail("erstellt", error);
     }
     if (mode >= 0) ::fchmod(fd_, mode_t(mode));
     // A trial byte: a full disk refuses it now rather than after the work.
@@ -123,6 +124,12 @@ void OutputFile::Commit() {
 }
 
 void OutputFile::Fail(const char* what, int error) {
+    // Nothing is left behind, also when the constructor throws, after which
+    // no destructor runs.
+    if (fd_ >= 0) ::close(fd_);
+    if (!temporary_.empty()) std::remove(temporary_.c_str());
+    fd_ = -1;
+    temporary_.clear();
     std::error_code ec;
     const std::filesystem::path full = std::filesystem::absolute(name_, ec);
     throw plat::Error("Datei \"" + (ec || name_.empty() ? name_ : full.string()) +
