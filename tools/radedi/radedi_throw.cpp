@@ -15,7 +15,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/error.h"
 #include "radedi/model/throw_physics.h"
 #include "radedi/model/unattended_run.h"
 #include "tools/command_line/number_argument.h"

@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "platform/error.h"
 #include "platform/format.h"
 #include "tools/command_line/output_file.h"
 #include "tramonta/model/calendar.h"
