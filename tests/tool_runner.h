@@ -16,9 +16,13 @@ struct ToolResult {
     std::string out, err;
 };
 
-inline ToolResult RunTool(const char* program, const std::vector<std::string>& args) {
+// The tool's standard output goes to `outName` when one is given (a device,
+// a pipe; `out` stays empty), and the tool is killed after `seconds` when it
+// has not ended by then: a tool that waits gets status -1.
+inline ToolResult RunTool(const char* program, const std::vector<std::string>& args,
+                          const std::string& outName = "", unsigned seconds = 0) {
     const TempDir dir;
-    const std::string outPath = dir / "out", errPath = dir / "err";
+    const std::string outPath = outName.empty() ? dir / "out" : outName, errPath = dir / "err";
     std::vector<std::string> words(args);
     std::vector<char*> argv{const_cast<char*>(program)};
     for (std::string& word : words) argv.push_back(word.data());
@@ -30,12 +34,14 @@ inline ToolResult RunTool(const char* program, const std::vector<std::string>& a
         const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(127);
+        ::alarm(seconds);  // kept across the exec
         ::execv(program, argv.data());
         ::_exit(127);
     }
     int status = 0;
     if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return {-1, "", ""};
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileBytes(outPath), FileBytes(errPath)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, outName.empty() ? FileBytes(outPath) : "",
+            FileBytes(errPath)};
 }
 
 // The same with the arguments written as one text of blank-separated words.

@@ -93,22 +93,22 @@ TEST(ThrowToolTest, BadArgumentsGiveOneLineAndStatusTwo) {
         EXPECT_EQ(o.out, "") << shown;
         EXPECT_EQ(Lines(o.err).size(), 1u) << shown << o.err;
     }
-    EXPECT_NE(RunTool({"abc", "400"}).err.find("SPEED_KMH needs a number of km/h, not 'abc'"),
+    EXPECT_NE(RunTool({"abc", "400"}).err.find("SPEED_KMH braucht eine Zahl in km/h, nicht 'abc'"),
               std::string::npos);
 }
 
 // The line names what was wrong and ends with the usage.
 TEST(ThrowToolTest, BadArgumentsSayWhatIsWrong) {
     const std::string usage =
-        "; usage: radedi-throw SPEED_KMH HEIGHT_KM [--track FILE.csv] [--every STEPS]\n";
+        "; Aufruf: radedi-throw SPEED_KMH HEIGHT_KM [--track FILE.csv] [--every STEPS]\n";
     const struct {
         std::vector<std::string> args;
         std::string message;
     } rows[] = {
-        {{"20000", "1001"}, "HEIGHT_KM needs a whole number from 1 to 1000, not '1001'"},
+        {{"20000", "1001"}, "HEIGHT_KM braucht eine ganze Zahl von 1 bis 1000, nicht '1001'"},
         {{"20000", "400", "--track", "t.csv", "--every", "0,5"},
-         "--every needs a whole number of at least 1, not '0,5'"},
-        {{"20000", "400", "--track", ""}, "--track needs a file name"},
+         "--every braucht eine ganze Zahl ab 1, nicht '0,5'"},
+        {{"20000", "400", "--track", ""}, "--track braucht einen Dateinamen"},
     };
     for (const auto& row : rows) {
         const ToolResult o = RunTool(row.args);

@@ -15,9 +15,12 @@
 #include <vector>
 
 #include "../tool_runner.h"
+#include "platform/error.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/example_missions.h"
+#include "tramonta/model/mission_file.h"
 #include "tramonta/model/mission_run.h"
+#include "tramonta/model/text_file.h"
 #include "tramonta/planner/plan_limits.h"
 
 namespace {
@@ -70,26 +73,30 @@ TEST(FlightTool, WrongArgumentsSayWhatTheCommandNeeds) {
         char digits[64];
         return std::string(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
     };
-    const std::string years =
-        std::to_string(tramonta::FirstStartYear) + " to " + std::to_string(tramonta::LastStartYear);
+    const std::string years = std::to_string(tramonta::FirstStartYear) + " bis " +
+                              std::to_string(tramonta::LastStartYear);
     const std::string early = "31.12." + std::to_string(tramonta::FirstStartYear - 1);
     const struct {
         std::string args, message;
     } rows[] = {
         {"windows 01.06.2003 01.07.2003 --speeds 3000:4000:50",
-         "--speeds needs " + text(tramonta::EscapeKickMin) +
-             " <= FROM <= TO <= " + text(tramonta::Kick1Max) + " and STEP > 0, not '3000:4000:50'"},
+         "--speeds braucht " + text(tramonta::EscapeKickMin) +
+             " <= FROM <= TO <= " + text(tramonta::Kick1Max) +
+             " und einen STEP > 0, der die Geschwindigkeit ändert, nicht '3000:4000:50'"},
         {"windows 01.06.2003 01.07.2003 --speeds 3500:4000",
-         "--speeds needs FROM:TO:STEP, not '3500:4000'"},
+         "--speeds braucht FROM:TO:STEP, nicht '3500:4000'"},
         {"windows " + early + " 01.07.2003",
-         "the date " + early + " lies outside the years " + years},
-        {"windows 01.07.2003 01.06.2003", "FROM 01.07.2003 lies after TO 01.06.2003"},
-        {"plan " + early, "the date " + early + " lies outside the years " + years},
-        {"plan --year 2097", "--year needs a whole number from " + years + ", not '2097'"},
-        {"plan", "plan needs either a start date DD.MM.YYYY or --year YYYY"},
-        {"mission 10", "N needs a whole number from 1 to " +
-                           std::to_string(tramonta::ExampleMissions.size()) + ", not '10'"},
-        {"mission 1 --after-days 0,0", "--after-days needs a positive number, not '0,0'"},
+         "das Datum " + early + " liegt außerhalb der Jahre " + years},
+        {"windows 01.07.2003 01.06.2003", "FROM 01.07.2003 liegt nach TO 01.06.2003"},
+        {"plan " + early, "das Datum " + early + " liegt außerhalb der Jahre " + years},
+        {"plan --year 2097", "--year braucht eine ganze Zahl von " + years + ", nicht '2097'"},
+        {"plan", "plan braucht ein Startdatum DD.MM.YYYY oder --year YYYY"},
+        {"mission 10", "N braucht eine ganze Zahl von 1 bis " +
+                           std::to_string(tramonta::ExampleMissions.size()) + ", nicht '10'"},
+        {"mission 1 --after-days 0,0", "--after-days braucht eine positive Zahl, nicht '0,0'"},
+        {"mission", "N fehlt"},
+        {"mission 1 --track t.csv", "--track braucht --every"},
+        {"mission 1 2", "unerwartete Argumente: 2"},
     };
     for (const auto& row : rows) {
         const ToolResult r = RunTool(row.args);
@@ -97,10 +104,10 @@ TEST(FlightTool, WrongArgumentsSayWhatTheCommandNeeds) {
         const std::vector<std::string> lines = Lines(r.err);
         ASSERT_EQ(lines.size(), 1u) << row.args << ": " << r.err;
         const std::string command = row.args.substr(0, row.args.find(' '));
-        EXPECT_EQ(
-            lines[0].rfind(
-                "tramonta-flight: " + row.message + "; usage: tramonta-flight " + command + " ", 0),
-            0u)
+        EXPECT_EQ(lines[0].rfind("tramonta-flight: " + row.message + "; Aufruf: tramonta-flight " +
+                                     command + " ",
+                                 0),
+                  0u)
             << lines[0];
     }
 }
@@ -153,6 +160,10 @@ TEST(FlightTool, MissionRowsFileAndTrack) {
                                              "1977\r\n-2354\r\n21.05.1978\r\n-2800\r\n";
     const ToolResult fromFile = RunTool("file " + file + " --after-days 2");
     EXPECT_EQ(fromFile.out, r.out);
+
+    // Rows farther apart than the flight is long: the first one only.
+    EXPECT_EQ(RunTool("mission 1 --after-days 2 --track " + track + " --every 1e30").status, 0);
+    EXPECT_EQ(Lines(FileBytes(track)).size(), 2u);
 }
 
 // Bad input to plan and windows: one line, status 2, nothing written.
@@ -167,13 +178,18 @@ TEST(FlightTool, PlanAndWindowsRefuseBadInput) {
              "windows 01.07.2003 01.06.2003", "windows 01.06.2003 01.07.2003 --step 0",
              "windows 01.06.1949 01.07.2003", "windows 01.06.2003 01.01.2097",
              "windows 01.06.2003 01.07.2003 --speeds 3000:4000:50",
-             "windows 01.06.2003 01.07.2003 --svg " + unwritable + " --csv " + left}) {
+             "windows 01.06.2003 01.07.2003 --svg " + unwritable + " --csv " + left,
+             "windows 01.06.2003 01.07.2003 --speeds 3200:3200:1e-30",
+             "windows 01.01.1950 31.12.2096 --csv " + left}) {
         const ToolResult r = RunTool(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(Lines(r.err).size(), 1u) << args << ": " << r.err;
         EXPECT_TRUE(r.out.empty()) << args;
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir.path));
+    // A grid too large for one run says how many flights it would take.
+    EXPECT_NE(RunTool("windows 01.01.1950 31.12.2096").err.find(" 289953 Flüge "),
+              std::string::npos);
 }
 
 // A plan for the start of example 7 written with --out: the eight lines of a
@@ -218,8 +234,9 @@ TEST(FlightTool, PlanWithoutAMissionNamesTheNearestDate) {
     EXPECT_TRUE(r.out.empty());
     const std::vector<std::string> lines = Lines(r.err);
     ASSERT_EQ(lines.size(), 1u) << r.err;
-    EXPECT_TRUE(std::regex_search(lines[0], std::regex("09\\.07\\.2004.*nearest start date that "
-                                                       "works is [0-9]{2}\\.[0-9]{2}\\.[0-9]{4}$")))
+    EXPECT_TRUE(
+        std::regex_search(lines[0], std::regex("09\\.07\\.2004.*das nächste Startdatum, das "
+                                               "gelingt, ist [0-9]{2}\\.[0-9]{2}\\.[0-9]{4}$")))
         << lines[0];
     EXPECT_FALSE(std::filesystem::exists(file));
     const std::string nearest = lines[0].substr(lines[0].size() - 10);
@@ -305,6 +322,57 @@ TEST(FlightTool, WindowsProgressOffATerminal) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find('\r'), std::string::npos) << r.err;
     EXPECT_TRUE(std::regex_search(r.err, std::regex("\\] 4/4 flights, [0-9:]+ left\n$"))) << r.err;
+}
+
+// Files read by "Daten laden" and by "file PATH" alike: the window's reader
+// (PlanFromLines over ReadTextLines) and the tool load the same files and
+// refuse the others with the same message. A start year outside the
+// spinner's range is held at its nearer end by both.
+TEST(FlightTool, ReadsMissionFilesAsTheWindowDoes) {
+    const std::string rest =
+        "\r\n04.07.1976\r\n2941\r\n27.07.1977\r\n-2354\r\n21.05.1978\r\n-2800\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* departure;  // the date the flight starts, when it loads
+    } rows[] = {
+        {"example 1", "07.09.1975\r\n3720" + rest, "07.09.1975"},
+        {"a start in 2097", "07.09.2097\r\n3720" + rest, "07.09.2096"},
+        {"a start in 9999", "07.09.9999\r\n3720" + rest, "07.09.2096"},
+        {"a start in 1949", "07.09.1949\r\n3720" + rest, "07.09.1950"},
+        {"Kick 1 with 40000 leading zeros",
+         "07.09.1975\r\n" + std::string(40000, '0') + "3720" + rest, ""},
+        {"Kick 1 as long as an edit box holds",
+         "07.09.1975\r\n" + std::string(32763, '0') + "3720" + rest, "07.09.1975"},
+        {"a start line of 100005 bytes", std::string(100005, ' ') + "\r\n3720" + rest, ""},
+        {"seven lines",
+         "07.09.1975\r\n3720\r\n04.07.1976\r\n2941\r\n27.07.1977\r\n-2354\r\n21.05.1978\r\n", ""},
+        {"a speed that is no number", "07.09.1975\r\n37x20" + rest, ""},
+        {"a start that is no date", "31.02.1975\r\n3720" + rest, ""},
+    };
+    const TempDir dir;
+    const std::string file = dir / "Mission.txt";
+    for (const auto& row : rows) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << row.bytes;
+        std::string windowError;
+        try {
+            tramonta::PlanFromLines(tramonta::ReadTextLines(file));
+        } catch (const plat::Error& e) {
+            windowError = e.what();
+        }
+        const ToolResult r = RunTool("file " + file + " --after-days 1");
+        EXPECT_EQ(windowError.empty(), *row.departure != 0) << row.what << ": " << windowError;
+        if (windowError.empty()) {
+            EXPECT_EQ(r.status, 0) << row.what << ": " << r.err;
+            const std::vector<std::string> lines = Lines(r.out);
+            ASSERT_GT(lines.size(), 2u) << row.what;
+            EXPECT_EQ(lines[1].rfind("departure," + std::string(row.departure) + ",", 0), 0u)
+                << row.what << ": " << lines[1];
+        } else {
+            EXPECT_EQ(r.status, 2) << row.what;
+            EXPECT_EQ(r.err, "tramonta-flight: " + windowError + "\n") << row.what;
+        }
+    }
 }
 
 }  // namespace

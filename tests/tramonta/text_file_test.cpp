@@ -146,4 +146,38 @@ TEST_F(TextFile, FileWithoutWritePermissionKeepsItsBytes) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2);
 }
 
+// A name of the longest length a folder takes is saved and saved again; the
+// new file beside it has a short name of its own.
+TEST_F(TextFile, LongestNameIsSavedAndReplaced) {
+    const std::string name = Path(std::string(255, 'm'));
+    EXPECT_EQ(SaveError(name), "");
+    std::ofstream(name, std::ios::binary) << "old";
+    EXPECT_EQ(SaveError(name), "");
+    EXPECT_EQ(Bytes(name).size(), 74u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);
+}
+
+// In a sticky folder another user's file may be opened for writing but not
+// replaced: the permission message, and the file keeps its bytes. Run in a
+// child process that has given up root.
+TEST_F(TextFile, OthersFileInAStickyFolderGetsThePermissionMessage) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a file to another user";
+    const std::string others = Path("others.txt");
+    std::ofstream(others, std::ios::binary) << "old";
+    ASSERT_EQ(::chmod(others.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(dir.c_str(), 01777), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t Nobody = 65534;
+        const bool dropped = ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
+        ::_exit(dropped && SaveError(others) == CannotCreate(others, EPERM) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Bytes(others), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);
+}
+
 }  // namespace

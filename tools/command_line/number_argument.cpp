@@ -13,7 +13,7 @@ long double Number(const std::string& what, const std::string& text, const std::
                    const std::function<bool(long double)>& fits) {
     // The separator is the one the text holds; a text with both is refused.
     const char separator = text.find(',') != std::string::npos ? ',' : '.';
-    const plat::Error refused(what + " needs " + need + ", not '" + text + "'");
+    const plat::Error refused(what + " braucht " + need + ", nicht '" + text + "'");
     long double value = 0;
     try {
         value = plat::StrToFloat(text, separator);
@@ -28,8 +28,8 @@ long long WholeNumber(const std::string& what, const std::string& text, long lon
                       long long most) {
     const std::string need =
         most == std::numeric_limits<long long>::max()
-            ? "a whole number of at least " + std::to_string(least)
-            : "a whole number from " + std::to_string(least) + " to " + std::to_string(most);
+            ? "eine ganze Zahl ab " + std::to_string(least)
+            : "eine ganze Zahl von " + std::to_string(least) + " bis " + std::to_string(most);
     const long double value = Number(what, text, need, [&](long double v) {
         return v == std::trunc(v) && v >= least && v <= most;
     });

@@ -10,7 +10,7 @@ namespace cli {
 
 // The number typed for `what` (an option or an argument). A text that is no
 // number, or whose value `fits` refuses, throws
-// plat::Error("<what> needs <need>, not '<text>'").
+// plat::Error("<what> braucht <need>, nicht '<text>'").
 long double Number(const std::string& what, const std::string& text, const std::string& need,
                    const std::function<bool(long double)>& fits = {});
 

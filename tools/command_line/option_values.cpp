@@ -20,7 +20,7 @@ CLI::Option* AddFileName(CLI::App& command, const std::string& name, std::string
     return command.add_option_function<std::string>(
         name,
         [&file, name](const std::string& text) {
-            if (text.empty()) throw plat::Error(name + " needs a file name");
+            if (text.empty()) throw plat::Error(name + " braucht einen Dateinamen");
             file = text;
         },
         help);

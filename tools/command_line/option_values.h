@@ -14,9 +14,9 @@ namespace cli {
 // Declares `name` on `command`: an option ("--after-days") or, without the
 // dashes, a positional ("SPEED_KMH"). Number reads its text into `value`
 // with `need` and `fits`, so a wrong text is refused with
-// "<name> needs <need>, not '<text>'".
+// "<name> braucht <need>, nicht '<text>'".
 CLI::Option* AddNumber(CLI::App& command, const std::string& name, long double& value,
-                       const std::string& help, const std::string& need = "a number",
+                       const std::string& help, const std::string& need = "eine Zahl",
                        const std::function<bool(long double)>& fits = {});
 
 // The same for a whole number from `least` to `most`, read by WholeNumber.
@@ -33,7 +33,7 @@ CLI::Option* AddWholeNumber(CLI::App& command, const std::string& name, Whole& v
 }
 
 // Declares the option `name` that names a file to write; an empty name is
-// refused with "<name> needs a file name".
+// refused with "<name> braucht einen Dateinamen".
 CLI::Option* AddFileName(CLI::App& command, const std::string& name, std::string& file,
                          const std::string& help);
 

@@ -26,9 +26,12 @@ void SetUpTool(CLI::App& tool, const std::string& version);
 // Reads the arguments and runs the command among `commands` that they name
 // (the tool itself, or the subcommand that the tool requires). --help and
 // --version print their text, status 0. Wrong arguments, refused by CLI11 or
-// by an option's own reader, print "<tool>: <message>; usage: <usage of the
-// command>" on standard error, status 2; a command that throws prints
-// "<tool>: <message>", status 2.
+// by an option's own reader, print "<tool>: <message>; Aufruf: <usage of
+// the command>" on standard error, status 2, the message in German; a
+// command that throws prints "<tool>: <message>", status 2. Standard output
+// that cannot take what was written is a failure too ("<tool>: Die
+// Standardausgabe kann nicht geschrieben werden. <reason>", status 2); a
+// reader that stopped reading ends the tool quietly.
 int ToolMain(CLI::App& tool, int argc, char** argv, const std::vector<Command>& commands);
 
 }  // namespace cli

@@ -12,13 +12,14 @@
 // "7672,5").
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <optional>
 #include <string>
 
-#include "platform/error.h"
 #include "radedi/model/throw_physics.h"
 #include "radedi/model/unattended_run.h"
 #include "tools/command_line/number_argument.h"
 #include "tools/command_line/option_values.h"
+#include "tools/command_line/output_file.h"
 #include "tools/command_line/tool_main.h"
 
 namespace {
@@ -60,11 +61,10 @@ std::string StateColumns(const radedi::ThrowState& s) {
 
 // Runs the throw and prints its end; returns the exit status.
 int Throw(const Options& opt) {
-    std::FILE* track = nullptr;
+    std::optional<cli::OutputFile> track;
     if (!opt.trackFile.empty()) {
-        track = std::fopen(opt.trackFile.c_str(), "w");
-        if (!track) throw plat::Error("cannot write the track file '" + opt.trackFile + "'");
-        std::fputs("steps,sim_time_s,x_m,y_m,distance_m,speed_m_s\n", track);
+        track.emplace(opt.trackFile);
+        track->Write("steps,sim_time_s,x_m,y_m,distance_m,speed_m_s\n");
     }
 
     radedi::ThrowState state;
@@ -72,13 +72,9 @@ int Throw(const Options& opt) {
     radedi::StartThrow(state, opt.heightKm);
     const radedi::ThrowResult result = radedi::RunToEnd(state, [&](long long step) {
         if (track && step % opt.every == 0)
-            std::fprintf(track, "%lld,%s\n", step, StateColumns(state).c_str());
+            track->Write(std::to_string(step) + "," + StateColumns(state) + "\n");
     });
-    if (track && std::fclose(track) != 0) {
-        std::fprintf(stderr, "radedi-throw: cannot write the track file '%s'\n",
-                     opt.trackFile.c_str());
-        return 1;
-    }
+    if (track) track->Commit();
 
     const bool landed = result.end == radedi::ThrowEnd::Landed;
     std::printf("outcome,steps,sim_time_s,x_m,y_m,distance_m,speed_m_s,range_km\n");
@@ -94,7 +90,7 @@ int main(int argc, char** argv) {
     CLI::App tool(Description, "radedi-throw");
     cli::SetUpTool(tool, PROGRAM_VERSION);
     Options opt;
-    cli::AddNumber(tool, "SPEED_KMH", opt.speedKmh, "the speed in km/h", "a number of km/h")
+    cli::AddNumber(tool, "SPEED_KMH", opt.speedKmh, "the speed in km/h", "eine Zahl in km/h")
         ->required();
     cli::AddWholeNumber(tool, "HEIGHT_KM", opt.heightKm,
                         "the height above the ground in km, a whole number from " +

@@ -30,8 +30,8 @@ bool IsPositive(long double value) {
 double StartJD(const std::string& text) {
     const plat::Date d = plat::StrToDate(text);
     if (d.year < FirstStartYear || d.year > LastStartYear)
-        throw plat::Error("the date " + text + " lies outside the years " +
-                          std::to_string(FirstStartYear) + " to " + std::to_string(LastStartYear));
+        throw plat::Error("das Datum " + text + " liegt außerhalb der Jahre " +
+                          std::to_string(FirstStartYear) + " bis " + std::to_string(LastStartYear));
     return DateToJD(d);
 }
 
@@ -40,7 +40,7 @@ void AddFlightOptions(CLI::App& command, Options& o) {
     cli::AddNumber(command, "--after-days", o.afterDays,
                    "ends the flight D days after the Kick 4 pause (default " +
                        cli::NumberText(Options{}.afterDays) + ")",
-                   "a positive number", IsPositive)
+                   "eine positive Zahl", IsPositive)
         ->type_name("D");
     CLI::Option* track =
         cli::AddFileName(command, "--track", o.trackFile,
@@ -48,7 +48,7 @@ void AddFlightOptions(CLI::App& command, Options& o) {
             ->type_name("FILE.csv");
     CLI::Option* every = cli::AddNumber(command, "--every", o.everyDays,
                                         "the days of simulated time between two rows",
-                                        "a positive number", IsPositive)
+                                        "eine positive Zahl", IsPositive)
                              ->type_name("DAYS");
     track->needs(every);
     every->needs(track);
@@ -59,15 +59,17 @@ void AddFlightOptions(CLI::App& command, Options& o) {
 void ReadSpeeds(const std::string& text, GridOptions& o) {
     const std::size_t a = text.find(':'), b = text.find(':', a + 1);
     if (a == std::string::npos || b == std::string::npos)
-        throw plat::Error("--speeds needs FROM:TO:STEP, not '" + text + "'");
-    o.speedFrom = cli::Number("--speeds", text.substr(0, a), "a number");
-    o.speedTo = cli::Number("--speeds", text.substr(a + 1, b - a - 1), "a number");
-    o.speedStep = cli::Number("--speeds", text.substr(b + 1), "a number");
-    if (!(o.speedStep > 0) || o.speedTo < o.speedFrom || o.speedFrom < EscapeKickMin ||
-        o.speedTo > Kick1Max)
-        throw plat::Error("--speeds needs " + cli::NumberText(EscapeKickMin) +
+        throw plat::Error("--speeds braucht FROM:TO:STEP, nicht '" + text + "'");
+    o.speedFrom = cli::Number("--speeds", text.substr(0, a), "eine Zahl");
+    o.speedTo = cli::Number("--speeds", text.substr(a + 1, b - a - 1), "eine Zahl");
+    o.speedStep = cli::Number("--speeds", text.substr(b + 1), "eine Zahl");
+    // A step too small to change the speed would fly one speed forever.
+    if (!(o.speedStep > 0) || o.speedFrom + o.speedStep == o.speedFrom || o.speedTo < o.speedFrom ||
+        o.speedFrom < EscapeKickMin || o.speedTo > Kick1Max)
+        throw plat::Error("--speeds braucht " + cli::NumberText(EscapeKickMin) +
                           " <= FROM <= TO <= " + cli::NumberText(Kick1Max) +
-                          " and STEP > 0, not '" + text + "'");
+                          " und einen STEP > 0, der die Geschwindigkeit ändert, nicht '" + text +
+                          "'");
 }
 
 }  // namespace
@@ -143,7 +145,7 @@ cli::Command PlanCommand(CLI::App& tool) {
     command->add_flag("--report", o->report, "writes the flight's rows on standard output");
     command->callback([date, year] {
         if (date->count() + year->count() == 0)
-            throw plat::Error("plan needs either a start date DD.MM.YYYY or --year YYYY");
+            throw plat::Error("plan braucht ein Startdatum DD.MM.YYYY oder --year YYYY");
     });
     return {command, [o] { return RunPlan(*o); }};
 }
@@ -190,7 +192,7 @@ cli::Command WindowsCommand(CLI::App& tool) {
         w->grid.fromJD = StartJD(w->from);
         w->grid.toJD = StartJD(w->to);
         if (w->grid.fromJD > w->grid.toJD)
-            throw plat::Error("FROM " + w->from + " lies after TO " + w->to);
+            throw plat::Error("FROM " + w->from + " liegt nach TO " + w->to);
     });
     return {command, [w] {
                 RunWindows(w->grid);

@@ -2,11 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <memory>
+#include <limits>
+#include <optional>
 #include <vector>
 
-#include "platform/error.h"
 #include "platform/format.h"
+#include "tools/command_line/output_file.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/ephemerides.h"
 #include "tramonta/model/mission_file.h"
@@ -56,38 +57,32 @@ void Print(std::FILE* out, const Row& r) {
                  Real(r.vy).c_str(), Real(r.mars).c_str(), Real(r.earth).c_str());
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
+// The passes between two track rows: at least one, and a number of days
+// beyond any flight's length gives the first row only.
+long long TrackPasses(long double everyDays) {
+    const long double passes = std::nearbyint(everyDays / FrameDays);
+    if (!(passes < 1e15L)) return std::numeric_limits<long long>::max();
+    return std::max(1LL, static_cast<long long>(passes));
+}
 
 }  // namespace
 
 MissionPlan PlanOfFile(const std::string& path) {
-    const MissionPlan plan = PlanFromLines(ReadTextLines(path));
-    const CalendarDay start = StartDateOf(plan.startDate);
-    const plat::Date kick4 = plan.kick4Date;
-    if (DateToJD(kick4) < DateToJD(start))
-        throw plat::Error("the Kick 4 date " + plat::DateToStr(kick4) +
-                          " lies before the start date");
-    return plan;
+    return PlanFromLines(ReadTextLines(path));
 }
 
 void FlyAndReport(const Options& options, std::FILE* out) {
-    std::unique_ptr<std::FILE, FileCloser> track;
-    long long trackPasses = 0;
+    std::optional<cli::OutputFile> track;
     MissionState m;
     if (!options.trackFile.empty()) {
-        track.reset(std::fopen(options.trackFile.c_str(), "w"));
-        if (!track) throw plat::Error("cannot write the track file '" + options.trackFile + "'");
-        std::fprintf(track.get(),
-                     "date,jd,probe_x_m,probe_y_m,earth_x_m,earth_y_m,mars_x_m,mars_y_m\n");
-        trackPasses = std::max(1LL, std::llround(options.everyDays / FrameDays));
+        track.emplace(options.trackFile);
+        track->Write("date,jd,probe_x_m,probe_y_m,earth_x_m,earth_y_m,mars_x_m,mars_y_m\n");
     }
+    const long long trackPasses = TrackPasses(options.everyDays);
     const auto trackRow = [&] {
-        std::fprintf(track.get(), "%s,%s,%s,%s,%s,%s,%s,%s\n", ClockDate(m).c_str(),
-                     Real(m.SimJD).c_str(), Real(m.ProbeX).c_str(), Real(m.ProbeY).c_str(),
-                     Real(m.BodyX[Earth]).c_str(), Real(m.BodyY[Earth]).c_str(),
-                     Real(m.BodyX[Mars]).c_str(), Real(m.BodyY[Mars]).c_str());
+        track->Write(ClockDate(m) + "," + Real(m.SimJD) + "," + Real(m.ProbeX) + "," +
+                     Real(m.ProbeY) + "," + Real(m.BodyX[Earth]) + "," + Real(m.BodyY[Earth]) +
+                     "," + Real(m.BodyX[Mars]) + "," + Real(m.BodyY[Mars]) + "\n");
     };
 
     std::fprintf(out, "event,date,jd,x_m,y_m,vx_m_s,vy_m_s,mars_m,earth_m\n");
@@ -126,6 +121,7 @@ void FlyAndReport(const Options& options, std::FILE* out) {
     if (!closestMars.event.empty()) Print(out, closestMars);
     if (!closestEarth.event.empty()) Print(out, closestEarth);
     Print(out, Capture(m, "end"));
+    if (track) track->Commit();
 }
 
 void PrintPlanets(const plat::Date& date) {

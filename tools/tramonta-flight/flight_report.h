@@ -16,8 +16,8 @@ struct Options {
     long double everyDays = 0;
 };
 
-// The plan of a mission file; throws plat::Error when the file cannot be
-// read, holds no mission, or has its Kick 4 date before its start date.
+// The plan of a mission file, read as the window's "Daten laden" reads it;
+// throws its plat::Error when the file cannot be read or holds no mission.
 tramonta::MissionPlan PlanOfFile(const std::string& path);
 
 // Flies the plan, firing each of Kicks 2 to 4 at its automatic pause, and

@@ -4,8 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
-#include "tools/tramonta-flight/output_file.h"
+#include "tools/command_line/output_file.h"
+#include "tools/tramonta-flight/grid_size.h"
 #include "tools/tramonta-flight/parallel_jobs.h"
 #include "tools/tramonta-flight/progress.h"
 #include "tools/tramonta-flight/window_chart.h"
@@ -31,10 +33,14 @@ std::string Fixed(long double v, int decimals) {
 }  // namespace
 
 std::vector<GridPoint> FlyGrid(const GridOptions& o) {
+    const GridSize size = SizeOf(o);
     std::vector<GridPoint> grid;
-    for (double jd = o.fromJD; jd <= o.toJD; jd += o.stepDays)
-        for (long double v = o.speedFrom; v <= o.speedTo + o.speedStep / 1000; v += o.speedStep)
-            grid.push_back(GridPoint{jd, v, 0, 0, 0});
+    for (long long d = 0; d < size.dates; ++d)
+        for (long long s = 0; s < size.speeds; ++s)
+            grid.push_back(GridPoint{o.fromJD + double(d) * o.stepDays,
+                                     o.speedFrom + (long double)s * o.speedStep, 0, 0, 0});
+    const int workers = o.workers > 0 ? o.workers : CoreCount();
+    SayDuration((long long)grid.size(), workers);
     Progress progress(grid.size(), o.progress);
     const auto fly = [&](std::size_t i) {
         GridPoint& g = grid[i];
@@ -43,8 +49,7 @@ std::vector<GridPoint> FlyGrid(const GridOptions& o) {
         g.daysToClosest = a.closestJD - g.jd;
         g.speedAtMars = a.closestSpeed;
     };
-    RunInThreads(grid.size(), o.workers > 0 ? o.workers : CoreCount(), fly,
-                 [&](std::size_t done) { progress.Update(done); });
+    RunInThreads(grid.size(), workers, fly, [&](std::size_t done) { progress.Update(done); });
     return grid;
 }
 
@@ -69,17 +74,21 @@ std::vector<std::string> GridCsv(const std::vector<GridPoint>& grid, bool german
 }
 
 void RunWindows(const GridOptions& o) {
-    if (!o.csvFile.empty()) CheckWritable(o.csvFile);
-    if (!o.svgFile.empty()) CheckWritable(o.svgFile);
-    if (!o.csvDeFile.empty()) CheckWritable(o.csvDeFile);
+    SizeOf(o);  // a grid too large is refused before the outputs are made
+    std::optional<cli::OutputFile> csvFile, svgFile, csvDeFile;
+    if (!o.csvFile.empty()) csvFile.emplace(o.csvFile);
+    if (!o.svgFile.empty()) svgFile.emplace(o.svgFile);
+    if (!o.csvDeFile.empty()) csvDeFile.emplace(o.csvDeFile);
     const std::vector<GridPoint> grid = FlyGrid(o);
     const std::vector<std::string> csv = GridCsv(grid);
-    if (!o.svgFile.empty()) WriteLines(o.svgFile, WindowChart(grid));
-    if (!o.csvDeFile.empty()) WriteLines(o.csvDeFile, GridCsv(grid, true));
-    if (!o.csvFile.empty())
-        WriteLines(o.csvFile, csv);
+    if (svgFile) svgFile->WriteLines(WindowChart(grid));
+    if (csvDeFile) csvDeFile->WriteLines(GridCsv(grid, true));
+    if (csvFile)
+        csvFile->WriteLines(csv);
     else
         for (const std::string& line : csv) std::printf("%s\n", line.c_str());
+    for (auto* file : {&svgFile, &csvDeFile, &csvFile})
+        if (*file) (*file)->Commit();
 }
 
 }  // namespace flight

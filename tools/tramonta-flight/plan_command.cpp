@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "tools/command_line/output_file.h"
 #include "tools/tramonta-flight/flight_report.h"
-#include "tools/tramonta-flight/output_file.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/mission_file.h"
 #include "tramonta/planner/start_search.h"
@@ -29,9 +29,9 @@ constexpr std::size_t WindowDaysTried = 4;
 std::optional<Plan> PlanInWindow(int year) {
     const auto elsewhere = [year](const Plan& plan) {
         std::fprintf(stderr,
-                     "tramonta-flight: no mission within the limits in the launch window near %d, "
-                     "which arrives too fast for Kick 2; the nearest window with a slow arrival "
-                     "starts on %s\n",
+                     "tramonta-flight: keine Mission innerhalb der Grenzen im Startfenster um %d, "
+                     "das zu schnell für Kick 2 ankommt; das nächste Fenster mit langsamer "
+                     "Ankunft beginnt am %s\n",
                      year, plan.mission.startDate.c_str());
         return plan;
     };
@@ -77,34 +77,38 @@ void PrintFigures(const PlanCheck& c, std::FILE* out) {
 }  // namespace
 
 int RunPlan(const PlanOptions& o) {
-    if (!o.outFile.empty()) CheckWritable(o.outFile);
+    std::optional<cli::OutputFile> outFile;
+    if (!o.outFile.empty()) outFile.emplace(o.outFile);
     std::optional<Plan> plan;
     if (o.startJD) {
         plan = PlanMission(*o.startJD);
         if (!plan) {
             const std::optional<Plan> nearest = NearestWorkingPlan(*o.startJD, NearestSearchDays);
             const std::string instead =
-                nearest
-                    ? "the nearest start date that works is " + nearest->mission.startDate
-                    : "no start date within " + std::to_string(NearestSearchDays) + " days works";
-            std::fprintf(stderr, "tramonta-flight: no mission within the limits starts on %s; %s\n",
+                nearest ? "das nächste Startdatum, das gelingt, ist " + nearest->mission.startDate
+                        : "kein Startdatum innerhalb von " + std::to_string(NearestSearchDays) +
+                              " Tagen gelingt";
+            std::fprintf(stderr,
+                         "tramonta-flight: keine Mission innerhalb der Grenzen startet am %s; %s\n",
                          JDToDateText(*o.startJD).c_str(), instead.c_str());
             return 1;
         }
     } else {
         plan = PlanInWindow(o.year);
         if (!plan) {
-            std::fprintf(stderr,
-                         "tramonta-flight: no mission within the limits in the launch windows "
-                         "near %d\n",
-                         o.year);
+            std::fprintf(
+                stderr,
+                "tramonta-flight: keine Mission innerhalb der Grenzen in den Startfenstern "
+                "um %d\n",
+                o.year);
             return 1;
         }
     }
     const std::vector<std::string> lines = MissionFileLines(plan->mission);
-    if (!o.outFile.empty())
-        WriteLines(o.outFile, lines);
-    else
+    if (outFile) {
+        outFile->WriteLines(lines);
+        outFile->Commit();
+    } else
         for (const std::string& line : lines) std::printf("%s\n", line.c_str());
     std::fflush(stdout);
     std::FILE* out = o.report ? stdout : stderr;

@@ -1,5 +1,6 @@
 #include "tramonta/model/mission_file.h"
 
+#include "platform/error.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/text_file.h"
 
@@ -19,15 +20,29 @@ enum MissionLine {
     Kick4SpeedLine = 7,
 };
 
+// The most characters an edit box of the window holds, the toolkit's limit.
+constexpr std::size_t EditBoxLength = 32767;
+
+// Line `index` (zero-based) for an edit box. A longer line would be cut in
+// the box and saved back cut, so it is refused; its bytes are counted,
+// which are never fewer than its characters.
+const std::string& EditBoxLine(const std::vector<std::string>& lines, int index) {
+    const std::string& line = LineAt(lines, index);
+    if (line.size() > EditBoxLength)
+        throw plat::Error("Zeile " + std::to_string(index + 1) + " ist länger als die " +
+                          std::to_string(EditBoxLength) + " Zeichen eines Eingabefelds");
+    return line;
+}
+
 }  // namespace
 
 MissionPlan PlanFromLines(const std::vector<std::string>& lines) {
     MissionPlan plan;
-    plan.startDate = LineAt(lines, StartDateLine);
-    plan.kick1Speed = LineAt(lines, Kick1SpeedLine);
-    plan.kick2Speed = LineAt(lines, Kick2SpeedLine);
-    plan.kick3Speed = LineAt(lines, Kick3SpeedLine);
-    plan.kick4Speed = LineAt(lines, Kick4SpeedLine);
+    plan.startDate = EditBoxLine(lines, StartDateLine);
+    plan.kick1Speed = EditBoxLine(lines, Kick1SpeedLine);
+    plan.kick2Speed = EditBoxLine(lines, Kick2SpeedLine);
+    plan.kick3Speed = EditBoxLine(lines, Kick3SpeedLine);
+    plan.kick4Speed = EditBoxLine(lines, Kick4SpeedLine);
     plan.kick2Date = plat::StrToPickerDate(LineAt(lines, Kick2DateLine));
     plan.kick3Date = plat::StrToPickerDate(LineAt(lines, Kick3DateLine));
     plan.kick4Date = plat::StrToPickerDate(LineAt(lines, Kick4DateLine));

@@ -12,6 +12,8 @@ namespace tramonta {
 // used, so that a bad file changes nothing. The lines are taken in the order
 // start date, the four speeds, then the three kick dates: a missing line
 // throws "Listenindex überschreitet das Maximum (<index>)" (zero-based), a
+// start date or speed longer than an edit box holds "Zeile <number> ist
+// länger als die 32767 Zeichen eines Eingabefelds" (one-based), a
 // kick date that the date pickers cannot hold "'<line>' ist kein gültiges
 // Datum". Then the start date must be a date ("'<line>' ist kein gültiges
 // Datum"; a year outside the spinner's range is held there when the mission

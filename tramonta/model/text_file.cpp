@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/error.h"
+#include "platform/replaced_file.h"
 
 namespace tramonta {
 
@@ -96,34 +97,29 @@ std::vector<std::string> ReadTextLines(const std::string& fileName) {
                       Reason(error));
 }
 
-// The name a chain of links ends at; `name` itself when it is no link.
-static std::string LinkTarget(std::string name) {
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat info {};
-        if (::lstat(name.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return name;
-        std::error_code ec;
-        const std::filesystem::path to = std::filesystem::read_symlink(name, ec);
-        if (ec) return name;
-        name = (to.is_absolute() ? to : std::filesystem::path(name).parent_path() / to).string();
-    }
-    return name;
-}
-
 // Writes `text` into a new file beside `target` and renames it over the
 // target once it is on the disk. `mode` < 0: a new file with the default
 // permissions; otherwise the replaced file's permissions.
 static void ReplaceFile(const std::string& fileName, const std::string& target,
                         const std::string& text, int mode) {
-    const std::string temporary = target + ".tmp-" + std::to_string(::getpid());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    std::string temporary;
+    const int fd = plat::CreateFileBeside(target, temporary);
     if (fd < 0) CannotCreate(fileName, errno);
     if (mode >= 0) ::fchmod(fd, mode_t(mode));
     const bool written = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
     const bool synced = written && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
-    if (!(written && synced && closed) || std::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (!(written && synced && closed)) {
         std::remove(temporary.c_str());
         throw plat::Error("Stream-Schreibfehler");
+    }
+    // The folder may forbid replacing the target (a sticky folder and a file
+    // of another user): a matter of permission, like a file that cannot be
+    // opened.
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        std::remove(temporary.c_str());
+        CannotCreate(fileName, error);
     }
 }
 
@@ -149,7 +145,7 @@ void WriteTextLines(const std::string& fileName, const std::vector<std::string>&
     if (fd < 0) {
         if (errno != ENOENT) CannotCreate(fileName, errno);
         // A new file, or the missing file a link names: the link stays.
-        ReplaceFile(fileName, LinkTarget(fileName), text, -1);
+        ReplaceFile(fileName, plat::LinkTarget(fileName), text, -1);
         return;
     }
     struct stat info {};
@@ -159,7 +155,7 @@ void WriteTextLines(const std::string& fileName, const std::vector<std::string>&
     }
     ::close(fd);
     // Through a link the file it names is replaced; the link stays.
-    ReplaceFile(fileName, LinkTarget(fileName), text, int(info.st_mode & 07777));
+    ReplaceFile(fileName, plat::LinkTarget(fileName), text, int(info.st_mode & 07777));
 }
 
 const std::string& LineAt(const std::vector<std::string>& lines, int index) {
