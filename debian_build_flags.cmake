@@ -4,14 +4,15 @@
 # is the compiler's default on Debian), stack clash and control-flow
 # protection. The optimisation level and the debug
 # information stay with the build type. Debug builds go without: fortifying
-# needs optimisation. The sanitizer and fuzz builds have checks of their own.
+# needs optimisation. The sanitizer and fuzz builds have checks of their own;
+# WebAssembly (the web build) has its own memory safety and none of these.
 #
 # Included before the project's own compile options, so that those come last
 # on the command line and the flags that keep the arithmetic win.
 option(DEBIAN_BUILD_FLAGS "Harden release builds with the flags of dpkg-buildflags" ON)
 # Whether this build has the flags; the package test checks the hardening.
 set(DEBIAN_HARDENED OFF)
-if(NOT DEBIAN_BUILD_FLAGS OR SANITIZE OR FUZZ OR CMAKE_BUILD_TYPE STREQUAL "Debug")
+if(NOT DEBIAN_BUILD_FLAGS OR SANITIZE OR FUZZ OR EMSCRIPTEN OR CMAKE_BUILD_TYPE STREQUAL "Debug")
     return()
 endif()
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)

@@ -17,7 +17,7 @@ cmake --build build-sanitize -j"$jobs"
 status=0
 echo "== source format =="
 # Every source file as the project's .clang-format writes it.
-find platform tramonta radedi tools tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
+find platform tramonta radedi tools tests bench web \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run --Werror || status=1
 echo "== sanitizer build =="
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/real_text.h"
 
 namespace plat {
 
@@ -32,16 +32,6 @@ int TakeDigits(std::string_view s, std::size_t& i, std::string& out) {
     int n = 0;
     for (; i < s.size() && IsDigit(s[i]); ++i, ++n) out += s[i];
     return n;
-}
-
-// Reads the C form of a number ("-12.5e3") that from_chars reported out of
-// range: tiny values (zero or subnormal) are fine, huge ones are not. The
-// library's from_chars gives no value for subnormals, so these few are read
-// with strtold in the fixed "C" locale, which does not depend on the user's.
-bool ReadTiny(const std::string& c, long double& value) {
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    value = strtold_l(c.c_str(), nullptr, cLocale);
-    return std::isfinite(value);
 }
 
 [[noreturn]] void BadDate(const std::string& text) {
@@ -76,8 +66,8 @@ long double StrToFloat(const std::string& text) {
 long double StrToFloat(const std::string& text, char decimalSeparator) {
     const auto fail = [&text] { throw Error("'" + text + "' ist kein gültiger Gleitkommawert"); };
     const std::string_view s = Trim(text);
-    // Rebuilt in the form from_chars reads: '-' only, '.' as separator, digits
-    // on both sides of it.
+    // Rebuilt in the C form: '-' only, '.' as separator, digits on both sides
+    // of it.
     std::string c;
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
@@ -104,10 +94,7 @@ long double StrToFloat(const std::string& text, char decimalSeparator) {
     if (i != s.size()) fail();
 
     long double value = 0;
-    const auto [end, ec] = std::from_chars(c.data(), c.data() + c.size(), value);
-    if (end != c.data() + c.size()) fail();
-    if (ec == std::errc::result_out_of_range && !ReadTiny(c, value)) fail();
-    if (ec != std::errc{} && ec != std::errc::result_out_of_range) fail();
+    if (!detail::ReadReal(c, value)) fail();
     return value;
 }
 
@@ -116,15 +103,11 @@ std::string FloatToStrF(long double value, int precision, int digits) {
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     precision = std::clamp(precision, 1, 18);
     digits = std::clamp(digits, 0, 18);
-    char buf[128];
     // The decimal exponent after rounding to `precision` significant digits
     // decides between the fixed and the exponential form, and how many of the
     // `digits` decimals still count as significant (0,001234 with precision 2
     // keeps 4 decimals).
-    char* end =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1)
-            .ptr;
-    const std::string sci(buf, end);
+    const std::string sci = detail::ScientificText(value, precision - 1);
     const std::size_t e = sci.find('e');
     const int exponent = std::atoi(sci.c_str() + e + 1);
     std::string out;
@@ -137,8 +120,7 @@ std::string FloatToStrF(long double value, int precision, int digits) {
         out = mantissa + 'E' + sci.substr(e + 1);  // sign and at least two digits
     } else {
         const int decimals = std::clamp(precision - 1 - exponent, 0, digits);
-        end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals).ptr;
-        out.assign(buf, end);
+        out = detail::FixedText(value, decimals);
         if (out.find_first_of("123456789") == std::string::npos && out.front() == '-')
             out.erase(0, 1);  // no "-0"
     }

@@ -149,6 +149,16 @@ Bitmap::Bitmap(int width, int height, Rgb fill)
       height_(std::max(height, 0)),
       pixels_(std::size_t(width_) * height_, fill.Pixel()) {}
 
+void FillRect(Bitmap& bitmap, const Rect& r, Rgb color) {
+    const Rect c = r.Intersect(bitmap.Bounds());
+    if (c.Empty()) return;
+    const std::uint32_t pixel = color.Pixel();
+    for (int y = c.top; y < c.bottom; ++y) {
+        std::uint32_t* row = bitmap.Data() + std::size_t(y) * bitmap.Width();
+        std::fill(row + c.left, row + c.right, pixel);
+    }
+}
+
 Canvas::Canvas(Bitmap& target)
     : target_(&target),
       origin_{0, 0},

@@ -59,6 +59,9 @@ class Bitmap {
     std::vector<std::uint32_t> pixels_;
 };
 
+// Fills the part of `r` that lies on the bitmap.
+void FillRect(Bitmap& bitmap, const Rect& r, Rgb color);
+
 enum class PenMode { Copy, Xor };
 
 // Draws on a bitmap, in local coordinates whose origin lies at `origin` of the

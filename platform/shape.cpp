@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/controls.h"
-#include "platform/qt_bridge.h"
 
 namespace plat {
 
@@ -41,7 +40,7 @@ void Shape::Paint(Bitmap& surface, const Rect& clip) {
     canvas.brushColor = brush_;
     if (kind_ == ShapeKind::Rectangle) {
         const Rect inside{Left() + 1, Top() + 1, Left() + w - 1, Top() + h - 1};
-        if (!brushClear_) detail::FillRect(surface, inside.Intersect(clip), brush_);
+        if (!brushClear_) FillRect(surface, inside.Intersect(clip), brush_);
         canvas.MoveTo(0, 0);
         canvas.LineTo(w - 1, 0);
         canvas.LineTo(w - 1, h - 1);

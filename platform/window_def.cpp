@@ -2,7 +2,6 @@
 // the fields of its look that its kind has.
 #include "platform/window_def.h"
 
-#include <QWidget>
 #include <map>
 
 #include "platform/error.h"
@@ -87,13 +86,13 @@ void Apply(Control* control, const ControlDef& row, const Font& font) {
 
 // Puts the focusable controls into the tab order of the rows, the controls of
 // a container at the container's place.
-void OrderTabs(const Container& container, QWidget*& previous) {
+void OrderTabs(const Container& container, WinControl*& previous) {
     for (Control* child : container.Children()) {
         if (auto* inner = dynamic_cast<Container*>(child)) {
             OrderTabs(*inner, previous);
         } else if (auto* windowed = dynamic_cast<WinControl*>(child)) {
-            if (previous) QWidget::setTabOrder(previous, windowed->Widget());
-            previous = windowed->Widget();
+            if (previous) SetTabAfter(previous, windowed);
+            previous = windowed;
         }
     }
 }
@@ -140,12 +139,8 @@ void BuildWindow(Form& form, const std::vector<ControlDef>& rows) {
         if (auto* container = dynamic_cast<Container*>(control)) containers[row.name] = container;
     }
     NameControls(rows, built);
-    QWidget* previous = nullptr;
+    WinControl* previous = nullptr;
     OrderTabs(form, previous);
-}
-
-void SetTabAfter(WinControl* before, WinControl* control) {
-    QWidget::setTabOrder(before->Widget(), control->Widget());
 }
 
 }  // namespace plat

@@ -12,8 +12,15 @@
 
 namespace radedi {
 
+#ifdef __EMSCRIPTEN__
+// In WebAssembly long double is the 128-bit software real: the same
+// arithmetic with more digits, so the last digits differ from the desktop's.
+static_assert(std::numeric_limits<long double>::digits == 113,
+              "the web build expects WebAssembly's 128-bit long double");
+#else
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the throw is computed in 80-bit extended reals");
+#endif
 
 inline constexpr long double EarthRadius = 6378000.0L;  // m
 inline constexpr long double EarthGM = 3.987e14L;       // m^3/s^2

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include "platform/qt_bridge.h"
+#include "platform/qt/qt_bridge.h"
 #include "widget_fixture.h"
 
 // g++ 12 warns about the members a designated initializer leaves out, which

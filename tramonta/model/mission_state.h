@@ -4,8 +4,15 @@
 // handlers steer a running mission.
 #include <limits>
 
+#ifdef __EMSCRIPTEN__
+// In WebAssembly long double is the 128-bit software real: the same
+// arithmetic with more digits, so the last digits differ from the desktop's.
+static_assert(std::numeric_limits<long double>::digits == 113,
+              "the web build expects WebAssembly's 128-bit long double");
+#else
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the flight model needs the 80-bit extended real");
+#endif
 
 namespace tramonta {
 

@@ -49,13 +49,8 @@ void SetWidgetFont(QWidget* widget, const Font& font, QPalette::ColorRole role);
 // Sets one colour of a widget's palette in every state.
 void SetWidgetColor(QWidget* widget, QPalette::ColorRole role, Rgb color);
 
-// The smallest rectangle holding both (an empty one holds nothing).
-Rect Union(const Rect& a, const Rect& b);
-
 // A QImage that shares the bitmap's pixels (no copy).
 QImage WrapBitmap(Bitmap& bitmap);
-// Fills the part of `r` that lies on the bitmap.
-void FillRect(Bitmap& bitmap, const Rect& r, Rgb color);
 
 // Runs an event handler through Dispatch. The handler is copied first, so a
 // handler that replaces itself (or is replaced by a handler running inside a

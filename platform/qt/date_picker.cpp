@@ -5,8 +5,8 @@
 #include <QLineEdit>
 
 #include "platform/controls.h"
-#include "platform/focus_frame.h"
-#include "platform/qt_bridge.h"
+#include "platform/qt/focus_frame.h"
+#include "platform/qt/qt_bridge.h"
 
 namespace plat {
 

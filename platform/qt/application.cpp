@@ -11,10 +11,10 @@
 #include <QTranslator>
 #include <iostream>
 
-#include "platform/accessibility.h"
 #include "platform/controls.h"
 #include "platform/error.h"
-#include "platform/qt_bridge.h"
+#include "platform/qt/accessibility.h"
+#include "platform/qt/qt_bridge.h"
 
 // Resources of a static library must be registered by hand; outside any
 // namespace, as Q_INIT_RESOURCE requires.

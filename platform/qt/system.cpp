@@ -10,7 +10,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/qt_bridge.h"
+#include "platform/qt/qt_bridge.h"
 
 namespace plat {
 

@@ -8,8 +8,8 @@
 #include <QPainter>
 
 #include "platform/controls.h"
-#include "platform/focus_frame.h"
-#include "platform/qt_bridge.h"
+#include "platform/qt/focus_frame.h"
+#include "platform/qt/qt_bridge.h"
 
 namespace plat {
 

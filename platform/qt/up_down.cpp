@@ -4,10 +4,10 @@
 #include <QResizeEvent>
 #include <QToolButton>
 
-#include "platform/accessibility.h"
 #include "platform/controls.h"
-#include "platform/focus_frame.h"
-#include "platform/qt_bridge.h"
+#include "platform/qt/accessibility.h"
+#include "platform/qt/focus_frame.h"
+#include "platform/qt/qt_bridge.h"
 
 namespace plat {
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/controls.h"
-#include "platform/device_surface.h"
+#include "platform/qt/device_surface.h"
 
 namespace plat {
 

@@ -8,7 +8,7 @@
 #include "platform/controls.h"
 #include "platform/error.h"
 #include "platform/jpeg.h"
-#include "platform/qt_bridge.h"
+#include "platform/qt/qt_bridge.h"
 
 namespace plat {
 

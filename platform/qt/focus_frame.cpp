@@ -1,4 +1,4 @@
-#include "platform/focus_frame.h"
+#include "platform/qt/focus_frame.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -6,7 +6,7 @@
 
 #include "platform/contrast.h"
 #include "platform/controls.h"
-#include "platform/qt_bridge.h"
+#include "platform/qt/qt_bridge.h"
 
 namespace plat {
 

@@ -1,4 +1,4 @@
-#include "platform/device_surface.h"
+#include "platform/qt/device_surface.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,11 +1,11 @@
-#include "platform/container_widget.h"
+#include "platform/qt/container_widget.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
-#include "platform/qt_bridge.h"
+#include "platform/qt/qt_bridge.h"
 
 namespace plat {
 
@@ -51,7 +51,7 @@ void ContainerWidget::SyncSurface() {
 void ContainerWidget::MarkDirty(const Rect& r) {
     const Rect c = r.Intersect(container_->surface_.Bounds());
     if (c.Empty()) return;
-    dirty_ = detail::Union(dirty_, c);
+    dirty_ = dirty_.Union(c);
     if (flushTimer_.isActive()) return;
     flushTimer_.start(std::max<qint64>(0, kFrameMs - sinceFlush_.elapsed()));
 }

@@ -1,4 +1,4 @@
-#include "platform/accessibility.h"
+#include "platform/qt/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/container_widget.h"
-#include "platform/qt_bridge.h"
+#include "platform/qt/container_widget.h"
+#include "platform/qt/qt_bridge.h"
 
 namespace plat::detail {
 

@@ -3,8 +3,8 @@
 #include <QPainter>
 
 #include "platform/controls.h"
-#include "platform/device_surface.h"
-#include "platform/qt_bridge.h"
+#include "platform/qt/device_surface.h"
+#include "platform/qt/qt_bridge.h"
 
 namespace plat {
 

@@ -1,9 +1,9 @@
 // The label: a caption painted on the parent's surface, sized to its text.
 #include <QFontMetrics>
 
-#include "platform/accessibility.h"
 #include "platform/controls.h"
-#include "platform/qt_bridge.h"
+#include "platform/qt/accessibility.h"
+#include "platform/qt/qt_bridge.h"
 
 namespace plat {
 
@@ -79,7 +79,7 @@ void Label::AutoSize() {
 }
 
 void Label::Paint(Bitmap& surface, const Rect& clip) {
-    detail::FillRect(surface, bounds_.Intersect(clip), ownColor_ ? color_ : parent_->Color());
+    FillRect(surface, bounds_.Intersect(clip), ownColor_ ? color_ : parent_->Color());
     Font font = ownFont_ ? font_ : parent_->ChildFont();
     if (!enabled_) font.color = kDisabledText;
     const int flags = Qt::AlignLeft | Qt::AlignTop | (wordWrap_ ? Qt::TextWordWrap : 0);

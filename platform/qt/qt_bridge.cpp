@@ -1,9 +1,9 @@
-#include "platform/qt_bridge.h"
+#include "platform/qt/qt_bridge.h"
 
 #include <QPainter>
 #include <algorithm>
 
-#include "platform/device_surface.h"
+#include "platform/qt/device_surface.h"
 
 namespace plat::detail {
 
@@ -94,26 +94,9 @@ void SetWidgetColor(QWidget* widget, QPalette::ColorRole role, Rgb color) {
     widget->setPalette(palette);
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-    if (a.Empty()) return b;
-    if (b.Empty()) return a;
-    return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                std::max(a.bottom, b.bottom)};
-}
-
 QImage WrapBitmap(Bitmap& bitmap) {
     return QImage(reinterpret_cast<uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
                   bitmap.Width() * 4, QImage::Format_RGB32);
-}
-
-void FillRect(Bitmap& bitmap, const Rect& r, Rgb color) {
-    const Rect c = r.Intersect(bitmap.Bounds());
-    if (c.Empty()) return;
-    const std::uint32_t pixel = color.Pixel();
-    for (int y = c.top; y < c.bottom; ++y) {
-        std::uint32_t* row = bitmap.Data() + std::size_t(y) * bitmap.Width();
-        std::fill(row + c.left, row + c.right, pixel);
-    }
 }
 
 void DrawText(Bitmap& bitmap, const Rect& clip, const Rect& box, const Font& font,

@@ -11,9 +11,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "platform/container_widget.h"
 #include "platform/controls.h"
-#include "platform/qt_bridge.h"
+#include "platform/qt/container_widget.h"
+#include "platform/qt/qt_bridge.h"
 
 namespace plat {
 

@@ -4,10 +4,10 @@
 #include <QPalette>
 #include <algorithm>
 
-#include "platform/container_widget.h"
 #include "platform/controls.h"
-#include "platform/device_surface.h"
-#include "platform/qt_bridge.h"
+#include "platform/qt/container_widget.h"
+#include "platform/qt/device_surface.h"
+#include "platform/qt/qt_bridge.h"
 
 namespace plat {
 
@@ -19,7 +19,7 @@ constexpr Rgb kShadow{128, 128, 128};
 // Draws the one-pixel outline of `r` (top and left in `topLeft`, bottom and
 // right in `bottomRight`), clipped to `clip`.
 void Frame(Bitmap& surface, const Rect& clip, const Rect& r, Rgb topLeft, Rgb bottomRight) {
-    auto line = [&](Rect l, Rgb c) { detail::FillRect(surface, l.Intersect(clip), c); };
+    auto line = [&](Rect l, Rgb c) { FillRect(surface, l.Intersect(clip), c); };
     line(Rect{r.left, r.top, r.right - 1, r.top + 1}, topLeft);
     line(Rect{r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);
     line(Rect{r.right - 1, r.top, r.right, r.bottom}, bottomRight);
@@ -53,7 +53,7 @@ void Container::RepaintRect(const Rect& r) {
     const Rect clip = r.Intersect(surface_.Bounds());
     if (clip.Empty()) return;
     if (auto* device = detail::DeviceSurface::Of(surface_)) device->Forget(clip);
-    detail::FillRect(surface_, clip, color_);
+    FillRect(surface_, clip, color_);
     PaintFrame(clip);
     for (Control* child : children_) {
         auto* graphic = dynamic_cast<GraphicControl*>(child);
@@ -139,7 +139,7 @@ void GroupBox::PaintFrame(const Rect& clip) {
     if (caption_.empty()) return;
     const QString text = detail::ToQString(caption_);
     const Rect box{8, 0, 8 + metrics.horizontalAdvance(text), h};
-    detail::FillRect(s, box.Intersect(clip), Color());
+    FillRect(s, box.Intersect(clip), Color());
     detail::DrawText(s, clip, box, captionFont, caption_, Qt::AlignLeft | Qt::AlignTop);
 }
 

@@ -6,9 +6,10 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/container_widget.h"
 #include "platform/controls.h"
-#include "platform/qt_bridge.h"
+#include "platform/qt/container_widget.h"
+#include "platform/qt/qt_bridge.h"
+#include "platform/window_def.h"
 
 namespace plat {
 
@@ -165,6 +166,10 @@ bool WinControl::Focused() const {
 
 void WinControl::SetAccessibleName(const std::string& name) {
     widget_->setAccessibleName(detail::ToQString(name));
+}
+
+void SetTabAfter(WinControl* before, WinControl* control) {
+    QWidget::setTabOrder(before->Widget(), control->Widget());
 }
 
 }  // namespace plat
