@@ -52,6 +52,11 @@ class PassageWatch {
                 approach_.signedClosest = Cross(r, v) >= 0 ? d : -d;
                 approach_.closestJD = static_cast<double>(SimJD);
                 approach_.closestSpeed = Norm(v);
+                approach_.atClosest = PauseState{approach_.closestJD,
+                                                 {ProbeX, ProbeY},
+                                                 {ProbeVX, ProbeVY},
+                                                 planet,
+                                                 planetVelocity};
             }
             const double day = PauseDay();
             if (d < near_ && PlannedKickDue(day))
