@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "platform/error.h"
 #include "platform/format.h"
 #include "tools/command_line/number_argument.h"
+#include "tools/tramonta-flight/mars_aim.h"
 #include "tools/tramonta-flight/output_file.h"
 #include "tools/tramonta-flight/progress.h"
 #include "tools/tramonta-flight/window_chart.h"
@@ -17,6 +19,7 @@
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/mission_run.h"
 #include "tramonta/planner/plan_check.h"
+#include "tramonta/planner/planet_orbit.h"
 #include "tramonta/planner/planner_flights.h"
 
 namespace flight {
@@ -60,13 +63,16 @@ std::string DateText(double jd) {
     return StartDateText(d.day, d.month, d.year);
 }
 
-// One grid point's result through the pipe: closest distance, its days and
-// the speed relative to Mars there.
+// One flight's result through the pipe: the closest distance with and
+// without its side, its days, the speed relative to Mars there and the
+// holding Kick 2.
 struct Closest {
-    long double metres;
+    long double metres, signedMetres;
     double days;
     long double speed;
+    std::optional<long double> kick2;
 };
+static_assert(std::is_trivially_copyable_v<Closest>);
 
 }  // namespace
 
@@ -102,28 +108,52 @@ GridOptions ParseGridOptions(const std::vector<std::string>& args) {
     return o;
 }
 
+long double TotalKicks(const GridPoint& g) {
+    return g.speed + std::fabs(*g.kick2);
+}
+
+bool PassedMars(const GridPoint& g) {
+    return g.daysToClosest < MaxDaysToMars - 1;
+}
+
+bool SamePassage(const GridPoint& a, const GridPoint& b) {
+    constexpr double SamePassageDays = 60;
+    return PassedMars(a) && PassedMars(b) &&
+           std::fabs(a.daysToClosest - b.daysToClosest) <= SamePassageDays;
+}
+
+void FlyToClosest(std::vector<GridPoint>& points, int workers,
+                  const std::function<void(std::size_t)>& done) {
+    const auto fly = [&](std::size_t i) {
+        const GridPoint& g = points[i];
+        const Approach a = FlyToMars(g.jd, SpeedText(g.speed), g.jd + MaxDaysToMars, 0);
+        const Closest c{a.closest, a.signedClosest, a.closestJD - g.jd, a.closestSpeed,
+                        HoldingKick2(a.atClosest)};
+        return std::string(reinterpret_cast<const char*>(&c), sizeof c);
+    };
+    const std::vector<std::string> results = RunInWorkers(points.size(), workers, fly, done);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        Closest c;
+        std::memcpy(&c, results[i].data(), sizeof c);
+        points[i].closestMars = c.metres;
+        points[i].signedMars = c.signedMetres;
+        points[i].daysToClosest = c.days;
+        points[i].speedAtMars = c.speed;
+        points[i].kick2 = c.kick2;
+    }
+}
+
+int Workers(const GridOptions& o) {
+    return o.workers > 0 ? o.workers : CoreCount();
+}
+
 std::vector<GridPoint> FlyGrid(const GridOptions& o) {
     std::vector<GridPoint> grid;
     for (double jd = o.fromJD; jd <= o.toJD; jd += o.stepDays)
         for (long double v = o.speedFrom; v <= o.speedTo + o.speedStep / 1000; v += o.speedStep)
-            grid.push_back(GridPoint{jd, v, 0, 0, 0});
+            grid.push_back(GridPoint{.jd = jd, .speed = v});
     Progress progress(grid.size(), o.progress);
-    const auto fly = [&](std::size_t i) {
-        const GridPoint& g = grid[i];
-        const Approach a = FlyToMars(g.jd, SpeedText(g.speed), g.jd + MaxDaysToMars, 0);
-        const Closest c{a.closest, a.closestJD - g.jd, a.closestSpeed};
-        return std::string(reinterpret_cast<const char*>(&c), sizeof c);
-    };
-    const std::vector<std::string> results =
-        RunInWorkers(grid.size(), o.workers > 0 ? o.workers : CoreCount(), fly,
-                     [&](std::size_t done) { progress.Update(done); });
-    for (std::size_t i = 0; i < grid.size(); ++i) {
-        Closest c;
-        std::memcpy(&c, results[i].data(), sizeof c);
-        grid[i].closestMars = c.metres;
-        grid[i].daysToClosest = c.days;
-        grid[i].speedAtMars = c.speed;
-    }
+    FlyToClosest(grid, Workers(o), [&](std::size_t done) { progress.Update(done); });
     return grid;
 }
 
@@ -136,14 +166,17 @@ std::vector<std::string> GridCsv(const std::vector<GridPoint>& grid, bool german
     };
     std::vector<std::string> lines{
         german ? "Startdatum;JD;Kick 1 (m/s);Ankunft;Flugzeit (Tage);Abstand zum Mars (km);"
-                 "Geschwindigkeit relativ zum Mars (m/s)"
+                 "Geschwindigkeit relativ zum Mars (m/s);Kick 2 zum Halten (m/s);"
+                 "Kick 1 + Kick 2 (m/s)"
                : "start_date,jd,dv1_m_s,arrival_date,flight_days,closest_mars_km,"
-                 "speed_at_mars_m_s"};
+                 "speed_at_mars_m_s,dv2_hold_m_s,dv_total_m_s"};
     for (const GridPoint& g : grid)
         lines.push_back(DateText(g.jd) + separator + number(g.jd, 1) + separator +
                         number(g.speed, 1) + separator + DateText(g.jd + g.daysToClosest) +
                         separator + number(g.daysToClosest, 3) + separator +
-                        number(g.closestMars / 1000, 0) + separator + number(g.speedAtMars, 0));
+                        number(g.closestMars / 1000, 0) + separator + number(g.speedAtMars, 0) +
+                        separator + (g.kick2 ? number(*g.kick2, 0) : "") + separator +
+                        (g.kick2 ? number(TotalKicks(g), 1) : ""));
     return lines;
 }
 
@@ -153,9 +186,15 @@ void RunWindows(const std::vector<std::string>& args) {
     if (!o.svgFile.empty()) CheckWritable(o.svgFile);
     if (!o.csvDeFile.empty()) CheckWritable(o.csvDeFile);
     const std::vector<GridPoint> grid = FlyGrid(o);
-    const std::vector<std::string> csv = GridCsv(grid);
-    if (!o.svgFile.empty()) WriteLines(o.svgFile, WindowChart(grid));
-    if (!o.csvDeFile.empty()) WriteLines(o.csvDeFile, GridCsv(grid, true));
+    const std::vector<GridPoint> aimed = AimAtMars(grid, o);
+    std::vector<GridPoint> flights = grid;
+    flights.insert(flights.end(), aimed.begin(), aimed.end());
+    std::sort(flights.begin(), flights.end(), [](const GridPoint& a, const GridPoint& b) {
+        return a.jd != b.jd ? a.jd < b.jd : a.speed < b.speed;
+    });
+    const std::vector<std::string> csv = GridCsv(flights);
+    if (!o.svgFile.empty()) WriteLines(o.svgFile, WindowChart(grid, aimed, o));
+    if (!o.csvDeFile.empty()) WriteLines(o.csvDeFile, GridCsv(flights, true));
     if (!o.csvFile.empty())
         WriteLines(o.csvFile, csv);
     else

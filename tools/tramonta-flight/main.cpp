@@ -4,7 +4,7 @@
 //   tramonta-flight mission N [--after-days D] [--track FILE.csv --every DAYS]
 //   tramonta-flight file PATH [--after-days D] [--track FILE.csv --every DAYS]
 //   tramonta-flight planets DD.MM.YYYY
-//   tramonta-flight plan DD.MM.YYYY | --year YYYY [--out FILE] [--report]
+//   tramonta-flight plan DD.MM.YYYY | --year YYYY [--out FILE] [--report] [--progress]
 //   tramonta-flight windows FROM TO [--step DAYS] [--speeds FROM:TO:STEP] [--jobs N]
 //                   [--svg FILE] [--csv FILE] [--csv-de FILE] [--progress]
 //   tramonta-flight --help | --version
@@ -57,7 +57,7 @@ const Command Commands[] = {
     {"mission", "N [--after-days D] [--track FILE.csv --every DAYS]", Fly},
     {"file", "PATH [--after-days D] [--track FILE.csv --every DAYS]", Fly},
     {"planets", "DD.MM.YYYY", Planets},
-    {"plan", "DD.MM.YYYY | --year YYYY [--out FILE] [--report]", flight::RunPlan},
+    {"plan", "DD.MM.YYYY | --year YYYY [--out FILE] [--report] [--progress]", flight::RunPlan},
     {"windows",
      "FROM TO [--step DAYS] [--speeds FROM:TO:STEP] [--jobs N] [--svg FILE] [--csv FILE] "
      "[--csv-de FILE] [--progress]",
@@ -89,16 +89,21 @@ Commands:
                 the same for the best start of the launch window in or
                 nearest to that year
                 The search: Kick 1 from 3153.1 to 6000 m/s, Kicks 2 to 4
-                within +-4000 m/s, a stay at Mars of up to 600 days.
+                within +-4000 m/s, a stay at Mars of up to 600 days. The
+                start days tried show on a terminal, and with --progress
+                a line every 5 s elsewhere.
   windows FROM TO
                 flies each start date (every DAYS days, 5 by default) with
                 each Kick 1 speed (3200:4500:50 m/s by default) to its closest
-                approach to Mars, on all cores (--jobs N), and writes
+                approach to Mars, and between two speeds that pass Mars on
+                either side aims Kick 1 at Mars; finds the least Kick 2 that
+                holds the probe there; flies on all cores (--jobs N), and
+                writes every flight as CSV
                 start_date,jd,dv1_m_s,arrival_date,flight_days,
-                closest_mars_km,speed_at_mars_m_s
-                as CSV (--csv-de: for a German spreadsheet) and a chart as
-                SVG; a progress bar on a terminal,
-                and with --progress a line every 5 s elsewhere
+                closest_mars_km,speed_at_mars_m_s,dv2_hold_m_s,dv_total_m_s
+                (--csv-de: for a German spreadsheet) and a chart as SVG; a
+                progress bar on a terminal, and with --progress a line every
+                5 s elsewhere
 
 A flight fires each of Kicks 2 to 4 at its automatic pause and prints
 

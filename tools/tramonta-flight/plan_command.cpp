@@ -3,13 +3,16 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/error.h"
 #include "platform/format.h"
 #include "tools/command_line/number_argument.h"
 #include "tools/tramonta-flight/flight_report.h"
 #include "tools/tramonta-flight/output_file.h"
+#include "tools/tramonta-flight/progress.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/mission_file.h"
 #include "tramonta/planner/start_search.h"
@@ -30,6 +33,7 @@ struct PlanOptions {
     std::optional<int> year;
     std::string outFile;
     bool report = false;
+    bool progress = false;  // also off a terminal
 };
 
 void CheckYear(int year, const std::string& text) {
@@ -43,6 +47,10 @@ PlanOptions Parse(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         if (a == "--report") {
             o.report = true;
+            continue;
+        }
+        if (a == "--progress") {
+            o.progress = true;
             continue;
         }
         if (a == "--out" || a == "--year") {
@@ -70,28 +78,50 @@ std::string DateText(double jd) {
     return StartDateText(d.day, d.month, d.year);
 }
 
+// A search's plan, if any, and what to tell about it.
+struct Found {
+    std::optional<Plan> plan;
+    std::string note;
+};
+
+// A plan for the start date; where there is none, the note names the nearest
+// start date that works.
+Found PlanForDate(double startJD, const std::function<void()>& trying) {
+    trying();
+    if (auto plan = PlanMission(startJD)) return {std::move(plan), ""};
+    const std::optional<Plan> nearest = NearestWorkingPlan(startJD, NearestSearchDays, trying);
+    return {std::nullopt,
+            "no mission within the limits starts on " + DateText(startJD) + "; " +
+                (nearest ? "the nearest start date that works is " + nearest->mission.startDate
+                         : "no start date within 800 days works")};
+}
+
 // The best start days of the launch window in or nearest to the year, in
 // turn. Where a fast arrival leaves none that Kick 2 can hold, the nearest
 // window of slow arrivals, and failing that the nearest working start to the
 // window's best day, with a note.
-std::optional<Plan> PlanInWindow(int year) {
-    const auto elsewhere = [year](const Plan& plan) {
-        std::fprintf(stderr,
-                     "tramonta-flight: no mission within the limits in the launch window near %d, "
-                     "which arrives too fast for Kick 2; the nearest window with a slow arrival "
-                     "starts on %s\n",
-                     year, plan.mission.startDate.c_str());
-        return plan;
+Found PlanForYear(int year, const std::function<void()>& trying) {
+    const auto elsewhere = [year](Plan plan) {
+        const std::string note =
+            "no mission within the limits in the launch window near " + std::to_string(year) +
+            ", which arrives too fast for Kick 2; the nearest window with a slow arrival "
+            "starts on " +
+            plan.mission.startDate;
+        return Found{std::move(plan), note};
     };
     double bestDay = DateToJD(1, 7, year);
     for (const bool heldOnTheWayIn : {false, true}) {
         const std::vector<double> days = WindowStartJDs(year, heldOnTheWayIn);
         if (!heldOnTheWayIn && !days.empty()) bestDay = days.front();
-        for (std::size_t i = 0; i < days.size() && i < WindowDaysTried; ++i)
-            if (auto plan = PlanMission(days[i])) return heldOnTheWayIn ? elsewhere(*plan) : plan;
+        for (std::size_t i = 0; i < days.size() && i < WindowDaysTried; ++i) {
+            trying();
+            if (auto plan = PlanMission(days[i]))
+                return heldOnTheWayIn ? elsewhere(*plan) : Found{std::move(plan), ""};
+        }
     }
-    if (auto plan = NearestWorkingPlan(bestDay, NearestSearchDays)) return elsewhere(*plan);
-    return std::nullopt;
+    if (auto plan = NearestWorkingPlan(bestDay, NearestSearchDays, trying)) return elsewhere(*plan);
+    return {std::nullopt,
+            "no mission within the limits in the launch windows near " + std::to_string(year)};
 }
 
 // Whole kilometres with thousands separated by commas.
@@ -127,39 +157,26 @@ void PrintFigures(const PlanCheck& c, std::FILE* out) {
 int RunPlan(const std::vector<std::string>& args) {
     const PlanOptions o = Parse(args);
     if (!o.outFile.empty()) CheckWritable(o.outFile);
-    std::optional<Plan> plan;
-    if (o.startJD) {
-        plan = PlanMission(*o.startJD);
-        if (!plan) {
-            const std::optional<Plan> nearest = NearestWorkingPlan(*o.startJD, NearestSearchDays);
-            std::fprintf(
-                stderr, "tramonta-flight: no mission within the limits starts on %s; %s\n",
-                DateText(*o.startJD).c_str(),
-                nearest
-                    ? ("the nearest start date that works is " + nearest->mission.startDate).c_str()
-                    : "no start date within 800 days works");
-            return 1;
-        }
-    } else {
-        plan = PlanInWindow(*o.year);
-        if (!plan) {
-            std::fprintf(stderr,
-                         "tramonta-flight: no mission within the limits in the launch windows "
-                         "near %d\n",
-                         *o.year);
-            return 1;
-        }
+    Found found;
+    {
+        Progress progress(std::nullopt, o.progress, "start days tried");
+        std::size_t tried = 0;
+        const auto trying = [&] { progress.Update(++tried); };
+        found = o.startJD ? PlanForDate(*o.startJD, trying) : PlanForYear(*o.year, trying);
     }
-    const std::vector<std::string> lines = MissionFileLines(plan->mission);
+    if (!found.note.empty()) std::fprintf(stderr, "tramonta-flight: %s\n", found.note.c_str());
+    if (!found.plan) return 1;
+    const Plan& plan = *found.plan;
+    const std::vector<std::string> lines = MissionFileLines(plan.mission);
     if (!o.outFile.empty())
         WriteLines(o.outFile, lines);
     else
         for (const std::string& line : lines) std::printf("%s\n", line.c_str());
     std::fflush(stdout);
     std::FILE* out = o.report ? stdout : stderr;
-    PrintFigures(plan->check, out);
+    PrintFigures(plan.check, out);
     Options report;
-    report.plan = plan->mission;
+    report.plan = plan.mission;
     report.afterDays = HoldDays;
     FlyAndReport(report, out);
     return 0;

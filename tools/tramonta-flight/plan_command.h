@@ -6,9 +6,10 @@
 
 namespace flight {
 
-// Runs "plan DD.MM.YYYY | --year YYYY [--out FILE] [--report]" and returns
-// the exit status: 0 with a plan, 1 when there is none for that date.
-// Throws plat::Error on bad arguments or an unwritable file.
+// Runs "plan DD.MM.YYYY | --year YYYY [--out FILE] [--report] [--progress]"
+// and returns the exit status: 0 with a plan, 1 when there is none for that
+// date. Throws plat::Error on bad arguments or an unwritable file. The start
+// days tried show on a terminal, and with --progress also off one.
 int RunPlan(const std::vector<std::string>& args);
 
 }  // namespace flight

@@ -1,3 +1,5 @@
+#include "tramonta/planner/start_search.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -7,7 +9,6 @@
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/mission_run.h"
 #include "tramonta/planner/plan_limits.h"
-#include "tramonta/planner/start_search.h"
 #include "tramonta/planner/transfer_estimate.h"
 
 namespace tramonta {
@@ -115,7 +116,8 @@ std::vector<double> WindowStartJDs(int year, bool heldOnTheWayIn) {
     return result;
 }
 
-std::optional<Plan> NearestWorkingPlan(double startJD, int maxDays) {
+std::optional<Plan> NearestWorkingPlan(double startJD, int maxDays,
+                                       const std::function<void()>& trying) {
     const PlanetTable table(std::max(FirstJD(), startJD - maxDays),
                             std::min(LastJD(), startJD + maxDays) + TableDays);
     for (int k = 1; k <= maxDays; ++k)
@@ -126,6 +128,7 @@ std::optional<Plan> NearestWorkingPlan(double startJD, int maxDays) {
             // slow arrivals come with grazing arcs, whose passage moves fast
             // with Kick 1: 10 m/s steps can pass over them.
             if (!std::isfinite(LeastKick1(day, 5, true, table))) continue;
+            if (trying) trying();
             if (auto plan = PlanMission(day)) return plan;
         }
     return std::nullopt;
