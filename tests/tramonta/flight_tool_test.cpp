@@ -145,7 +145,7 @@ TEST(FlightTool, PlanWritesAMissionFile) {
     EXPECT_EQ(r.err.find('\r'), std::string::npos);
     std::vector<std::string> report = Lines(r.err);
     ASSERT_FALSE(report.empty());
-    EXPECT_TRUE(std::regex_match(report[0], std::regex("start days tried: 1, [0-9:]+ so far")))
+    EXPECT_TRUE(std::regex_match(report[0], std::regex("trying start day 1 after 0:00:00")))
         << report[0];
     report.erase(report.begin());
     ASSERT_EQ(report.size(), 13u) << r.err;

@@ -159,7 +159,7 @@ int RunPlan(const std::vector<std::string>& args) {
     if (!o.outFile.empty()) CheckWritable(o.outFile);
     Found found;
     {
-        Progress progress(std::nullopt, o.progress, "start days tried");
+        Progress progress(std::nullopt, o.progress, "trying start day");
         std::size_t tried = 0;
         const auto trying = [&] { progress.Update(++tried); };
         found = o.startJD ? PlanForDate(*o.startJD, trying) : PlanForYear(*o.year, trying);

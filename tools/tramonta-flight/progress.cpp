@@ -25,11 +25,12 @@ Progress::Progress(std::optional<std::size_t> total, bool offTerminal, std::stri
       shown_(offTerminal || ::isatty(STDERR_FILENO) == 1),
       inPlace_(::isatty(STDERR_FILENO) == 1),
       start_(std::chrono::steady_clock::now()),
+      counted_(start_),
       last_() {}
 
 Progress::~Progress() {
     if (!shown_) return;
-    if (!doneShown_) Show(std::chrono::steady_clock::now());
+    if (!doneShown_) Show();
     if (inPlace_) std::fputc('\n', stderr);
 }
 
@@ -37,23 +38,21 @@ void Progress::Update(std::size_t done) {
     if (done == done_ && doneShown_) return;
     done_ = done;
     doneShown_ = false;
-    if (!shown_) return;
-    const auto now = std::chrono::steady_clock::now();
+    counted_ = std::chrono::steady_clock::now();
     // A few redraws a second are enough, a line every five seconds, and the
     // whole count always.
     const auto every = inPlace_ ? std::chrono::milliseconds(200) : std::chrono::seconds(5);
-    if (done != total_ && now - last_ < every) return;
-    Show(now);
+    if (shown_ && (done == total_ || counted_ - last_ >= every)) Show();
 }
 
-void Progress::Show(std::chrono::steady_clock::time_point now) {
-    last_ = now;
+void Progress::Show() {
+    last_ = counted_;
     doneShown_ = true;
-    const double elapsed = std::chrono::duration<double>(now - start_).count();
+    const double elapsed = std::chrono::duration<double>(counted_ - start_).count();
     const char* lineStart = inPlace_ ? "\r" : "";
     const char* lineEnd = inPlace_ ? " " : "\n";
     if (!total_) {
-        std::fprintf(stderr, "%s%s: %zu, %s so far%s", lineStart, what_.c_str(), done_,
+        std::fprintf(stderr, "%s%s %zu after %s%s", lineStart, what_.c_str(), done_,
                      Clock(elapsed).c_str(), lineEnd);
     } else {
         const std::size_t total = *total_;

@@ -12,20 +12,21 @@ namespace flight {
 class Progress {
   public:
     // Counts `what` up to `total`, as a bar with the time left; without a
-    // total, the count alone with the time so far.
+    // total, each count is the thing begun, with the time it began.
     Progress(std::optional<std::size_t> total, bool offTerminal, std::string what = "flights");
     ~Progress();  // shows the last count and ends the line
     void Update(std::size_t done);
 
   private:
-    void Show(std::chrono::steady_clock::time_point now);
+    void Show();
 
     std::optional<std::size_t> total_;
     std::string what_;
     bool shown_, inPlace_;
     std::size_t done_ = 0;
     bool doneShown_ = false;
-    std::chrono::steady_clock::time_point start_, last_;
+    // The start, the last count and the last line shown.
+    std::chrono::steady_clock::time_point start_, counted_, last_;
 };
 
 }  // namespace flight
