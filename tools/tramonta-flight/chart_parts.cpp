@@ -193,7 +193,7 @@ void DrawColourBar(const ColourScale& scale, std::vector<std::string>& svg) {
     svg.push_back(Text(textX, y + 1, "bester Start"));
     y += 24;
     svg.push_back("<circle cx=\"" + Num(x + 9) + "\" cy=\"" + Num(y - 3) +
-                  "\" r=\"6\" fill=\"none\" stroke=\"#c00000\" stroke-width=\"2.2\"/>");
+                  "\" r=\"8\" fill=\"none\" stroke=\"#c00000\" stroke-width=\"2.2\"/>");
     svg.push_back(Text(textX, y + 1, "Beispielmission"));
     y += 24;
     svg.push_back(Line(x, y - 3, x + 18, y - 3, "stroke=\"#222\" stroke-width=\"1.2\""));

@@ -168,8 +168,40 @@ void DrawContours(const Frame& f, const Cells& c, Labels& labels, std::vector<st
         DrawLines(f, c, days, level, Decimal(level, 0) + " Tage", labels, svg, labelSvg);
 }
 
-void DrawExamples(const Frame& f, Labels& labels, std::vector<std::string>& svg,
-                  std::vector<std::string>& labelSvg) {
+// A start marked on the plot: its symbol, and its label with the places to
+// try for it.
+struct Mark {
+    double x, y;
+    std::string symbol;
+    std::vector<std::string> lines;
+    std::vector<Labels::Place> places;
+};
+
+std::vector<Mark> BestStartMarks(const std::vector<const GridPoint*>& best, const Frame& f) {
+    std::vector<Mark> marks;
+    for (const GridPoint* g : best) {
+        const double x = f.X(g->jd), y = f.Y(double(g->speed));
+        marks.push_back(Mark{
+            .x = x,
+            .y = y,
+            .symbol = "<path d=\"M" + Num(x) + "," + Num(y - 8) +
+                      "l7,8l-7,8l-7,-8z\" fill=\"white\" stroke=\"black\" stroke-width=\"1.8\"/>",
+            .lines = {"Bester Start " + DateText(g->jd),
+                      "Kick 1 " + Decimal(double(g->speed), 1) + " m/s, Kick 2 " +
+                          Decimal(double(*g->kick2), 0) + " m/s",
+                      "zusammen " + Decimal(double(TotalKicks(*g)), 1) + " m/s"},
+            .places = {{x + 16, y - 16, "start"},
+                       {x + 16, y + 22, "start"},
+                       {x - 16, y - 16, "end"},
+                       {x - 16, y + 22, "end"},
+                       {x, y - 44, "middle"},
+                       {x, y + 30, "middle"}}});
+    }
+    return marks;
+}
+
+std::vector<Mark> ExampleMarks(const Frame& f) {
+    std::vector<Mark> marks;
     for (std::size_t n = 0; n < ExampleMissions.size(); ++n) {
         const MissionPlan& p = ExampleMissions[n].plan;
         const CalendarDay d = StartDateOf(p.startDate);
@@ -177,40 +209,28 @@ void DrawExamples(const Frame& f, Labels& labels, std::vector<std::string>& svg,
         const double speed = double(plat::StrToFloat(p.kick1Speed));
         if (!f.Shows(jd, speed)) continue;
         const double x = f.X(jd), y = f.Y(speed);
-        svg.push_back("<circle cx=\"" + Num(x) + "\" cy=\"" + Num(y) +
-                      "\" r=\"6\" fill=\"none\" stroke=\"#c00000\" stroke-width=\"2.2\"/>");
-        labels.Reserve(Box{x - 8, y - 8, x + 8, y + 8});
-        labels.Add({"Beispiel " + std::to_string(n + 1)}, 11,
-                   {{x, y - 11, "middle"},
-                    {x, y + 20, "middle"},
-                    {x + 10, y + 4, "start"},
-                    {x - 10, y + 4, "end"}},
-                   labelSvg);
+        marks.push_back(
+            Mark{.x = x,
+                 .y = y,
+                 .symbol = "<circle cx=\"" + Num(x) + "\" cy=\"" + Num(y) +
+                           "\" r=\"10\" fill=\"none\" stroke=\"#c00000\" stroke-width=\"2.2\"/>",
+                 .lines = {"Beispiel " + std::to_string(n + 1)},
+                 .places = {{x, y - 15, "middle"},
+                            {x, y + 24, "middle"},
+                            {x + 15, y + 4, "start"},
+                            {x - 15, y + 4, "end"}}});
     }
+    return marks;
 }
 
-void DrawBestStarts(const std::vector<const GridPoint*>& best, const Frame& f, Labels& labels,
-                    std::vector<std::string>& svg, std::vector<std::string>& labelSvg) {
-    for (const GridPoint* g : best) {
-        const double x = f.X(g->jd), y = f.Y(double(g->speed));
-        svg.push_back("<path d=\"M" + Num(x) + "," + Num(y - 8) + "l7,8l-7,8l-7,-8z\" " +
-                      "fill=\"white\" stroke=\"black\" stroke-width=\"1.8\"/>");
-        labels.Reserve(Box{x - 8, y - 9, x + 8, y + 9});
+// The symbols first, so that no label covers one, then the labels in turn.
+void DrawMarks(const std::vector<Mark>& marks, Labels& labels, std::vector<std::string>& svg,
+               std::vector<std::string>& labelSvg) {
+    for (const Mark& m : marks) {
+        svg.push_back(m.symbol);
+        labels.Reserve(Box{m.x - 12, m.y - 12, m.x + 12, m.y + 12});
     }
-    for (const GridPoint* g : best) {
-        const double x = f.X(g->jd), y = f.Y(double(g->speed));
-        const std::vector<std::string> lines{
-            "Bester Start " + DateText(g->jd),
-            "Kick 1 " + Decimal(double(g->speed), 1) + " m/s, Kick 2 " +
-                Decimal(double(*g->kick2), 0) + " m/s",
-            "zusammen " + Decimal(double(TotalKicks(*g)), 1) + " m/s"};
-        labels.Add(lines, 11,
-                   {{x + 12, y - 18, "start"},
-                    {x + 12, y + 14, "start"},
-                    {x - 12, y - 18, "end"},
-                    {x - 12, y + 14, "end"}},
-                   labelSvg);
-    }
+    for (const Mark& m : marks) labels.Add(m.lines, 11, m.places, labelSvg);
 }
 
 }  // namespace
@@ -237,9 +257,9 @@ std::vector<std::string> WindowChart(const std::vector<GridPoint>& grid,
     Labels labels(PlotBox());
     std::vector<std::string> labelSvg;
     std::vector<std::string> markers;
-    const std::vector<const GridPoint*> best = BestStarts(held);
-    DrawBestStarts(best, f, labels, markers, labelSvg);
-    DrawExamples(f, labels, markers, labelSvg);
+    std::vector<Mark> marks = BestStartMarks(BestStarts(held), f);
+    for (Mark& m : ExampleMarks(f)) marks.push_back(std::move(m));
+    DrawMarks(marks, labels, markers, labelSvg);
     DrawContours(f, cells, labels, svg, labelSvg);
     svg.insert(svg.end(), markers.begin(), markers.end());
     svg.insert(svg.end(), labelSvg.begin(), labelSvg.end());
