@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "tramonta/model/calendar.h"
 
@@ -196,12 +197,13 @@ void DrawColourBar(const ColourScale& scale, std::vector<std::string>& svg) {
                   "\" r=\"8\" fill=\"none\" stroke=\"#c00000\" stroke-width=\"2.2\"/>");
     svg.push_back(Text(textX, y + 1, "Beispielmission"));
     y += 24;
-    svg.push_back(Line(x, y - 3, x + 18, y - 3, "stroke=\"#222\" stroke-width=\"1.2\""));
-    svg.push_back(Text(textX, y + 1, "Abstand zum Mars"));
-    y += 24;
-    svg.push_back(Line(x, y - 3, x + 18, y - 3,
-                       "stroke=\"#222\" stroke-width=\"1.2\" stroke-dasharray=\"6,3\""));
-    svg.push_back(Text(textX, y + 1, "Flugzeit"));
+    for (const auto& [style, name] :
+         {std::pair{NearLine, "1 Mio. km vom Mars"}, std::pair{FarLine, "10 Mio. km vom Mars"},
+          std::pair{FlightTimeLine, "Flugzeit in Tagen"}}) {
+        svg.push_back(Line(x, y - 3, x + 18, y - 3, "stroke=\"#222\" " + std::string(style)));
+        svg.push_back(Text(textX, y + 1, name));
+        y += 24;
+    }
 }
 
 }  // namespace flight

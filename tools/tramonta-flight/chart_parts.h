@@ -16,6 +16,12 @@ inline constexpr double Left = 80, Top = 104, Width = 700, Height = 430;
 
 Box PlotBox();
 
+// The lines through the plot, dark on a white halo: 1 and 10 million km from
+// Mars, and the flight time.
+inline constexpr const char* NearLine = "stroke-width=\"2.2\"";
+inline constexpr const char* FarLine = "stroke-width=\"0.9\"";
+inline constexpr const char* FlightTimeLine = "stroke-width=\"1.2\" stroke-dasharray=\"6,3\"";
+
 // Start dates across, Kick 1 speeds up.
 struct Frame {
     double firstJD, lastJD, lowSpeed, highSpeed;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "platform/format.h"
 #include "tools/tramonta-flight/chart_parts.h"
@@ -20,10 +21,14 @@ namespace {
 
 // Held starts further apart than this belong to different launch windows.
 constexpr double WindowGapDays = 120;
-// The lines of least distance from Mars: 1 and 10 million km.
-constexpr double DistanceLevels[] = {9, 10};  // log10 of metres
+// The lines of least distance from Mars: 1 and 10 million km, as log10 of
+// metres.
+constexpr std::pair<double, const char*> DistanceLevels[] = {{9, NearLine}, {10, FarLine}};
 // Flight times are drawn where the probe comes this near Mars: 30 million km.
 constexpr long double NearMars = 3e10L;
+// A line shorter than this carries no label, a longer one one for every
+// LabelSpacing of its length (px).
+constexpr double MinLabelledLength = 90, LabelSpacing = 280;
 
 std::string DateText(double jd) {
     const CalendarDay d = JDToDate(jd);
@@ -96,18 +101,17 @@ void DrawCells(const Cells& c, const Frame& f, const ColourScale& scale, const G
 }
 
 // A field to draw lines of equal value through: its values at the grid's
-// points, where it may be drawn, and the dashes of its lines.
+// points, and where it may be drawn.
 struct Field {
     std::vector<std::vector<double>> values;
     std::function<bool(std::size_t, std::size_t)> usable;
-    std::string dashes;  // empty: solid
 };
 
 // The lines of one value, drawn white under dark so they show on every
 // colour, with a label every so often along them.
 void DrawLines(const Frame& f, const Cells& c, const Field& field, double level,
-               const std::string& label, Labels& labels, std::vector<std::string>& svg,
-               std::vector<std::string>& labelSvg) {
+               const std::string& label, const char* style, Labels& labels,
+               std::vector<std::string>& svg, std::vector<std::string>& labelSvg) {
     const std::vector<Segment> segments =
         ContourSegments(c.jds, c.speeds, field.values, level, field.usable);
     if (segments.empty()) return;
@@ -115,19 +119,29 @@ void DrawLines(const Frame& f, const Cells& c, const Field& field, double level,
     for (const Segment& s : segments)
         path += "M" + Num(f.X(s.a.x)) + "," + Num(f.Y(s.a.y)) + "L" + Num(f.X(s.b.x)) + "," +
                 Num(f.Y(s.b.y));
-    svg.push_back("<path d=\"" + path + "\" fill=\"none\" stroke=\"white\" stroke-width=\"3\"/>");
-    svg.push_back("<path d=\"" + path + "\" fill=\"none\" stroke=\"#222\" stroke-width=\"1.2\"" +
-                  (field.dashes.empty() ? "" : " stroke-dasharray=\"" + field.dashes + "\"") +
-                  "/>");
-    // Labels at the middles of pieces, some way apart.
-    std::vector<Point> placed;
-    for (const Segment& s : segments) {
-        const Point m{f.X((s.a.x + s.b.x) / 2), f.Y((s.a.y + s.b.y) / 2)};
-        const bool far = std::all_of(placed.begin(), placed.end(), [&](const Point& p) {
-            return std::hypot(p.x - m.x, p.y - m.y) > 160;
-        });
-        if (far && labels.Add({label}, 10, {{m.x, m.y + 4, "middle"}}, labelSvg))
-            placed.push_back(m);
+    svg.push_back("<path d=\"" + path + "\" fill=\"none\" stroke=\"white\" stroke-width=\"3.8\"/>");
+    svg.push_back("<path d=\"" + path + "\" fill=\"none\" stroke=\"#222\" " + style + "/>");
+    // A label on each line long enough to carry one, at the middle of its
+    // longest pieces, one more for every LabelSpacing of its length.
+    for (std::vector<Segment> line : ConnectedLines(segments)) {
+        const auto length = [&](const Segment& s) {
+            return std::hypot(f.X(s.b.x) - f.X(s.a.x), f.Y(s.b.y) - f.Y(s.a.y));
+        };
+        double total = 0;
+        for (const Segment& s : line) total += length(s);
+        if (total < MinLabelledLength) continue;
+        std::sort(line.begin(), line.end(),
+                  [&](const Segment& a, const Segment& b) { return length(a) > length(b); });
+        std::vector<Point> placed;
+        for (const Segment& s : line) {
+            if (double(placed.size()) > total / LabelSpacing) break;
+            const Point m{f.X((s.a.x + s.b.x) / 2), f.Y((s.a.y + s.b.y) / 2)};
+            const bool apart = std::all_of(placed.begin(), placed.end(), [&](const Point& p) {
+                return std::hypot(p.x - m.x, p.y - m.y) > LabelSpacing;
+            });
+            if (apart && labels.Add({label}, 10, {{m.x, m.y + 4, "middle"}}, labelSvg))
+                placed.push_back(m);
+        }
     }
 }
 
@@ -148,7 +162,7 @@ void DrawContours(const Frame& f, const Cells& c, Labels& labels, std::vector<st
     };
     const std::vector<std::vector<double>> table(c.jds.size(),
                                                  std::vector<double>(c.speeds.size()));
-    Field distance{table, smooth, ""}, days{table, near, "6,3"};
+    Field distance{table, smooth}, days{table, near};
     double fewest = HUGE_VAL, most = 0;
     for (std::size_t i = 0; i < c.jds.size(); ++i)
         for (std::size_t j = 0; j < c.speeds.size(); ++j) {
@@ -159,13 +173,14 @@ void DrawContours(const Frame& f, const Cells& c, Labels& labels, std::vector<st
             fewest = std::min(fewest, g.daysToClosest);
             most = std::max(most, g.daysToClosest);
         }
-    for (const double level : DistanceLevels)
-        DrawLines(f, c, distance, level, Decimal(std::pow(10, level - 9), 0) + " Mio. km", labels,
-                  svg, labelSvg);
+    for (const auto& [level, style] : DistanceLevels)
+        DrawLines(f, c, distance, level, Decimal(std::pow(10, level - 9), 0) + " Mio. km", style,
+                  labels, svg, labelSvg);
     if (!(most > fewest)) return;
     const double step = NiceStep(most - fewest, 6);
     for (double level = std::ceil(fewest / step) * step; level <= most; level += step)
-        DrawLines(f, c, days, level, Decimal(level, 0) + " Tage", labels, svg, labelSvg);
+        DrawLines(f, c, days, level, Decimal(level, 0) + " Tage", FlightTimeLine, labels, svg,
+                  labelSvg);
 }
 
 // A start marked on the plot: its symbol, and its label with the places to
