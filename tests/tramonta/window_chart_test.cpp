@@ -112,16 +112,17 @@ TEST(WindowChart, HeldCellsInColourTheOthersHatched) {
 }
 
 // Title with the dates, the colour bar's name and unit, speeds with the
-// decimal comma, German month names, the best start with its Kick 1, the
-// example that starts inside; no number written with a decimal point.
+// decimal comma, German month names, the labels of the lines around the fast
+// flyby and of the flight times, the best start with its Kick 1, the example
+// that starts inside; no number written with a decimal point.
 TEST(WindowChart, TextsATeacherReads) {
     const Fixture f = Grid();
     const Drawn d = Read(flight::WindowChart(f.grid, f.aimed, f.options));
     for (const char* text :
          {"Startfenster zum Mars vom 09.04.2003 bis 08.06.2003", "Kick 1 + Kick 2", "in m/s",
           "3556,5", "3557,5", "Apr", "Mai", "Jun", "2003", "Kick 1 (m/s)", "Startdatum",
-          "Bester Start 09.05.2003", "Kick 1 3556,0 m/s, Kick 2 1343 m/s", "zusammen 4899,0 m/s",
-          "Beispiel 2", "nicht zu halten"})
+          "1 Mio. km", "230 Tage", "Bester Start 09.05.2003", "Kick 1 3556,0 m/s, Kick 2 1343 m/s",
+          "zusammen 4899,0 m/s", "Beispiel 2", "nicht zu halten"})
         EXPECT_TRUE(Has(d.texts, text)) << text;
     // A number with a decimal point, not a date.
     const std::regex pointNumber("(^|[^0-9.])[0-9]+\\.[0-9]+($|[^0-9.])");
