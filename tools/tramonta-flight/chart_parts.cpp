@@ -105,6 +105,18 @@ Box PlotBox() {
     return Box{Left, Top, Right, Bottom};
 }
 
+std::string BestStartSymbol(double x, double y) {
+    return "<path d=\"M" + Num(x) + "," + Num(y - 8) +
+           "l7,8l-7,8l-7,-8z\" fill=\"white\" stroke=\"black\" stroke-width=\"1.8\"/>";
+}
+
+std::string ExampleSymbol(double x, double y, double radius) {
+    const std::string circle = "<circle cx=\"" + Num(x) + "\" cy=\"" + Num(y) + "\" r=\"" +
+                               Num(radius) + "\" fill=\"none\" ";
+    return circle + "stroke=\"white\" stroke-width=\"4.6\"/>" + circle +
+           "stroke=\"#c00000\" stroke-width=\"2.2\"/>";
+}
+
 double NiceStep(double range, int most) {
     const double power = std::pow(10, std::floor(std::log10(range / most)));
     for (const double m : {1.0, 2.0, 5.0})
@@ -189,12 +201,10 @@ void DrawColourBar(const ColourScale& scale, std::vector<std::string>& svg) {
     svg.push_back(Rect(x, y - 10, 18, 14, "fill=\"url(#unheld)\" stroke=\"#808080\""));
     svg.push_back(Text(textX, y + 1, "nicht zu halten"));
     y += 24;
-    svg.push_back("<path d=\"M" + Num(x + 9) + "," + Num(y - 11) +
-                  "l7,8l-7,8l-7,-8z\" fill=\"white\" stroke=\"black\" stroke-width=\"1.8\"/>");
+    svg.push_back(BestStartSymbol(x + 9, y - 3));
     svg.push_back(Text(textX, y + 1, "bester Start"));
     y += 24;
-    svg.push_back("<circle cx=\"" + Num(x + 9) + "\" cy=\"" + Num(y - 3) +
-                  "\" r=\"8\" fill=\"none\" stroke=\"#c00000\" stroke-width=\"2.2\"/>");
+    svg.push_back(ExampleSymbol(x + 9, y - 3, 8));
     svg.push_back(Text(textX, y + 1, "Beispielmission"));
     y += 24;
     for (const auto& [style, name] :

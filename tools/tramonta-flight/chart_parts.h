@@ -34,6 +34,11 @@ struct Frame {
     }
 };
 
+// The marks centred on (x, y): a best start's diamond, and an example
+// mission's red ring on a white halo, which shows on dark cells in grey too.
+std::string BestStartSymbol(double x, double y);
+std::string ExampleSymbol(double x, double y, double radius);
+
 // A round step for at most `most` ticks over `range`: 1, 2 or 5 times a power
 // of ten.
 double NiceStep(double range, int most);

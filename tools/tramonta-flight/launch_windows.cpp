@@ -58,11 +58,6 @@ std::string Fixed(long double v, int decimals) {
     return text;
 }
 
-std::string DateText(double jd) {
-    const CalendarDay d = JDToDate(jd);
-    return StartDateText(d.day, d.month, d.year);
-}
-
 // One flight's result through the pipe: the closest distance with and
 // without its side, its days, the speed relative to Mars there and the
 // holding Kick 2.
@@ -106,6 +101,11 @@ GridOptions ParseGridOptions(const std::vector<std::string>& args) {
             throw plat::Error("unknown option '" + option + "'");
     }
     return o;
+}
+
+std::string DateText(double jd) {
+    const CalendarDay d = JDToDate(jd);
+    return StartDateText(d.day, d.month, d.year);
 }
 
 long double TotalKicks(const GridPoint& g) {

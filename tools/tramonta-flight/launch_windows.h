@@ -34,6 +34,9 @@ struct GridPoint {
     std::optional<long double> kick2 = std::nullopt;
 };
 
+// The date of a Julian day as the tool writes it, DD.MM.YYYY.
+std::string DateText(double jd);
+
 // Kick 1 and the holding Kick 2 together, m/s; only for a flight Mars holds.
 long double TotalKicks(const GridPoint& g);
 

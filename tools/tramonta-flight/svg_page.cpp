@@ -54,28 +54,36 @@ std::string Text(double x, double y, const std::string& text, const std::string&
 }
 
 bool Labels::Add(const std::vector<std::string>& lines, double size,
-                 const std::vector<Place>& places, std::vector<std::string>& svg) {
+                 const std::vector<Place>& places, std::vector<std::string>& svg, bool must) {
     const double lineHeight = 1.2 * size;
-    for (const Place& p : places) {
+    const auto boxAt = [&](const Place& p) {
         Box box = TextBox(p.x, p.y, lines.front(), size, p.anchor);
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const Box b = TextBox(p.x, p.y + double(i) * lineHeight, lines[i], size, p.anchor);
             box = Box{std::min(box.left, b.left), box.top, std::max(box.right, b.right), b.bottom};
         }
-        box = Box{box.left - Pad, box.top - Pad, box.right + Pad, box.bottom + Pad};
-        if (!box.Inside(area_) || std::any_of(taken_.begin(), taken_.end(),
-                                              [&](const Box& b) { return b.Overlaps(box); }))
-            continue;
-        taken_.push_back(box);
-        svg.push_back("<rect x=\"" + Num(box.left) + "\" y=\"" + Num(box.top) + "\" width=\"" +
-                      Num(box.right - box.left) + "\" height=\"" + Num(box.bottom - box.top) +
-                      "\" fill=\"white\" fill-opacity=\"0.85\"/>");
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            svg.push_back(Text(p.x, p.y + double(i) * lineHeight, lines[i], p.anchor,
-                               "font-size=\"" + Num(size) + "\""));
-        return true;
+        return Box{box.left - Pad, box.top - Pad, box.right + Pad, box.bottom + Pad};
+    };
+    const auto clear = [&](const Box& box) {
+        return std::none_of(taken_.begin(), taken_.end(),
+                            [&](const Box& b) { return b.Overlaps(box); });
+    };
+    const Place* chosen = nullptr;
+    for (const bool mustNow : {false, true}) {
+        if (mustNow && !must) break;
+        for (const Place& p : places)
+            if (!chosen && boxAt(p).Inside(area_) && (mustNow || clear(boxAt(p)))) chosen = &p;
     }
-    return false;
+    if (!chosen) return false;
+    const Box box = boxAt(*chosen);
+    taken_.push_back(box);
+    svg.push_back("<rect x=\"" + Num(box.left) + "\" y=\"" + Num(box.top) + "\" width=\"" +
+                  Num(box.right - box.left) + "\" height=\"" + Num(box.bottom - box.top) +
+                  "\" fill=\"white\" fill-opacity=\"0.85\"/>");
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        svg.push_back(Text(chosen->x, chosen->y + double(i) * lineHeight, lines[i], chosen->anchor,
+                           "font-size=\"" + Num(size) + "\""));
+    return true;
 }
 
 }  // namespace flight

@@ -33,13 +33,14 @@ class Labels {
     explicit Labels(Box area) : area_(area) {}
     // The first of the places that fits; false, and nothing drawn, when none
     // does. Each place is the anchor point of all the lines, the first
-    // line's baseline at y.
+    // line's baseline at y. A label that `must` show takes the first place
+    // inside the area when none is clear.
     struct Place {
         double x, y;
         std::string anchor;
     };
     bool Add(const std::vector<std::string>& lines, double size, const std::vector<Place>& places,
-             std::vector<std::string>& svg);
+             std::vector<std::string>& svg, bool must = false);
     // Keeps the box clear for later labels.
     void Reserve(const Box& box) { taken_.push_back(box); }
 

@@ -30,11 +30,6 @@ constexpr long double NearMars = 3e10L;
 // LabelSpacing of its length (px).
 constexpr double MinLabelledLength = 90, LabelSpacing = 280;
 
-std::string DateText(double jd) {
-    const CalendarDay d = JDToDate(jd);
-    return StartDateText(d.day, d.month, d.year);
-}
-
 // The grid as a table of its dates (i) and speeds (j), with the least total
 // of the flights Mars holds in each cell: its own, and those aimed between
 // the grid's speeds whose Kick 1 lies within the cell.
@@ -83,19 +78,21 @@ std::vector<const GridPoint*> BestStarts(std::vector<const GridPoint*> held) {
     return best;
 }
 
+// The cells; labels keep off the coloured ones where they can.
 void DrawCells(const Cells& c, const Frame& f, const ColourScale& scale, const GridOptions& o,
-               std::vector<std::string>& svg) {
+               Labels& labels, std::vector<std::string>& svg) {
     const double w = f.X(c.jds.front() + o.stepDays) - f.X(c.jds.front());
     const double h = f.Y(c.speeds.front()) - f.Y(c.speeds.front() + double(o.speedStep));
     svg.push_back("<g id=\"cells\">");
     for (std::size_t i = 0; i < c.jds.size(); ++i)
         for (std::size_t j = 0; j < c.speeds.size(); ++j) {
             const std::optional<double>& t = c.total[i][j];
+            const double left = f.X(c.jds[i]) - w / 2, top = f.Y(c.speeds[j]) - h / 2;
             // A hair wider than the cell, so no seam shows between cells.
-            svg.push_back("<rect x=\"" + Num(f.X(c.jds[i]) - w / 2) + "\" y=\"" +
-                          Num(f.Y(c.speeds[j]) - h / 2) + "\" width=\"" + Num(w + 0.4) +
-                          "\" height=\"" + Num(h + 0.4) + "\" fill=\"" +
+            svg.push_back("<rect x=\"" + Num(left) + "\" y=\"" + Num(top) + "\" width=\"" +
+                          Num(w + 0.4) + "\" height=\"" + Num(h + 0.4) + "\" fill=\"" +
                           (t ? scale.Colour(*t) : "url(#unheld)") + "\"/>");
+            if (t) labels.Reserve(Box{left, top, left + w, top + h});
         }
     svg.push_back("</g>");
 }
@@ -196,21 +193,19 @@ std::vector<Mark> BestStartMarks(const std::vector<const GridPoint*>& best, cons
     std::vector<Mark> marks;
     for (const GridPoint* g : best) {
         const double x = f.X(g->jd), y = f.Y(double(g->speed));
-        marks.push_back(Mark{
-            .x = x,
-            .y = y,
-            .symbol = "<path d=\"M" + Num(x) + "," + Num(y - 8) +
-                      "l7,8l-7,8l-7,-8z\" fill=\"white\" stroke=\"black\" stroke-width=\"1.8\"/>",
-            .lines = {"Bester Start " + DateText(g->jd),
-                      "Kick 1 " + Decimal(double(g->speed), 1) + " m/s, Kick 2 " +
-                          Decimal(double(*g->kick2), 0) + " m/s",
-                      "zusammen " + Decimal(double(TotalKicks(*g)), 1) + " m/s"},
-            .places = {{x + 16, y - 16, "start"},
-                       {x + 16, y + 22, "start"},
-                       {x - 16, y - 16, "end"},
-                       {x - 16, y + 22, "end"},
-                       {x, y - 44, "middle"},
-                       {x, y + 30, "middle"}}});
+        marks.push_back(Mark{.x = x,
+                             .y = y,
+                             .symbol = BestStartSymbol(x, y),
+                             .lines = {"Bester Start " + DateText(g->jd),
+                                       "Kick 1 " + Decimal(double(g->speed), 1) + " m/s, Kick 2 " +
+                                           Decimal(double(*g->kick2), 0) + " m/s",
+                                       "zusammen " + Decimal(double(TotalKicks(*g)), 1) + " m/s"},
+                             .places = {{x + 16, y - 16, "start"},
+                                        {x + 16, y + 22, "start"},
+                                        {x - 16, y - 16, "end"},
+                                        {x - 16, y + 22, "end"},
+                                        {x, y - 44, "middle"},
+                                        {x, y + 30, "middle"}}});
     }
     return marks;
 }
@@ -224,16 +219,14 @@ std::vector<Mark> ExampleMarks(const Frame& f) {
         const double speed = double(plat::StrToFloat(p.kick1Speed));
         if (!f.Shows(jd, speed)) continue;
         const double x = f.X(jd), y = f.Y(speed);
-        marks.push_back(
-            Mark{.x = x,
-                 .y = y,
-                 .symbol = "<circle cx=\"" + Num(x) + "\" cy=\"" + Num(y) +
-                           "\" r=\"10\" fill=\"none\" stroke=\"#c00000\" stroke-width=\"2.2\"/>",
-                 .lines = {"Beispiel " + std::to_string(n + 1)},
-                 .places = {{x, y - 15, "middle"},
-                            {x, y + 24, "middle"},
-                            {x + 15, y + 4, "start"},
-                            {x - 15, y + 4, "end"}}});
+        marks.push_back(Mark{.x = x,
+                             .y = y,
+                             .symbol = ExampleSymbol(x, y, 10),
+                             .lines = {"Beispiel " + std::to_string(n + 1)},
+                             .places = {{x, y - 15, "middle"},
+                                        {x, y + 24, "middle"},
+                                        {x + 15, y + 4, "start"},
+                                        {x - 15, y + 4, "end"}}});
     }
     return marks;
 }
@@ -245,7 +238,7 @@ void DrawMarks(const std::vector<Mark>& marks, Labels& labels, std::vector<std::
         svg.push_back(m.symbol);
         labels.Reserve(Box{m.x - 12, m.y - 12, m.x + 12, m.y + 12});
     }
-    for (const Mark& m : marks) labels.Add(m.lines, 11, m.places, labelSvg);
+    for (const Mark& m : marks) labels.Add(m.lines, 11, m.places, labelSvg, true);
 }
 
 }  // namespace
@@ -268,8 +261,8 @@ std::vector<std::string> WindowChart(const std::vector<GridPoint>& grid,
         "Startfenster zum Mars vom " + DateText(o.fromJD) + " bis " + DateText(o.toJD);
     std::vector<std::string> svg = PageStart(title);
     svg.push_back("<g clip-path=\"url(#plot)\">");
-    DrawCells(cells, f, scale, o, svg);
     Labels labels(PlotBox());
+    DrawCells(cells, f, scale, o, labels, svg);
     std::vector<std::string> labelSvg;
     std::vector<std::string> markers;
     std::vector<Mark> marks = BestStartMarks(BestStarts(held), f);
