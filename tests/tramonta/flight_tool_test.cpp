@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -265,17 +266,29 @@ TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
     EXPECT_GT(elements, 3 * 3);  // a cell per grid flight and more
 }
 
-// With --progress the grid's progress shows off a terminal too: lines a log
-// keeps, the last one for the whole grid, with no carriage return.
+// With --progress the progress shows off a terminal too: lines a log keeps,
+// with no carriage return, the grid's last one for all its flights, then
+// those of the flights aimed at Mars between the speeds 3555,6 and 3555,7,
+// which pass it on either side. The speeds a tenth of a m/s apart are each
+// flown once, in the grid or aimed.
 TEST(FlightTool, WindowsProgressOffATerminal) {
     const TempDir dir;
-    const ToolResult r = RunTool(
-        "windows 19.05.2003 26.05.2003 --step 7 --speeds 3500:3550:50 "
-        "--progress --csv " +
-        (dir / "grid.csv"));
+    const std::string csv = dir / "grid.csv";
+    const ToolResult r =
+        RunTool("windows 09.06.2003 09.06.2003 --speeds 3555,5:3555,8:0,1 --progress --csv " + csv);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find('\r'), std::string::npos) << r.err;
-    EXPECT_TRUE(std::regex_search(r.err, std::regex("\\] 4/4 flights, [0-9:]+ left\n$"))) << r.err;
+    EXPECT_TRUE(std::regex_search(r.err, std::regex("\\] 4/4 flights, [0-9:]+ left\n"))) << r.err;
+    EXPECT_TRUE(std::regex_search(
+        r.err, std::regex("\\] ([0-9]+)/\\1 flights aimed at Mars, [0-9:]+ left\n$")))
+        << r.err;
+    std::vector<std::string> rows = Lines(FileBytes(csv));
+    ASSERT_GT(rows.size(), 1u + 4);
+    std::set<std::string> flown;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const std::vector<std::string> f = Fields(rows[i], ',');
+        EXPECT_TRUE(flown.insert(f[0] + " " + f[2]).second) << rows[i];
+    }
 }
 
 }  // namespace

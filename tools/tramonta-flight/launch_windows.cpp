@@ -103,6 +103,10 @@ GridOptions ParseGridOptions(const std::vector<std::string>& args) {
     return o;
 }
 
+long double FlownSpeed(long double speed) {
+    return plat::StrToFloat(SpeedText(speed));
+}
+
 std::string DateText(double jd) {
     const CalendarDay d = JDToDate(jd);
     return StartDateText(d.day, d.month, d.year);
@@ -151,7 +155,7 @@ std::vector<GridPoint> FlyGrid(const GridOptions& o) {
     std::vector<GridPoint> grid;
     for (double jd = o.fromJD; jd <= o.toJD; jd += o.stepDays)
         for (long double v = o.speedFrom; v <= o.speedTo + o.speedStep / 1000; v += o.speedStep)
-            grid.push_back(GridPoint{.jd = jd, .speed = v});
+            grid.push_back(GridPoint{.jd = jd, .speed = FlownSpeed(v)});
     Progress progress(grid.size(), o.progress);
     FlyToClosest(grid, Workers(o), [&](std::size_t done) { progress.Update(done); });
     return grid;

@@ -34,6 +34,9 @@ struct GridPoint {
     std::optional<long double> kick2 = std::nullopt;
 };
 
+// The Kick 1 that a speed's text flies: the speed in steps of 0.1 m/s.
+long double FlownSpeed(long double speed);
+
 // The date of a Julian day as the tool writes it, DD.MM.YYYY.
 std::string DateText(double jd);
 

@@ -6,10 +6,8 @@
 #include <set>
 #include <utility>
 
-#include "platform/format.h"
 #include "tools/tramonta-flight/progress.h"
 #include "tramonta/model/mission_run.h"
-#include "tramonta/planner/plan_check.h"
 #include "tramonta/planner/plan_limits.h"
 
 namespace flight {
@@ -23,11 +21,6 @@ constexpr long double NearPass = 1.5e7L;  // m from the centre
 constexpr long double SideSteps[] = {-0.2L, -0.1L, 0.1L, 0.2L};
 constexpr std::size_t FlightsPerAim = MaxRounds + std::size(SideSteps);
 
-// The speed as its text flies it: 0.1 m/s steps.
-long double Flown(long double speed) {
-    return plat::StrToFloat(SpeedText(speed));
-}
-
 // One start date's search between two speeds whose passages lie on either
 // side of Mars: the bracket [a, b] with the signed misses at its ends, and
 // the flights flown so far.
@@ -40,7 +33,7 @@ struct Aim {
     // The next speed by the Illinois method; nothing once the bracket is
     // down to one step of the speed texts.
     std::optional<long double> Next() const {
-        const long double c = Flown((a * missB - b * missA) / (missB - missA));
+        const long double c = FlownSpeed((a * missB - b * missA) / (missB - missA));
         if (c == a || c == b) return std::nullopt;
         return c;
     }
@@ -118,7 +111,7 @@ std::vector<GridPoint> AimAtMars(const std::vector<GridPoint>& grid, const GridO
     for (Aim& aim : aims) {
         const long double centre = aim.Nearest();
         for (const long double step : SideSteps) {
-            const long double v = Flown(centre + step);
+            const long double v = FlownSpeed(centre + step);
             if (v < EscapeKickMin || v > Kick1Max || !flown.emplace(aim.jd, v).second) continue;
             batch.push_back(GridPoint{.jd = aim.jd, .speed = v});
             from.push_back(&aim);
