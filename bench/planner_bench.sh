@@ -10,8 +10,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tool=./build/tramonta-flight
 cores=$(nproc)
-grid=(windows 19.05.2003 30.06.2003 --step 7 --speeds 3450:3650:50)
-flights=$((7 * 5))
+# The grid's 7 x 5 flights and those it aims at Mars, one CSV row each.
+csv=$(mktemp)
+trap 'rm -f "$csv"' EXIT
+grid=(windows 19.05.2003 30.06.2003 --step 7 --speeds 3450:3650:50 --csv "$csv")
 
 # "wall user+system" seconds of a command, its children included.
 seconds() {
@@ -23,8 +25,9 @@ seconds() {
 # Processor seconds of one headless flight of example 1.
 flight() { ./build/bench/tramonta_headless_bench | awk '$1 == "headless_cpu_seconds" { print $2 }'; }
 
-echo "== Tramonta planner: a $flights-flight launch-window grid, plan --year 2026 =="
 read -r oneWall oneCpu < <(seconds "$tool" "${grid[@]}" --jobs 1)
+flights=$(($(wc -l <"$csv") - 1))
+echo "== Tramonta planner: a $flights-flight launch-window grid, plan --year 2026 =="
 read -r allWall allCpu < <(seconds "$tool" "${grid[@]}" --jobs "$cores")
 flightYear=$(flight)
 read -r planWall planCpu < <(seconds "$tool" plan --year 2026)

@@ -55,7 +55,7 @@ TEST(ThrowToolTest, HelpAndVersion) {
     const ToolResult help = RunTool({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    EXPECT_EQ(help.out.rfind("usage: radedi-throw SPEED_KMH HEIGHT_KM", 0), 0u) << help.out;
+    EXPECT_EQ(help.out.rfind("Aufruf: radedi-throw SPEED_KMH HEIGHT_KM", 0), 0u) << help.out;
     EXPECT_NE(help.out.find("outcome,steps,sim_time_s,x_m,y_m,distance_m,speed_m_s,range_km"),
               std::string::npos);
     const ToolResult version = RunTool({"--version"});

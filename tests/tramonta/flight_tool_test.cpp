@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,7 +53,7 @@ TEST(FlightTool, HelpAndVersion) {
     EXPECT_TRUE(help.err.empty());
     const std::vector<std::string> lines = Lines(help.out);
     ASSERT_GT(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "usage:");
+    EXPECT_EQ(lines[0], "Aufruf:");
     for (const char* command : {"mission N", "file PATH", "planets DD.MM.YYYY"})
         EXPECT_NE(help.out.find(std::string("tramonta-flight ") + command), std::string::npos)
             << command;
@@ -62,7 +65,7 @@ TEST(FlightTool, HelpAndVersion) {
     EXPECT_EQ(version.out.rfind("tramonta-flight ", 0), 0u) << version.out;
     const ToolResult plan = RunTool("plan --help");
     EXPECT_EQ(plan.status, 0);
-    EXPECT_EQ(plan.out.rfind("usage: tramonta-flight plan DD.MM.YYYY | --year YYYY", 0), 0u)
+    EXPECT_EQ(plan.out.rfind("Aufruf: tramonta-flight plan DD.MM.YYYY | --year YYYY", 0), 0u)
         << plan.out;
 }
 
@@ -193,12 +196,13 @@ TEST(FlightTool, PlanAndWindowsRefuseBadInput) {
 }
 
 // A plan for the start of example 7 written with --out: the eight lines of a
-// mission file in the examples' forms, the figures a plan promises and the
-// flight's report on standard error.
+// mission file in the examples' forms; on standard error the progress, which
+// --progress shows off a terminal too, then the figures a plan promises and
+// the flight's report.
 TEST(FlightTool, PlanWritesAMissionFile) {
     const TempDir dir;
     const std::string file = dir / "Mission.txt";
-    const ToolResult r = RunTool("plan 02.09.2022 --out " + file);
+    const ToolResult r = RunTool("plan 02.09.2022 --out " + file + " --progress");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.out.empty());
     const std::string bytes = FileBytes(file);
@@ -206,18 +210,23 @@ TEST(FlightTool, PlanWritesAMissionFile) {
         "02\\.09\\.2022\r\n[0-9]+(,[0-9])?\r\n"
         "([0-9]{2}\\.[0-9]{2}\\.20[0-9]{2}\r\n-?[0-9]+(,[0-9])?\r\n){3}");
     EXPECT_TRUE(std::regex_match(bytes, form)) << bytes;
-    const std::vector<std::string> report = Lines(r.err);
+    EXPECT_EQ(r.err.find('\r'), std::string::npos);
+    std::vector<std::string> report = Lines(r.err);
+    ASSERT_FALSE(report.empty());
+    EXPECT_TRUE(std::regex_match(report[0], std::regex("Starttag 1, begonnen nach 0:00:00")))
+        << report[0];
+    report.erase(report.begin());
     ASSERT_EQ(report.size(), 13u) << r.err;
     const char* figures[] = {
-        "closest pass of Mars: [0-9,]+ km from its centre \\(at least 3,590 km\\)",
-        "farthest from Mars between the Kick 2 and Kick 3 pauses: [0-9,]+ km \\(at most "
-        "300,000 km\\)",
-        "closest pass of the Earth after Kick 3: [0-9,]+ km from its centre \\(at least 6,571 "
-        "km\\)",
-        "Kick 4 pause: [0-9]\\.[0-9]{2} days (before|after) the closest pass of the Earth \\(at "
-        "most 0\\.1 after\\)",
-        "farthest from the Earth in the 365 days after the Kick 4 pause: [0-9,]+ km \\(at most "
-        "400,000 km\\)"};
+        "Nächster Vorbeiflug am Mars: [0-9.]+ km vom Mittelpunkt \\(mindestens 3\\.590 km\\)",
+        "Größter Abstand vom Mars zwischen den Pausen von Kick 2 und Kick 3: [0-9.]+ km "
+        "\\(höchstens 300\\.000 km\\)",
+        "Nächster Vorbeiflug an der Erde nach Kick 3: [0-9.]+ km vom Mittelpunkt \\(mindestens "
+        "6\\.571 km\\)",
+        "Pause von Kick 4: [0-9],[0-9]{2} Tage (vor|nach) dem nächsten Vorbeiflug an der Erde "
+        "\\(höchstens 0,1 danach\\)",
+        "Größter Abstand von der Erde in den 365 Tagen nach der Pause von Kick 4: [0-9.]+ km "
+        "\\(höchstens 400\\.000 km\\)"};
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(std::regex_match(report[i], std::regex(figures[i]))) << report[i];
     EXPECT_EQ(report[5], "event,date,jd,x_m,y_m,vx_m_s,vy_m_s,mars_m,earth_m");
@@ -243,50 +252,78 @@ TEST(FlightTool, PlanWithoutAMissionNamesTheNearestDate) {
     EXPECT_EQ(RunTool("plan " + nearest + " --out " + file).status, 0) << nearest;
 }
 
-// A small grid around the 2003 window: the valley of least closest approach
-// lies inside it, the CSV has a row per flight, its German form the same
-// values, and the chart is XML.
+// The fields of a CSV row, empty ones kept, without the line's CR.
+std::vector<std::string> Fields(std::string row, char separator) {
+    if (!row.empty() && row.back() == '\r') row.pop_back();
+    std::vector<std::string> f{""};
+    for (const char c : row) {
+        if (c == separator)
+            f.emplace_back();
+        else
+            f.back().push_back(c);
+    }
+    return f;
+}
+
+// A small grid around the 2003 window. The valley of least closest approach
+// lies inside it; between the speeds that pass Mars on either side the
+// flights aimed at Mars follow the grid's rows. Mars holds only probes that
+// pass it close but above the surface, and the cheapest of them needs less
+// than example 2's own Kicks 1 and 2. The German CSV has the same values,
+// and the chart is XML.
 TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
     const TempDir dir;
     const std::string csv = dir / "grid.csv", csvDe = dir / "grid-de.csv", svg = dir / "grid.svg";
     const ToolResult r =
-        RunTool("windows 19.05.2003 30.06.2003 --step 7 --speeds 3500:3600:50 --csv " + csv +
+        RunTool("windows 26.05.2003 23.06.2003 --step 14 --speeds 3500:3600:50 --csv " + csv +
                 " --csv-de " + csvDe + " --svg " + svg);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.err.empty());  // no progress bar off a terminal
     std::vector<std::string> rows = Lines(FileBytes(csv));
-    ASSERT_EQ(rows.size(), 1u + 7 * 3);
+    ASSERT_GT(rows.size(), 1u + 3 * 3);
     EXPECT_EQ(rows[0],
-              "start_date,jd,dv1_m_s,arrival_date,flight_days,closest_mars_km,speed_at_mars_m_s\r");
+              "start_date,jd,dv1_m_s,arrival_date,flight_days,closest_mars_km,speed_at_mars_m_s,"
+              "dv2_hold_m_s,dv_total_m_s\r");
     const std::vector<std::string> german = Lines(FileBytes(csvDe));
     ASSERT_EQ(german.size(), rows.size());
     EXPECT_EQ(german[0].rfind("Startdatum;JD;Kick 1 (m/s);Ankunft;Flugzeit (Tage);", 0), 0u);
     rows.erase(rows.begin());
-    const auto fields = [](const std::string& row, char separator) {
-        std::vector<std::string> f;
-        std::stringstream in(row);
-        for (std::string field; std::getline(in, field, separator);) f.push_back(field);
-        return f;
+    const auto date = [](const std::string& text) {
+        return QDate::fromString(QString::fromStdString(text), "dd.MM.yyyy");
     };
+    std::size_t gridRows = 0;
+    long double cheapest = HUGE_VALL;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::vector<std::string> f = fields(rows[i], ',');
-        ASSERT_EQ(f.size(), 7u) << rows[i];
+        SCOPED_TRACE(rows[i]);
+        std::vector<std::string> f = Fields(rows[i], ',');
+        ASSERT_EQ(f.size(), 9u);
         // The arrival comes the flight's days after the start.
-        const auto date = [](const std::string& text) {
-            return QDate::fromString(QString::fromStdString(text), "dd.MM.yyyy");
-        };
-        EXPECT_NEAR(date(f[0]).daysTo(date(f[3])), std::stod(f[4]), 1.0) << rows[i];
-        EXPECT_GT(std::stod(f[6]), 0) << rows[i];
-        for (const std::size_t k : {1, 2, 4, 5, 6})
+        EXPECT_NEAR(date(f[0]).daysTo(date(f[3])), std::stod(f[4]), 1.0);
+        EXPECT_GT(std::stod(f[6]), 0);
+        const long double kick1 = std::stold(f[2]), closest = std::stold(f[5]) * 1000;
+        if (std::fmod(kick1, 50) == 0) ++gridRows;
+        ASSERT_EQ(f[7].empty(), f[8].empty());
+        if (!f[7].empty()) {
+            EXPECT_LE(std::fabs(std::stold(f[7])), 4000);
+            EXPECT_NEAR(double(std::stold(f[8])), double(kick1 + std::fabs(std::stold(f[7]))), 0.1);
+            cheapest = std::min(cheapest, std::stold(f[8]));
+        }
+        // Held only after a pass above the surface and within the stay radius.
+        EXPECT_TRUE(f[7].empty() || (closest >= 3.59e6L && closest <= 3e8L));
+        for (const std::size_t k : {1, 2, 4, 5, 6, 7, 8})
             std::replace(f[k].begin(), f[k].end(), '.', ',');
-        EXPECT_EQ(fields(german[i + 1], ';'), f);
+        EXPECT_EQ(Fields(german[i + 1], ';'), f);
     }
-    const auto closest = [&](const std::string& row) { return std::stold(fields(row, ',').at(5)); };
-    const auto least = std::min_element(rows.begin(), rows.end(),
+    EXPECT_EQ(gridRows, 3u * 3);
+    EXPECT_LT(cheapest, 3557 + 2451);
+    const auto closest = [&](const std::string& row) { return std::stold(Fields(row, ',').at(5)); };
+    std::vector<std::string> grid;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(grid), [&](const std::string& row) {
+        return std::fmod(std::stold(Fields(row, ',').at(2)), 50) == 0;
+    });
+    const auto least = std::min_element(grid.begin(), grid.end(),
                                         [&](auto& a, auto& b) { return closest(a) < closest(b); });
-    const std::string date = least->substr(0, 10);
-    EXPECT_NE(date, "19.05.2003");
-    EXPECT_NE(date, "30.06.2003");
+    EXPECT_EQ(least->substr(0, 10), "09.06.2003");
     EXPECT_LT(closest(*least), 1e7L);  // within 10 million km: Mars is reached
 
     QXmlStreamReader xml(QByteArray::fromStdString(FileBytes(svg)));
@@ -294,7 +331,7 @@ TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
     while (!xml.atEnd())
         if (xml.readNext() == QXmlStreamReader::StartElement) ++elements;
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_GT(elements, 7 * 3);  // a cell per flight and more
+    EXPECT_GT(elements, 3 * 3);  // a cell per grid flight and more
 }
 
 // The grid's flights run side by side on threads, each with its own mission
@@ -311,17 +348,29 @@ TEST(FlightTool, WindowsGivesTheSameGridOnAnyNumberOfThreads) {
     }
 }
 
-// With --progress the grid's progress shows off a terminal too: lines a log
-// keeps, the last one for the whole grid, with no carriage return.
+// With --progress the progress shows off a terminal too: lines a log keeps,
+// with no carriage return, the grid's last one for all its flights, then
+// those of the flights aimed at Mars between the speeds 3555,6 and 3555,7,
+// which pass it on either side. The speeds a tenth of a m/s apart are each
+// flown once, in the grid or aimed.
 TEST(FlightTool, WindowsProgressOffATerminal) {
     const TempDir dir;
-    const ToolResult r = RunTool(
-        "windows 19.05.2003 26.05.2003 --step 7 --speeds 3500:3550:50 "
-        "--progress --csv " +
-        (dir / "grid.csv"));
+    const std::string csv = dir / "grid.csv";
+    const ToolResult r =
+        RunTool("windows 09.06.2003 09.06.2003 --speeds 3555,5:3555,8:0,1 --progress --csv " + csv);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find('\r'), std::string::npos) << r.err;
-    EXPECT_TRUE(std::regex_search(r.err, std::regex("\\] 4/4 flights, [0-9:]+ left\n$"))) << r.err;
+    EXPECT_TRUE(std::regex_search(r.err, std::regex("\\] 4/4 Flüge, noch [0-9:]+\n"))) << r.err;
+    EXPECT_TRUE(std::regex_search(
+        r.err, std::regex("\\] ([0-9]+)/\\1 auf den Mars gezielte Flüge, noch [0-9:]+\n$")))
+        << r.err;
+    std::vector<std::string> rows = Lines(FileBytes(csv));
+    ASSERT_GT(rows.size(), 1u + 4);
+    std::set<std::string> flown;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const std::vector<std::string> f = Fields(rows[i], ',');
+        EXPECT_TRUE(flown.insert(f[0] + " " + f[2]).second) << rows[i];
+    }
 }
 
 // Files read by "Daten laden" and by "file PATH" alike: the window's reader

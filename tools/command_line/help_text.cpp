@@ -118,9 +118,9 @@ std::string HelpText::make_help(const CLI::App* app, std::string, CLI::AppFormat
     std::ostringstream out;
     const std::vector<std::string> usage = UsageLines(*app);
     if (usage.size() == 1) {
-        out << "usage: " << usage.front() << "\n";
+        out << "Aufruf: " << usage.front() << "\n";
     } else {
-        out << "usage:\n";
+        out << "Aufruf:\n";
         for (const std::string& line : usage) out << "  " << line << "\n";
     }
     if (!app->get_description().empty()) {
@@ -139,7 +139,7 @@ std::string HelpText::make_help(const CLI::App* app, std::string, CLI::AppFormat
             rows.push_back({heading, command->get_description()});
             AddOptionRows(rows, Declared(*command), "  ");
         }
-        out << "\nCommands:\n";
+        out << "\nBefehle:\n";
         PrintRows(out, rows);
     }
     std::vector<Row> own;

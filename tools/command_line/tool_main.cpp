@@ -64,9 +64,9 @@ int FinishStandardOutput(const CLI::App& tool, int status) {
 }  // namespace
 
 void SetUpTool(CLI::App& tool, const std::string& version) {
-    tool.set_help_flag("--help", "prints this text");
+    tool.set_help_flag("--help", "gibt diesen Text aus");
     tool.set_version_flag("--version", tool.get_name() + " " + version,
-                          "prints the program's name and version");
+                          "gibt Namen und Version des Programms aus");
     tool.formatter(std::make_shared<HelpText>());
     tool.failure_message(FailureLine);
     tool.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);

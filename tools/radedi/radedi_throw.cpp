@@ -28,18 +28,18 @@ namespace {
 constexpr int LeastHeightKm = 1, MostHeightKm = 1000;
 
 const std::string Description =
-    R"(Throws a body horizontally from HEIGHT_KM above the Earth with SPEED_KMH,
-with the physics of the Radedi window, and prints the end of the throw as CSV:
+    R"(Wirft einen Körper aus HEIGHT_KM Höhe über der Erde mit SPEED_KMH waagerecht,
+mit der Physik des Radedi-Fensters, und gibt das Ende des Wurfs als CSV aus:
 
   outcome,steps,sim_time_s,x_m,y_m,distance_m,speed_m_s,range_km
 
-outcome is "landed" or "time" (the throw was still going after )" +
-    cli::NumberText(radedi::TimeLimit) + R"( s; its
-range_km is then empty).)";
+outcome ist "landed" oder "time" (der Wurf lief nach )" +
+    cli::NumberText(radedi::TimeLimit) + R"( s noch;
+range_km bleibt dann leer).)";
 
-constexpr const char* Footer = R"(Numbers take a decimal point or a decimal comma.
+constexpr const char* Footer = R"(Zahlen mit Dezimalpunkt oder Dezimalkomma.
 
-Example: radedi-throw 28000 400 --track orbit.csv --every 50)";
+Beispiel: radedi-throw 28000 400 --track bahn.csv --every 50)";
 
 struct Options {
     long double speedKmh = 0.0L;
@@ -90,20 +90,23 @@ int main(int argc, char** argv) {
     CLI::App tool(Description, "radedi-throw");
     cli::SetUpTool(tool, PROGRAM_VERSION);
     Options opt;
-    cli::AddNumber(tool, "SPEED_KMH", opt.speedKmh, "the speed in km/h", "eine Zahl in km/h")
+    cli::AddNumber(tool, "SPEED_KMH", opt.speedKmh, "die Geschwindigkeit in km/h",
+                   "eine Zahl in km/h")
         ->required();
     cli::AddWholeNumber(tool, "HEIGHT_KM", opt.heightKm,
-                        "the height above the ground in km, a whole number from " +
-                            std::to_string(LeastHeightKm) + " to " + std::to_string(MostHeightKm),
+                        "die Höhe über dem Boden in km, eine ganze Zahl von " +
+                            std::to_string(LeastHeightKm) + " bis " + std::to_string(MostHeightKm),
                         LeastHeightKm, MostHeightKm)
         ->required();
-    CLI::Option* track = cli::AddFileName(tool, "--track", opt.trackFile,
-                                          "also writes the state every STEPS steps of 0.2 s:\n"
-                                          "steps,sim_time_s,x_m,y_m,distance_m,speed_m_s")
-                             ->type_name("FILE.csv");
-    cli::AddWholeNumber(
-        tool, "--every", opt.every,
-        "the distance between two track rows (default " + std::to_string(Options{}.every) + ")", 1)
+    CLI::Option* track =
+        cli::AddFileName(tool, "--track", opt.trackFile,
+                         "schreibt außerdem alle STEPS Schritte von 0,2 s den Zustand:\n"
+                         "steps,sim_time_s,x_m,y_m,distance_m,speed_m_s")
+            ->type_name("FILE.csv");
+    cli::AddWholeNumber(tool, "--every", opt.every,
+                        "die Schritte zwischen zwei Zeilen der Spur (vorgegeben " +
+                            std::to_string(Options{}.every) + ")",
+                        1)
         ->type_name("STEPS")
         ->needs(track);
     tool.footer(Footer);

@@ -38,16 +38,17 @@ double StartJD(const std::string& text) {
 // The options of a flight, the same for "mission" and "file".
 void AddFlightOptions(CLI::App& command, Options& o) {
     cli::AddNumber(command, "--after-days", o.afterDays,
-                   "ends the flight D days after the Kick 4 pause (default " +
+                   "beendet den Flug D Tage nach der Pause von Kick 4 (vorgegeben " +
                        cli::NumberText(Options{}.afterDays) + ")",
                    "eine positive Zahl", IsPositive)
         ->type_name("D");
     CLI::Option* track =
-        cli::AddFileName(command, "--track", o.trackFile,
-                         "also writes the probe's, the Earth's and Mars's positions to FILE.csv")
+        cli::AddFileName(
+            command, "--track", o.trackFile,
+            "schreibt außerdem die Orte der Sonde, der Erde und des Mars nach FILE.csv")
             ->type_name("FILE.csv");
     CLI::Option* every = cli::AddNumber(command, "--every", o.everyDays,
-                                        "the days of simulated time between two rows",
+                                        "die Tage simulierter Zeit zwischen zwei Zeilen",
                                         "eine positive Zahl", IsPositive)
                              ->type_name("DAYS");
     track->needs(every);
@@ -75,9 +76,9 @@ void ReadSpeeds(const std::string& text, GridOptions& o) {
 }  // namespace
 
 cli::Command MissionCommand(CLI::App& tool) {
-    CLI::App* command = tool.add_subcommand("mission", "flies example mission N (1 to " +
+    CLI::App* command = tool.add_subcommand("mission", "fliegt Beispielmission N (1 bis " +
                                                            std::to_string(ExampleMissions.size()) +
-                                                           ") of the Tramonta window");
+                                                           ") des Tramonta-Fensters");
     struct Mission {
         int number = 0;
         Options options;
@@ -93,7 +94,8 @@ cli::Command MissionCommand(CLI::App& tool) {
 }
 
 cli::Command FileCommand(CLI::App& tool) {
-    CLI::App* command = tool.add_subcommand("file", "flies the mission of a Tramonta mission file");
+    CLI::App* command =
+        tool.add_subcommand("file", "fliegt die Mission einer Missionsdatei von Tramonta");
     struct File {
         std::string path;
         Options options;
@@ -109,8 +111,8 @@ cli::Command FileCommand(CLI::App& tool) {
 }
 
 cli::Command PlanetsCommand(CLI::App& tool) {
-    CLI::App* command =
-        tool.add_subcommand("planets", "prints Earth's and Mars's values for midnight of the date");
+    CLI::App* command = tool.add_subcommand(
+        "planets", "gibt die Werte der Erde und des Mars für Mitternacht des Datums aus");
     const auto date = std::make_shared<plat::Date>();
     command
         ->add_option_function<std::string>(
@@ -125,24 +127,29 @@ cli::Command PlanetsCommand(CLI::App& tool) {
 cli::Command PlanCommand(CLI::App& tool) {
     CLI::App* command = tool.add_subcommand(
         "plan",
-        "finds a four-kick mission for a start on the date and writes its eight lines as "
-        "\"Daten speichern\" does (to standard output without --out), then the figures its "
-        "flight shows and the flight's rows on standard error; exit status 1 and the nearest "
-        "working start date when there is none. The search: Kick 1 from " +
-            cli::NumberText(EscapeKickMin) + " to " + cli::NumberText(Kick1Max) +
-            " m/s, Kicks 2 to 4 within +-" + cli::NumberText(KickLimit) +
-            " m/s, a stay at Mars of up to " + std::to_string(MaxStayDays) + " days.");
+        "sucht eine Mission mit vier Kicks für einen Start am Datum und schreibt ihre acht "
+        "Zeilen wie \"Daten speichern\" (ohne --out auf die Standardausgabe), dann die Werte "
+        "ihres Flugs und seine Zeilen auf die Standardfehlerausgabe; Status 1 und das nächste "
+        "Startdatum, das gelingt, wenn es keine gibt. Die Suche: Kick 1 von " +
+            cli::NumberText(EscapeKickMin) + " bis " + cli::NumberText(Kick1Max) +
+            " m/s, Kicks 2 bis 4 innerhalb +-" + cli::NumberText(KickLimit) +
+            " m/s, ein Aufenthalt am Mars von bis zu " + std::to_string(MaxStayDays) + " Tagen.");
     const auto o = std::make_shared<PlanOptions>();
     CLI::Option* date = command->add_option_function<std::string>(
         "DD.MM.YYYY", [o](const std::string& text) { o->startJD = StartJD(text); });
     CLI::Option* year =
-        cli::AddWholeNumber(*command, "--year", o->year,
-                            "plans the best start of the launch window in or nearest to the year",
-                            FirstStartYear, LastStartYear)
+        cli::AddWholeNumber(
+            *command, "--year", o->year,
+            "plant den besten Start des Startfensters im Jahr oder dem nächsten dazu",
+            FirstStartYear, LastStartYear)
             ->type_name("YYYY");
     date->excludes(year);
-    command->add_option("--out", o->outFile, "writes the mission file to FILE")->type_name("FILE");
-    command->add_flag("--report", o->report, "writes the flight's rows on standard output");
+    command->add_option("--out", o->outFile, "schreibt die Missionsdatei nach FILE")
+        ->type_name("FILE");
+    command->add_flag("--report", o->report,
+                      "schreibt die Werte und Zeilen des Flugs auf die Standardausgabe");
+    command->add_flag("--progress", o->progress,
+                      "alle 5 s eine Zeile über die versuchten Starttage, auch ohne Terminal");
     command->callback([date, year] {
         if (date->count() + year->count() == 0)
             throw plat::Error("plan braucht ein Startdatum DD.MM.YYYY oder --year YYYY");
@@ -154,11 +161,14 @@ cli::Command WindowsCommand(CLI::App& tool) {
     const GridOptions defaults;
     CLI::App* command = tool.add_subcommand(
         "windows",
-        "flies each start date from FROM to TO with each Kick 1 speed to its closest approach to "
-        "Mars, on all cores, and writes\n"
-        "start_date,jd,dv1_m_s,arrival_date,flight_days,closest_mars_km,speed_at_mars_m_s\n"
-        "as CSV (standard output without --csv) and a chart as SVG; a progress bar on a "
-        "terminal");
+        "fliegt jedes Startdatum von FROM bis TO mit jeder Geschwindigkeit von Kick 1 bis zum "
+        "nächsten Punkt am Mars, zielt zwischen zwei Geschwindigkeiten, die den Mars auf "
+        "beiden Seiten passieren, mit Kick 1 auf den Mars, sucht den kleinsten Kick 2, der die "
+        "Sonde dort hält, fliegt auf allen Kernen und schreibt\n"
+        "start_date,jd,dv1_m_s,arrival_date,flight_days,closest_mars_km,speed_at_mars_m_s,\n"
+        "dv2_hold_m_s,dv_total_m_s\n"
+        "als CSV (ohne --csv auf die Standardausgabe) und ein Diagramm als SVG; auf einem "
+        "Terminal einen Fortschrittsbalken");
     struct Windows {
         std::string from, to;
         GridOptions grid;
@@ -168,26 +178,29 @@ cli::Command WindowsCommand(CLI::App& tool) {
     command->add_option("TO", w->to)->required();
     cli::AddWholeNumber(
         *command, "--step", w->grid.stepDays,
-        "the days between two start dates (default " + std::to_string(defaults.stepDays) + ")", 1)
+        "die Tage zwischen zwei Startdaten (vorgegeben " + std::to_string(defaults.stepDays) + ")",
+        1)
         ->type_name("DAYS");
     command
         ->add_option_function<std::string>(
             "--speeds", [w](const std::string& text) { ReadSpeeds(text, w->grid); },
-            "the Kick 1 speeds in m/s (default " + cli::NumberText(defaults.speedFrom) + ":" +
-                cli::NumberText(defaults.speedTo) + ":" + cli::NumberText(defaults.speedStep) + ")")
+            "die Geschwindigkeiten von Kick 1 in m/s (vorgegeben " +
+                cli::NumberText(defaults.speedFrom) + ":" + cli::NumberText(defaults.speedTo) +
+                ":" + cli::NumberText(defaults.speedStep) + ")")
         ->type_name("FROM:TO:STEP");
     cli::AddWholeNumber(*command, "--jobs", w->grid.workers,
-                        "flies on N processes (default: one per core)", 1)
+                        "fliegt auf N Threads (vorgegeben: einer je Kern)", 1)
         ->type_name("N");
-    command->add_option("--svg", w->grid.svgFile, "writes the chart to FILE")->type_name("FILE");
-    command->add_option("--csv", w->grid.csvFile, "writes the CSV to FILE")->type_name("FILE");
+    command->add_option("--svg", w->grid.svgFile, "schreibt das Diagramm nach FILE")
+        ->type_name("FILE");
+    command->add_option("--csv", w->grid.csvFile, "schreibt die CSV nach FILE")->type_name("FILE");
     command
         ->add_option("--csv-de", w->grid.csvDeFile,
-                     "writes the CSV for a German spreadsheet to FILE: semicolons, decimal "
-                     "commas, German column names")
+                     "schreibt die CSV für eine deutsche Tabellenkalkulation nach FILE: "
+                     "Semikolons, Dezimalkommas, deutsche Spaltennamen")
         ->type_name("FILE");
     command->add_flag("--progress", w->grid.progress,
-                      "a line on the progress every 5 s also off a terminal");
+                      "alle 5 s eine Zeile über den Fortschritt, auch ohne Terminal");
     command->callback([w] {
         w->grid.fromJD = StartJD(w->from);
         w->grid.toJD = StartJD(w->to);

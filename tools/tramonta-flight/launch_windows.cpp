@@ -6,13 +6,16 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/format.h"
 #include "tools/command_line/output_file.h"
 #include "tools/tramonta-flight/grid_size.h"
+#include "tools/tramonta-flight/mars_aim.h"
 #include "tools/tramonta-flight/parallel_jobs.h"
 #include "tools/tramonta-flight/progress.h"
 #include "tools/tramonta-flight/window_chart.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/planner/plan_check.h"
+#include "tramonta/planner/planet_orbit.h"
 #include "tramonta/planner/planner_flights.h"
 
 namespace flight {
@@ -32,24 +35,53 @@ std::string Fixed(long double v, int decimals) {
 
 }  // namespace
 
+long double FlownSpeed(long double speed) {
+    return plat::StrToFloat(SpeedText(speed));
+}
+
+long double TotalKicks(const GridPoint& g) {
+    return g.speed + std::fabs(*g.kick2);
+}
+
+bool PassedMars(const GridPoint& g) {
+    return g.daysToClosest < MaxDaysToMars - 1;
+}
+
+bool SamePassage(const GridPoint& a, const GridPoint& b) {
+    constexpr double SamePassageDays = 60;
+    return PassedMars(a) && PassedMars(b) &&
+           std::fabs(a.daysToClosest - b.daysToClosest) <= SamePassageDays;
+}
+
+void FlyToClosest(std::vector<GridPoint>& points, int workers,
+                  const std::function<void(std::size_t)>& done) {
+    const auto fly = [&](std::size_t i) {
+        GridPoint& g = points[i];
+        const Approach a = FlyToMars(g.jd, SpeedText(g.speed), g.jd + MaxDaysToMars, 0);
+        g.closestMars = a.closest;
+        g.signedMars = a.signedClosest;
+        g.daysToClosest = a.closestJD - g.jd;
+        g.speedAtMars = a.closestSpeed;
+        g.kick2 = HoldingKick2(a.atClosest);
+    };
+    RunInThreads(points.size(), workers, fly, done);
+}
+
+int Workers(const GridOptions& o) {
+    return o.workers > 0 ? o.workers : CoreCount();
+}
+
 std::vector<GridPoint> FlyGrid(const GridOptions& o) {
     const GridSize size = SizeOf(o);
     std::vector<GridPoint> grid;
     for (long long d = 0; d < size.dates; ++d)
         for (long long s = 0; s < size.speeds; ++s)
-            grid.push_back(GridPoint{o.fromJD + double(d) * o.stepDays,
-                                     o.speedFrom + (long double)s * o.speedStep, 0, 0, 0});
-    const int workers = o.workers > 0 ? o.workers : CoreCount();
-    SayDuration((long long)grid.size(), workers);
+            grid.push_back(
+                GridPoint{.jd = o.fromJD + double(d) * o.stepDays,
+                          .speed = FlownSpeed(o.speedFrom + (long double)s * o.speedStep)});
+    SayDuration((long long)grid.size(), Workers(o));
     Progress progress(grid.size(), o.progress);
-    const auto fly = [&](std::size_t i) {
-        GridPoint& g = grid[i];
-        const Approach a = FlyToMars(g.jd, SpeedText(g.speed), g.jd + MaxDaysToMars, 0);
-        g.closestMars = a.closest;
-        g.daysToClosest = a.closestJD - g.jd;
-        g.speedAtMars = a.closestSpeed;
-    };
-    RunInThreads(grid.size(), workers, fly, [&](std::size_t done) { progress.Update(done); });
+    FlyToClosest(grid, Workers(o), [&](std::size_t done) { progress.Update(done); });
     return grid;
 }
 
@@ -62,14 +94,17 @@ std::vector<std::string> GridCsv(const std::vector<GridPoint>& grid, bool german
     };
     std::vector<std::string> lines{
         german ? "Startdatum;JD;Kick 1 (m/s);Ankunft;Flugzeit (Tage);Abstand zum Mars (km);"
-                 "Geschwindigkeit relativ zum Mars (m/s)"
+                 "Geschwindigkeit relativ zum Mars (m/s);Kick 2 zum Halten (m/s);"
+                 "Kick 1 + Kick 2 (m/s)"
                : "start_date,jd,dv1_m_s,arrival_date,flight_days,closest_mars_km,"
-                 "speed_at_mars_m_s"};
+                 "speed_at_mars_m_s,dv2_hold_m_s,dv_total_m_s"};
     for (const GridPoint& g : grid)
         lines.push_back(JDToDateText(g.jd) + separator + number(g.jd, 1) + separator +
                         number(g.speed, 1) + separator + JDToDateText(g.jd + g.daysToClosest) +
                         separator + number(g.daysToClosest, 3) + separator +
-                        number(g.closestMars / 1000, 0) + separator + number(g.speedAtMars, 0));
+                        number(g.closestMars / 1000, 0) + separator + number(g.speedAtMars, 0) +
+                        separator + (g.kick2 ? number(*g.kick2, 0) : "") + separator +
+                        (g.kick2 ? number(TotalKicks(g), 1) : ""));
     return lines;
 }
 
@@ -80,9 +115,15 @@ void RunWindows(const GridOptions& o) {
     if (!o.svgFile.empty()) svgFile.emplace(o.svgFile);
     if (!o.csvDeFile.empty()) csvDeFile.emplace(o.csvDeFile);
     const std::vector<GridPoint> grid = FlyGrid(o);
-    const std::vector<std::string> csv = GridCsv(grid);
-    if (svgFile) svgFile->WriteLines(WindowChart(grid));
-    if (csvDeFile) csvDeFile->WriteLines(GridCsv(grid, true));
+    const std::vector<GridPoint> aimed = AimAtMars(grid, o);
+    std::vector<GridPoint> flights = grid;
+    flights.insert(flights.end(), aimed.begin(), aimed.end());
+    std::sort(flights.begin(), flights.end(), [](const GridPoint& a, const GridPoint& b) {
+        return a.jd != b.jd ? a.jd < b.jd : a.speed < b.speed;
+    });
+    const std::vector<std::string> csv = GridCsv(flights);
+    if (svgFile) svgFile->WriteLines(WindowChart(grid, aimed, o));
+    if (csvDeFile) csvDeFile->WriteLines(GridCsv(flights, true));
     if (csvFile)
         csvFile->WriteLines(csv);
     else

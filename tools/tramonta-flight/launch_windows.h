@@ -1,6 +1,9 @@
 #pragma once
 // The launch-window chart's grid: for each start date and Kick 1 speed, the
 // departure flown by the model until the probe's closest approach to Mars.
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,25 +19,54 @@ struct GridOptions {
     std::string csvDeFile;  // the same for a German spreadsheet
 };
 
+// One flight of the chart: a start date and Kick 1, flown to the closest
+// approach to Mars.
 struct GridPoint {
     double jd;
     long double speed;
-    long double closestMars;  // m
-    double daysToClosest;
-    long double speedAtMars;  // relative to Mars at the closest approach, m/s
+    // What the flight found.
+    long double closestMars = 0;  // m
+    long double signedMars = 0;   // m, with the side as Approach::signedClosest
+    double daysToClosest = 0;
+    long double speedAtMars = 0;  // relative to Mars at the closest approach, m/s
+    // The least Kick 2 that holds the probe at the closest approach, m/s;
+    // nothing where no kick within the limit does.
+    std::optional<long double> kick2 = std::nullopt;
 };
 
-// Flies the grid on all cores (or `workers` threads), date after date, each date's
-// speeds upwards; a progress bar on a terminal, and with `progress` also
-// off one.
+// The Kick 1 that a speed's text flies: the speed in steps of 0.1 m/s.
+long double FlownSpeed(long double speed);
+
+// Kick 1 and the holding Kick 2 together, m/s; only for a flight Mars holds.
+long double TotalKicks(const GridPoint& g);
+
+// Whether the flight passed Mars within the days it was followed.
+bool PassedMars(const GridPoint& g);
+
+// Whether two passing flights met Mars on the same round of their orbits:
+// neighbouring speeds whose passages lie far apart in time did not, and
+// nothing between them varies smoothly.
+bool SamePassage(const GridPoint& a, const GridPoint& b);
+
+// Flies each point's start date and Kick 1 to its closest approach to Mars
+// and fills in the rest, on `workers` threads; `done(n)` after each of the
+// flights.
+void FlyToClosest(std::vector<GridPoint>& points, int workers,
+                  const std::function<void(std::size_t)>& done);
+
+// The threads the options ask for: one per core unless --jobs says.
+int Workers(const GridOptions& options);
+
+// Flies the grid on `Workers` threads, date after date, each date's speeds
+// upwards; a progress bar on a terminal, and with `progress` also off one.
 std::vector<GridPoint> FlyGrid(const GridOptions& options);
 
-// The grid as CSV lines, the header first: comma-separated with a decimal
+// The flights as CSV lines, the header first: comma-separated with a decimal
 // point, or, `german`, semicolon-separated with a decimal comma and German
 // column names, as a German spreadsheet opens it.
 std::vector<std::string> GridCsv(const std::vector<GridPoint>& grid, bool german = false);
 
-// The whole command: the grid flown and written as CSV and chart.
+// The whole command.
 void RunWindows(const GridOptions& options);
 
 }  // namespace flight

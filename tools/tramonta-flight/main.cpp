@@ -4,7 +4,7 @@
 //   tramonta-flight mission N [--after-days D] [--track FILE.csv] [--every DAYS]
 //   tramonta-flight file PATH [--after-days D] [--track FILE.csv] [--every DAYS]
 //   tramonta-flight planets DD.MM.YYYY
-//   tramonta-flight plan DD.MM.YYYY | --year YYYY [--out FILE] [--report]
+//   tramonta-flight plan DD.MM.YYYY | --year YYYY [--out FILE] [--report] [--progress]
 //   tramonta-flight windows FROM TO [--step DAYS] [--speeds FROM:TO:STEP] [--jobs N]
 //                   [--svg FILE] [--csv FILE] [--csv-de FILE] [--progress]
 //   tramonta-flight --help | --version
@@ -19,19 +19,19 @@
 namespace {
 
 constexpr const char* Footer =
-    R"(A flight fires each of Kicks 2 to 4 at its automatic pause and prints
+    R"(Ein Flug feuert Kick 2 bis 4 jeweils in seiner automatischen Pause und gibt
 
   event,date,jd,x_m,y_m,vx_m_s,vy_m_s,mars_m,earth_m
 
-for the departure, the three kicks, the closest approaches to Mars and (after
-Kick 3) to the Earth, and the end, D days after the Kick 4 pause. With
---track it also writes every DAYS days of simulated time
+aus: für den Start, die drei Kicks, die nächsten Punkte am Mars und (nach
+Kick 3) an der Erde und das Ende, D Tage nach der Pause von Kick 4. Mit
+--track schreibt er außerdem alle DAYS Tage simulierter Zeit
 
   date,jd,probe_x_m,probe_y_m,earth_x_m,earth_y_m,mars_x_m,mars_y_m
 
-Numbers take a decimal point or a decimal comma; dates are DD.MM.YYYY.
+Zahlen mit Dezimalpunkt oder Dezimalkomma; Daten als DD.MM.YYYY.
 
-Example: tramonta-flight mission 2 --after-days 10 --track trip.csv --every 1)";
+Beispiel: tramonta-flight mission 2 --after-days 10 --track reise.csv --every 1)";
 
 }  // namespace
 

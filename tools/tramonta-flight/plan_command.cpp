@@ -1,12 +1,16 @@
 #include "tools/tramonta-flight/plan_command.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "tools/command_line/output_file.h"
 #include "tools/tramonta-flight/flight_report.h"
+#include "tools/tramonta-flight/progress.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/mission_file.h"
 #include "tramonta/planner/start_search.h"
@@ -22,55 +26,93 @@ constexpr int NearestSearchDays = 800;
 // How many of a window's best start days are tried.
 constexpr std::size_t WindowDaysTried = 4;
 
+// A search's plan, if any, and what to tell about it.
+struct Found {
+    std::optional<Plan> plan;
+    std::string note;
+};
+
+// A plan for the start date; where there is none, the note names the nearest
+// start date that works.
+Found PlanForDate(double startJD, const std::function<void()>& trying) {
+    trying();
+    if (auto plan = PlanMission(startJD)) return {std::move(plan), ""};
+    const std::optional<Plan> nearest = NearestWorkingPlan(startJD, NearestSearchDays, trying);
+    return {std::nullopt,
+            "keine Mission innerhalb der Grenzen startet am " + JDToDateText(startJD) + "; " +
+                (nearest ? "das nächste Startdatum, das gelingt, ist " + nearest->mission.startDate
+                         : "kein Startdatum innerhalb von " + std::to_string(NearestSearchDays) +
+                               " Tagen gelingt")};
+}
+
 // The best start days of the launch window in or nearest to the year, in
 // turn. Where a fast arrival leaves none that Kick 2 can hold, the nearest
 // window of slow arrivals, and failing that the nearest working start to the
 // window's best day, with a note.
-std::optional<Plan> PlanInWindow(int year) {
-    const auto elsewhere = [year](const Plan& plan) {
-        std::fprintf(stderr,
-                     "tramonta-flight: keine Mission innerhalb der Grenzen im Startfenster um %d, "
-                     "das zu schnell für Kick 2 ankommt; das nächste Fenster mit langsamer "
-                     "Ankunft beginnt am %s\n",
-                     year, plan.mission.startDate.c_str());
-        return plan;
+Found PlanForYear(int year, const std::function<void()>& trying) {
+    const auto elsewhere = [year](Plan plan) {
+        std::string note = "keine Mission innerhalb der Grenzen im Startfenster um " +
+                           std::to_string(year) +
+                           ", das zu schnell für Kick 2 ankommt; das nächste Fenster mit "
+                           "langsamer Ankunft beginnt am " +
+                           plan.mission.startDate;
+        return Found{std::move(plan), std::move(note)};
     };
     double bestDay = DateToJD(1, 7, year);
     for (const bool heldOnTheWayIn : {false, true}) {
         const std::vector<double> days = WindowStartJDs(year, heldOnTheWayIn);
         if (!heldOnTheWayIn && !days.empty()) bestDay = days.front();
-        for (std::size_t i = 0; i < days.size() && i < WindowDaysTried; ++i)
-            if (auto plan = PlanMission(days[i])) return heldOnTheWayIn ? elsewhere(*plan) : plan;
+        for (std::size_t i = 0; i < days.size() && i < WindowDaysTried; ++i) {
+            trying();
+            if (auto plan = PlanMission(days[i]))
+                return heldOnTheWayIn ? elsewhere(std::move(*plan)) : Found{std::move(plan), ""};
+        }
     }
-    if (auto plan = NearestWorkingPlan(bestDay, NearestSearchDays)) return elsewhere(*plan);
-    return std::nullopt;
+    if (auto plan = NearestWorkingPlan(bestDay, NearestSearchDays, trying))
+        return elsewhere(std::move(*plan));
+    return {std::nullopt,
+            "keine Mission innerhalb der Grenzen in den Startfenstern um " + std::to_string(year)};
 }
 
-// Whole kilometres with thousands separated by commas.
+// Whole kilometres with thousands separated by points, as German writes them.
 std::string Km(long double metres) {
     const std::string digits = std::to_string(std::llround(metres / 1000));
     std::string grouped;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += '.';
         grouped += digits[i];
     }
     return grouped + " km";
 }
 
+// A number with `decimals` decimals and a decimal comma.
+std::string Decimal(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string s = text;
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s;
+}
+
 // What the plan promises, as its check flight measured it.
 void PrintFigures(const PlanCheck& c, std::FILE* out) {
-    std::fprintf(out, "closest pass of Mars: %s from its centre (at least %s)\n",
+    std::fprintf(out, "Nächster Vorbeiflug am Mars: %s vom Mittelpunkt (mindestens %s)\n",
                  Km(c.closestToMars).c_str(), Km(MarsPassRadius).c_str());
-    std::fprintf(out, "farthest from Mars between the Kick 2 and Kick 3 pauses: %s (at most %s)\n",
-                 Km(c.farthestFromMars).c_str(), Km(MarsStayRadius).c_str());
-    std::fprintf(out, "closest pass of the Earth after Kick 3: %s from its centre (at least %s)\n",
-                 Km(c.closestToEarth).c_str(), Km(EarthPassRadius).c_str());
-    std::fprintf(
-        out, "Kick 4 pause: %.2f days %s the closest pass of the Earth (at most %.1f after)\n",
-        std::fabs(c.kick4AfterPass), c.kick4AfterPass > 0 ? "after" : "before", Kick4AfterPassDays);
     std::fprintf(out,
-                 "farthest from the Earth in the %.0f days after the Kick 4 pause: %s "
-                 "(at most %s)\n",
+                 "Größter Abstand vom Mars zwischen den Pausen von Kick 2 und Kick 3: %s "
+                 "(höchstens %s)\n",
+                 Km(c.farthestFromMars).c_str(), Km(MarsStayRadius).c_str());
+    std::fprintf(
+        out, "Nächster Vorbeiflug an der Erde nach Kick 3: %s vom Mittelpunkt (mindestens %s)\n",
+        Km(c.closestToEarth).c_str(), Km(EarthPassRadius).c_str());
+    std::fprintf(out,
+                 "Pause von Kick 4: %s Tage %s dem nächsten Vorbeiflug an der Erde (höchstens %s "
+                 "danach)\n",
+                 Decimal(std::fabs(c.kick4AfterPass), 2).c_str(),
+                 c.kick4AfterPass > 0 ? "nach" : "vor", Decimal(Kick4AfterPassDays, 1).c_str());
+    std::fprintf(out,
+                 "Größter Abstand von der Erde in den %.0f Tagen nach der Pause von Kick 4: %s "
+                 "(höchstens %s)\n",
                  HoldDays, Km(c.farthestFromEarth).c_str(), Km(EarthHoldRadius).c_str());
 }
 
@@ -79,31 +121,16 @@ void PrintFigures(const PlanCheck& c, std::FILE* out) {
 int RunPlan(const PlanOptions& o) {
     std::optional<cli::OutputFile> outFile;
     if (!o.outFile.empty()) outFile.emplace(o.outFile);
-    std::optional<Plan> plan;
-    if (o.startJD) {
-        plan = PlanMission(*o.startJD);
-        if (!plan) {
-            const std::optional<Plan> nearest = NearestWorkingPlan(*o.startJD, NearestSearchDays);
-            const std::string instead =
-                nearest ? "das nächste Startdatum, das gelingt, ist " + nearest->mission.startDate
-                        : "kein Startdatum innerhalb von " + std::to_string(NearestSearchDays) +
-                              " Tagen gelingt";
-            std::fprintf(stderr,
-                         "tramonta-flight: keine Mission innerhalb der Grenzen startet am %s; %s\n",
-                         JDToDateText(*o.startJD).c_str(), instead.c_str());
-            return 1;
-        }
-    } else {
-        plan = PlanInWindow(o.year);
-        if (!plan) {
-            std::fprintf(
-                stderr,
-                "tramonta-flight: keine Mission innerhalb der Grenzen in den Startfenstern "
-                "um %d\n",
-                o.year);
-            return 1;
-        }
+    Found found;
+    {
+        Progress progress(std::nullopt, o.progress, "Starttag");
+        std::size_t tried = 0;
+        const auto trying = [&] { progress.Update(++tried); };
+        found = o.startJD ? PlanForDate(*o.startJD, trying) : PlanForYear(o.year, trying);
     }
+    if (!found.note.empty()) std::fprintf(stderr, "tramonta-flight: %s\n", found.note.c_str());
+    if (!found.plan) return 1;
+    const std::optional<Plan>& plan = found.plan;
     const std::vector<std::string> lines = MissionFileLines(plan->mission);
     if (outFile) {
         outFile->WriteLines(lines);

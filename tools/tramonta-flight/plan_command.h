@@ -11,6 +11,7 @@ struct PlanOptions {
     int year = 0;                   // the year whose launch window is planned
     std::string outFile;            // empty: standard output
     bool report = false;            // the figures and the flight's rows on standard output
+    bool progress = false;          // the start days tried, also off a terminal
 };
 
 // Runs the command and returns the exit status: 0 with a plan, 1 when there

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <string>
 
 namespace flight {
 
@@ -20,31 +19,49 @@ std::string Clock(double seconds) {
 
 }  // namespace
 
-Progress::Progress(std::size_t total, bool offTerminal)
+Progress::Progress(std::optional<std::size_t> total, bool offTerminal, std::string what)
     : total_(total),
+      what_(std::move(what)),
       shown_(offTerminal || ::isatty(STDERR_FILENO) == 1),
       inPlace_(::isatty(STDERR_FILENO) == 1),
       start_(std::chrono::steady_clock::now()),
+      counted_(start_),
       last_() {}
 
 Progress::~Progress() {
+    if (!shown_) return;
+    if (!doneShown_) Show();
     if (inPlace_) std::fputc('\n', stderr);
 }
 
 void Progress::Update(std::size_t done) {
-    if (!shown_) return;
-    const auto now = std::chrono::steady_clock::now();
+    if (done == done_ && doneShown_) return;
+    done_ = done;
+    doneShown_ = false;
+    counted_ = std::chrono::steady_clock::now();
     // A few redraws a second are enough, a line every five seconds, and the
-    // last one always.
+    // whole count always.
     const auto every = inPlace_ ? std::chrono::milliseconds(200) : std::chrono::seconds(5);
-    if (done < total_ && now - last_ < every) return;
-    last_ = now;
-    const double elapsed = std::chrono::duration<double>(now - start_).count();
-    const double left = done == 0 ? 0 : elapsed * double(total_ - done) / double(done);
-    const int filled = total_ == 0 ? BarWidth : int(BarWidth * done / total_);
-    std::fprintf(stderr, "%s[%s%s] %zu/%zu flights, %s left%s", inPlace_ ? "\r" : "",
-                 std::string(filled, '#').c_str(), std::string(BarWidth - filled, '.').c_str(),
-                 done, total_, done == 0 ? "?" : Clock(left).c_str(), inPlace_ ? " " : "\n");
+    if (shown_ && (done == total_ || counted_ - last_ >= every)) Show();
+}
+
+void Progress::Show() {
+    last_ = counted_;
+    doneShown_ = true;
+    const double elapsed = std::chrono::duration<double>(counted_ - start_).count();
+    const char* lineStart = inPlace_ ? "\r" : "";
+    const char* lineEnd = inPlace_ ? " " : "\n";
+    if (!total_) {
+        std::fprintf(stderr, "%s%s %zu, begonnen nach %s%s", lineStart, what_.c_str(), done_,
+                     Clock(elapsed).c_str(), lineEnd);
+    } else {
+        const std::size_t total = *total_;
+        const double left = done_ == 0 ? 0 : elapsed * double(total - done_) / double(done_);
+        const int filled = total == 0 ? BarWidth : int(BarWidth * done_ / total);
+        std::fprintf(stderr, "%s[%s%s] %zu/%zu %s, noch %s%s", lineStart,
+                     std::string(filled, '#').c_str(), std::string(BarWidth - filled, '.').c_str(),
+                     done_, total, what_.c_str(), done_ == 0 ? "?" : Clock(left).c_str(), lineEnd);
+    }
     std::fflush(stderr);
 }
 

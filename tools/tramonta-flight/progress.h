@@ -1,22 +1,32 @@
 #pragma once
-// A progress bar on standard error for long work: the flights done and the
-// time left. On a terminal one bar redrawn in place; elsewhere, when asked
+// A progress display on standard error for long work: how much is done and
+// the time. On a terminal one line redrawn in place; elsewhere, when asked
 // for, a line every few seconds that a log keeps readable.
 #include <chrono>
 #include <cstddef>
+#include <optional>
+#include <string>
 
 namespace flight {
 
 class Progress {
   public:
-    Progress(std::size_t total, bool offTerminal);
-    ~Progress();  // ends the bar's line
+    // Counts `what` up to `total`, as a bar with the time left; without a
+    // total, each count is the thing begun, with the time it began.
+    Progress(std::optional<std::size_t> total, bool offTerminal, std::string what = "Flüge");
+    ~Progress();  // shows the last count and ends the line
     void Update(std::size_t done);
 
   private:
-    std::size_t total_;
+    void Show();
+
+    std::optional<std::size_t> total_;
+    std::string what_;
     bool shown_, inPlace_;
-    std::chrono::steady_clock::time_point start_, last_;
+    std::size_t done_ = 0;
+    bool doneShown_ = false;
+    // The start, the last count and the last line shown.
+    std::chrono::steady_clock::time_point start_, counted_, last_;
 };
 
 }  // namespace flight

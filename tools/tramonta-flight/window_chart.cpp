@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <functional>
+#include <utility>
 
 #include "platform/format.h"
+#include "tools/tramonta-flight/chart_parts.h"
+#include "tools/tramonta-flight/contour_lines.h"
+#include "tools/tramonta-flight/svg_page.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/example_missions.h"
+#include "tramonta/planner/plan_limits.h"
 
 namespace flight {
 
@@ -14,137 +19,270 @@ using namespace tramonta;
 
 namespace {
 
-constexpr double Left = 70, Top = 30, Width = 800, Height = 440;
-// Colours span closest approaches from 10^6 m to 10^11 m.
-constexpr double LogNear = 6, LogFar = 11;
-constexpr double ContourLevels[] = {7, 8, 9, 10};  // 10,000 km to 10 million km
+// Held starts further apart than this belong to different launch windows.
+constexpr double WindowGapDays = 120;
+// The lines of least distance from Mars: 1 and 10 million km, as log10 of
+// metres.
+constexpr std::pair<double, const char*> DistanceLevels[] = {{9, NearLine}, {10, FarLine}};
+// Flight times are drawn where the probe comes this near Mars: 30 million km.
+constexpr long double NearMars = 3e10L;
+// A line shorter than this carries no label, a longer one one for every
+// LabelSpacing of its length (px).
+constexpr double MinLabelledLength = 90, LabelSpacing = 280;
 
-std::string Num(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", v);
-    return text;
-}
+// The grid as a table of its dates (i) and speeds (j), with the least total
+// of the flights Mars holds in each cell: its own, and those aimed between
+// the grid's speeds whose Kick 1 lies within the cell.
+struct Cells {
+    std::vector<double> jds, speeds;
+    std::vector<const GridPoint*> points;  // [i * speeds.size() + j]
+    std::vector<std::vector<std::optional<double>>> total;
 
-// Near is dark blue, far pale yellow.
-std::string Colour(double logDistance) {
-    const double t = std::clamp((logDistance - LogNear) / (LogFar - LogNear), 0.0, 1.0);
-    const int r = int(20 + 235 * t), g = int(30 + 210 * t), b = int(120 + 60 * (1 - t));
-    char text[16];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", r, g, b);
-    return text;
-}
-
-struct Frame {
-    double firstJD, lastJD, lowSpeed, highSpeed;
-    double X(double jd) const {
-        return Left + (lastJD > firstJD ? (jd - firstJD) / (lastJD - firstJD) : 0.5) * Width;
-    }
-    double Y(double speed) const {
-        return Top + Height -
-               (highSpeed > lowSpeed ? (speed - lowSpeed) / (highSpeed - lowSpeed) : 0.5) * Height;
+    const GridPoint& At(std::size_t i, std::size_t j) const {
+        return *points[i * speeds.size() + j];
     }
 };
 
-// Contour lines by marching squares over the grid of log distances.
-void Contours(const std::vector<std::vector<double>>& logs, const std::vector<double>& jds,
-              const std::vector<double>& speeds, const Frame& f, std::vector<std::string>& svg) {
-    for (const double level : ContourLevels) {
-        std::string path;
-        for (std::size_t i = 0; i + 1 < jds.size(); ++i)
-            for (std::size_t j = 0; j + 1 < speeds.size(); ++j) {
-                // Corners counter-clockwise from lower left, and where the
-                // level crosses each edge.
-                const double v[4] = {logs[i][j], logs[i + 1][j], logs[i + 1][j + 1],
-                                     logs[i][j + 1]};
-                const double x[4] = {jds[i], jds[i + 1], jds[i + 1], jds[i]};
-                const double y[4] = {speeds[j], speeds[j], speeds[j + 1], speeds[j + 1]};
-                std::vector<std::pair<double, double>> cuts;
-                for (int e = 0; e < 4; ++e) {
-                    const int n = (e + 1) % 4;
-                    if ((v[e] < level) == (v[n] < level)) continue;
-                    const double t = (level - v[e]) / (v[n] - v[e]);
-                    cuts.emplace_back(x[e] + t * (x[n] - x[e]), y[e] + t * (y[n] - y[e]));
-                }
-                for (std::size_t c = 0; c + 1 < cuts.size(); c += 2)
-                    path += "M" + Num(f.X(cuts[c].first)) + "," + Num(f.Y(cuts[c].second)) + "L" +
-                            Num(f.X(cuts[c + 1].first)) + "," + Num(f.Y(cuts[c + 1].second));
-            }
-        if (!path.empty())
-            svg.push_back("<path d=\"" + path +
-                          "\" fill=\"none\" stroke=\"white\" stroke-width=\"1\"/>");
+Cells CellsOf(const std::vector<GridPoint>& grid, const std::vector<const GridPoint*>& held,
+              const GridOptions& o) {
+    Cells c;
+    for (const GridPoint& g : grid) {
+        if (c.jds.empty() || c.jds.back() != g.jd) c.jds.push_back(g.jd);
+        if (c.jds.size() == 1) c.speeds.push_back(double(g.speed));
+        c.points.push_back(&g);
+    }
+    c.total.assign(c.jds.size(), std::vector<std::optional<double>>(c.speeds.size()));
+    for (const GridPoint* g : held) {
+        const auto i =
+            std::size_t(std::lower_bound(c.jds.begin(), c.jds.end(), g->jd) - c.jds.begin());
+        const double j = std::nearbyint(double((g->speed - o.speedFrom) / o.speedStep));
+        if (i >= c.jds.size() || j < 0 || j >= double(c.speeds.size())) continue;
+        std::optional<double>& t = c.total[i][std::size_t(j)];
+        t = std::min(t.value_or(HUGE_VAL), double(TotalKicks(*g)));
+    }
+    return c;
+}
+
+// The best start of each launch window: runs of held starts without a gap
+// of WindowGapDays, and in each the flight of least total.
+std::vector<const GridPoint*> BestStarts(std::vector<const GridPoint*> held) {
+    std::sort(held.begin(), held.end(),
+              [](const GridPoint* a, const GridPoint* b) { return a->jd < b->jd; });
+    std::vector<const GridPoint*> best;
+    for (std::size_t k = 0; k < held.size(); ++k) {
+        if (k == 0 || held[k]->jd - held[k - 1]->jd > WindowGapDays)
+            best.push_back(held[k]);
+        else if (TotalKicks(*held[k]) < TotalKicks(*best.back()))
+            best.back() = held[k];
+    }
+    return best;
+}
+
+// The cells; labels keep off the coloured ones where they can.
+void DrawCells(const Cells& c, const Frame& f, const ColourScale& scale, const GridOptions& o,
+               Labels& labels, std::vector<std::string>& svg) {
+    const double w = f.X(c.jds.front() + o.stepDays) - f.X(c.jds.front());
+    const double h = f.Y(c.speeds.front()) - f.Y(c.speeds.front() + double(o.speedStep));
+    svg.push_back("<g id=\"cells\">");
+    for (std::size_t i = 0; i < c.jds.size(); ++i)
+        for (std::size_t j = 0; j < c.speeds.size(); ++j) {
+            const std::optional<double>& t = c.total[i][j];
+            const double left = f.X(c.jds[i]) - w / 2, top = f.Y(c.speeds[j]) - h / 2;
+            // A hair wider than the cell, so no seam shows between cells.
+            svg.push_back("<rect x=\"" + Num(left) + "\" y=\"" + Num(top) + "\" width=\"" +
+                          Num(w + 0.4) + "\" height=\"" + Num(h + 0.4) + "\" fill=\"" +
+                          (t ? scale.Colour(*t) : "url(#unheld)") + "\"/>");
+            if (t) labels.Reserve(Box{left, top, left + w, top + h});
+        }
+    svg.push_back("</g>");
+}
+
+// A field to draw lines of equal value through: its values at the grid's
+// points, and where it may be drawn.
+struct Field {
+    std::vector<std::vector<double>> values;
+    std::function<bool(std::size_t, std::size_t)> usable;
+};
+
+// The lines of one value, drawn white under dark so they show on every
+// colour, with a label every so often along them.
+void DrawLines(const Frame& f, const Cells& c, const Field& field, double level,
+               const std::string& label, const char* style, Labels& labels,
+               std::vector<std::string>& svg, std::vector<std::string>& labelSvg) {
+    const std::vector<Segment> segments =
+        ContourSegments(c.jds, c.speeds, field.values, level, field.usable);
+    if (segments.empty()) return;
+    std::string path;
+    for (const Segment& s : segments)
+        path += "M" + Num(f.X(s.a.x)) + "," + Num(f.Y(s.a.y)) + "L" + Num(f.X(s.b.x)) + "," +
+                Num(f.Y(s.b.y));
+    svg.push_back("<path d=\"" + path + "\" fill=\"none\" stroke=\"white\" stroke-width=\"3.8\"/>");
+    svg.push_back("<path d=\"" + path + "\" fill=\"none\" stroke=\"#222\" " + style + "/>");
+    // A label on each line long enough to carry one, at the middle of its
+    // longest pieces, one more for every LabelSpacing of its length.
+    for (std::vector<Segment> line : ConnectedLines(segments)) {
+        const auto length = [&](const Segment& s) {
+            return std::hypot(f.X(s.b.x) - f.X(s.a.x), f.Y(s.b.y) - f.Y(s.a.y));
+        };
+        double total = 0;
+        for (const Segment& s : line) total += length(s);
+        if (total < MinLabelledLength) continue;
+        std::sort(line.begin(), line.end(),
+                  [&](const Segment& a, const Segment& b) { return length(a) > length(b); });
+        std::vector<Point> placed;
+        for (const Segment& s : line) {
+            if (double(placed.size()) > total / LabelSpacing) break;
+            const Point m{f.X((s.a.x + s.b.x) / 2), f.Y((s.a.y + s.b.y) / 2)};
+            const bool apart = std::all_of(placed.begin(), placed.end(), [&](const Point& p) {
+                return std::hypot(p.x - m.x, p.y - m.y) > LabelSpacing;
+            });
+            if (apart && labels.Add({label}, 10, {{m.x, m.y + 4, "middle"}}, labelSvg))
+                placed.push_back(m);
+        }
     }
 }
 
-}  // namespace
+// Lines of least distance from Mars where the passages vary smoothly, and
+// of the flight time to the passage where the probe also comes near Mars.
+void DrawContours(const Frame& f, const Cells& c, Labels& labels, std::vector<std::string>& svg,
+                  std::vector<std::string>& labelSvg) {
+    const auto smooth = [&](std::size_t i, std::size_t j) {
+        return SamePassage(c.At(i, j), c.At(i + 1, j)) && SamePassage(c.At(i, j), c.At(i, j + 1)) &&
+               SamePassage(c.At(i + 1, j + 1), c.At(i + 1, j)) &&
+               SamePassage(c.At(i + 1, j + 1), c.At(i, j + 1));
+    };
+    const auto near = [&](std::size_t i, std::size_t j) {
+        for (const std::size_t a : {i, i + 1})
+            for (const std::size_t b : {j, j + 1})
+                if (c.At(a, b).closestMars > NearMars) return false;
+        return smooth(i, j);
+    };
+    const std::vector<std::vector<double>> table(c.jds.size(),
+                                                 std::vector<double>(c.speeds.size()));
+    Field distance{table, smooth}, days{table, near};
+    double fewest = HUGE_VAL, most = 0;
+    for (std::size_t i = 0; i < c.jds.size(); ++i)
+        for (std::size_t j = 0; j < c.speeds.size(); ++j) {
+            const GridPoint& g = c.At(i, j);
+            distance.values[i][j] = double(std::log10(std::max(1.0L, g.closestMars)));
+            days.values[i][j] = g.daysToClosest;
+            if (!PassedMars(g) || g.closestMars > NearMars) continue;
+            fewest = std::min(fewest, g.daysToClosest);
+            most = std::max(most, g.daysToClosest);
+        }
+    for (const auto& [level, style] : DistanceLevels)
+        DrawLines(f, c, distance, level, Decimal(std::pow(10, level - 9), 0) + " Mio. km", style,
+                  labels, svg, labelSvg);
+    if (!(most > fewest)) return;
+    const double step = NiceStep(most - fewest, 6);
+    for (double level = std::ceil(fewest / step) * step; level <= most; level += step)
+        DrawLines(f, c, days, level, Decimal(level, 0) + " Tage", FlightTimeLine, labels, svg,
+                  labelSvg);
+}
 
-std::vector<std::string> WindowChart(const std::vector<GridPoint>& grid) {
-    std::vector<double> jds, speeds;
-    for (const GridPoint& g : grid) {
-        if (jds.empty() || jds.back() != g.jd) jds.push_back(g.jd);
-        if (jds.size() == 1) speeds.push_back(double(g.speed));
+// A start marked on the plot: its symbol, and its label with the places to
+// try for it.
+struct Mark {
+    double x, y;
+    std::string symbol;
+    std::vector<std::string> lines;
+    std::vector<Labels::Place> places;
+};
+
+std::vector<Mark> BestStartMarks(const std::vector<const GridPoint*>& best, const Frame& f) {
+    std::vector<Mark> marks;
+    for (const GridPoint* g : best) {
+        const double x = f.X(g->jd), y = f.Y(double(g->speed));
+        marks.push_back(Mark{.x = x,
+                             .y = y,
+                             .symbol = BestStartSymbol(x, y),
+                             .lines = {"Bester Start " + JDToDateText(g->jd),
+                                       "Kick 1 " + Decimal(double(g->speed), 1) + " m/s, Kick 2 " +
+                                           Decimal(double(*g->kick2), 0) + " m/s",
+                                       "zusammen " + Decimal(double(TotalKicks(*g)), 1) + " m/s"},
+                             .places = {{x + 16, y - 16, "start"},
+                                        {x + 16, y + 22, "start"},
+                                        {x - 16, y - 16, "end"},
+                                        {x - 16, y + 22, "end"},
+                                        {x, y - 44, "middle"},
+                                        {x, y + 30, "middle"}}});
     }
-    const Frame f{jds.front(), jds.back(), speeds.front(), speeds.back()};
-    std::vector<std::vector<double>> logs(jds.size(), std::vector<double>(speeds.size()));
-    for (std::size_t k = 0; k < grid.size(); ++k)
-        logs[k / speeds.size()][k % speeds.size()] =
-            double(std::log10(std::max(1.0L, grid[k].closestMars)));
+    return marks;
+}
 
-    std::vector<std::string> svg{
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"900\" height=\"520\" "
-        "font-family=\"sans-serif\" font-size=\"11\">",
-        "<title>Startfenster zum Mars: kleinster Abstand nach Kick 1</title>",
-        "<rect width=\"900\" height=\"520\" fill=\"white\"/>"};
-    // Cells centred on their grid points.
-    const double cellW = jds.size() > 1 ? Width / double(jds.size() - 1) : Width;
-    const double cellH = speeds.size() > 1 ? Height / double(speeds.size() - 1) : Height;
-    svg.push_back("<defs><clipPath id=\"plot\"><rect x=\"" + Num(Left) + "\" y=\"" + Num(Top) +
-                  "\" width=\"" + Num(Width) + "\" height=\"" + Num(Height) +
-                  "\"/></clipPath></defs>");
-    svg.push_back("<g clip-path=\"url(#plot)\">");
-    for (std::size_t i = 0; i < jds.size(); ++i)
-        for (std::size_t j = 0; j < speeds.size(); ++j)
-            svg.push_back("<rect x=\"" + Num(f.X(jds[i]) - cellW / 2) + "\" y=\"" +
-                          Num(f.Y(speeds[j]) - cellH / 2) + "\" width=\"" + Num(cellW + 0.5) +
-                          "\" height=\"" + Num(cellH + 0.5) + "\" fill=\"" + Colour(logs[i][j]) +
-                          "\"/>");
-    Contours(logs, jds, speeds, f, svg);
-    svg.push_back("</g>");
-
-    // Axes: a date under each of a few columns, the speeds at the side.
-    const std::size_t every = std::max<std::size_t>(1, jds.size() / 8);
-    for (std::size_t i = 0; i < jds.size(); i += every) {
-        const CalendarDay d = JDToDate(jds[i]);
-        svg.push_back("<text x=\"" + Num(f.X(jds[i])) + "\" y=\"" + Num(Top + Height + 16) +
-                      "\" text-anchor=\"middle\">" + StartDateText(d.day, d.month, d.year) +
-                      "</text>");
-    }
-    const std::size_t everySpeed = std::max<std::size_t>(1, speeds.size() / 8);
-    for (std::size_t j = 0; j < speeds.size(); j += everySpeed)
-        svg.push_back("<text x=\"" + Num(Left - 6) + "\" y=\"" + Num(f.Y(speeds[j]) + 4) +
-                      "\" text-anchor=\"end\">" + Num(speeds[j]) + "</text>");
-    svg.push_back("<text x=\"" + Num(Left + Width / 2) + "\" y=\"" + Num(Top + Height + 36) +
-                  "\" text-anchor=\"middle\">Startdatum</text>");
-    svg.push_back("<text x=\"14\" y=\"" + Num(Top + Height / 2) + "\" transform=\"rotate(-90 14 " +
-                  Num(Top + Height / 2) + ")\" text-anchor=\"middle\">Kick 1 (m/s)</text>");
-    svg.push_back("<text x=\"" + Num(Left) + "\" y=\"" + Num(Top - 10) +
-                  "\">Kleinster Abstand zum Mars: dunkel nah, hell fern; Linien bei 10 000, "
-                  "100 000, 1 Mio. und 10 Mio. km</text>");
-
-    // The example missions that start inside the chart.
+std::vector<Mark> ExampleMarks(const Frame& f) {
+    std::vector<Mark> marks;
     for (std::size_t n = 0; n < ExampleMissions.size(); ++n) {
         const MissionPlan& p = ExampleMissions[n].plan;
         const CalendarDay d = StartDateOf(p.startDate);
         const double jd = DateToJD(d.day, d.month, d.year);
         const double speed = double(plat::StrToFloat(p.kick1Speed));
-        if (jd < f.firstJD || jd > f.lastJD || speed < f.lowSpeed || speed > f.highSpeed) continue;
-        const std::string x = Num(f.X(jd)), y = Num(f.Y(speed));
-        svg.push_back("<circle cx=\"" + x + "\" cy=\"" + y +
-                      "\" r=\"5\" fill=\"none\" stroke=\"red\" stroke-width=\"2\"/>");
-        svg.push_back("<text x=\"" + x + "\" y=\"" + Num(f.Y(speed) - 8) +
-                      "\" fill=\"red\" text-anchor=\"middle\">Beispiel " + std::to_string(n + 1) +
-                      "</text>");
+        if (!f.Shows(jd, speed)) continue;
+        const double x = f.X(jd), y = f.Y(speed);
+        marks.push_back(Mark{.x = x,
+                             .y = y,
+                             .symbol = ExampleSymbol(x, y, 10),
+                             .lines = {"Beispiel " + std::to_string(n + 1)},
+                             .places = {{x, y - 15, "middle"},
+                                        {x, y + 24, "middle"},
+                                        {x + 15, y + 4, "start"},
+                                        {x - 15, y + 4, "end"}}});
     }
+    return marks;
+}
+
+// The symbols first, so that no label covers one, then the labels in turn.
+void DrawMarks(const std::vector<Mark>& marks, Labels& labels, std::vector<std::string>& svg,
+               std::vector<std::string>& labelSvg) {
+    for (const Mark& m : marks) {
+        svg.push_back(m.symbol);
+        labels.Reserve(Box{m.x - 12, m.y - 12, m.x + 12, m.y + 12});
+    }
+    for (const Mark& m : marks) labels.Add(m.lines, 11, m.places, labelSvg, true);
+}
+
+}  // namespace
+
+std::vector<std::string> WindowChart(const std::vector<GridPoint>& grid,
+                                     const std::vector<GridPoint>& aimed, const GridOptions& o) {
+    std::vector<const GridPoint*> held;
+    for (const auto* flights : {&grid, &aimed})
+        for (const GridPoint& g : *flights)
+            if (g.kick2) held.push_back(&g);
+    const Cells cells = CellsOf(grid, held, o);
+    const Frame f{cells.jds.front() - o.stepDays / 2.0, cells.jds.back() + o.stepDays / 2.0,
+                  cells.speeds.front() - double(o.speedStep) / 2,
+                  cells.speeds.back() + double(o.speedStep) / 2};
+    std::vector<double> totals;
+    for (const GridPoint* g : held) totals.push_back(double(TotalKicks(*g)));
+    const ColourScale scale(totals);
+
+    const std::string title =
+        "Startfenster zum Mars vom " + JDToDateText(o.fromJD) + " bis " + JDToDateText(o.toJD);
+    std::vector<std::string> svg = PageStart(title);
+    svg.push_back("<g clip-path=\"url(#plot)\">");
+    Labels labels(PlotBox());
+    DrawCells(cells, f, scale, o, labels, svg);
+    std::vector<std::string> labelSvg;
+    std::vector<std::string> markers;
+    std::vector<Mark> marks = BestStartMarks(BestStarts(held), f);
+    for (Mark& m : ExampleMarks(f)) marks.push_back(std::move(m));
+    DrawMarks(marks, labels, markers, labelSvg);
+    DrawContours(f, cells, labels, svg, labelSvg);
+    svg.insert(svg.end(), markers.begin(), markers.end());
+    svg.insert(svg.end(), labelSvg.begin(), labelSvg.end());
+    svg.push_back("</g>");
+    DrawAxes(f, svg);
+    DrawHeading(title,
+                {"Farbe: Kick 1 + Kick 2 in m/s, wenn Kick 2 am marsnächsten Punkt die Sonde in "
+                 "eine Bahn um den Mars bringt (dunkel: wenig)",
+                 "Schraffiert: Die Sonde verfehlt den Mars oder ist zu schnell, kein Kick 2 bis "
+                 "\u00b1" +
+                     Decimal(double(KickLimit), 0) + " m/s hält sie",
+                 "Eine Zelle zeigt den günstigsten Flug in ihr, auch mit Kick 1 zwischen den "
+                 "Gitterwerten genau auf den Mars gezielt"},
+                svg);
+    DrawColourBar(scale, svg);
     svg.push_back("</svg>");
     return svg;
 }

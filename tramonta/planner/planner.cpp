@@ -8,6 +8,7 @@
 #include "tramonta/model/mission_run.h"
 #include "tramonta/model/probe_dynamics.h"
 #include "tramonta/planner/plan_check.h"
+#include "tramonta/planner/planet_orbit.h"
 #include "tramonta/planner/planner_flights.h"
 
 namespace tramonta {
@@ -43,27 +44,6 @@ long double Flown(long double speed) {
 
 double LastDayJD() {
     return DateToJD(31, 12, LastStartYear);
-}
-
-// The probe's position from the planet as the next frame feels it: the model
-// holds the planet where the frame starts, one frame on from where the pause
-// shows it.
-Vec2 FromPlanet(const PauseState& p) {
-    return p.probe - (p.planet + FrameSeconds * p.planetVelocity);
-}
-
-// The nearest and farthest points of the two-body orbit through r with
-// velocity w about a body of parameter mu; nothing when it is not bound.
-struct Apsides {
-    long double near, far;
-};
-std::optional<Apsides> BoundApsides(Vec2 r, Vec2 w, long double mu) {
-    const long double energy = Dot(w, w) / 2 - mu / Norm(r);
-    if (!(energy < 0)) return std::nullopt;
-    const long double a = -mu / (2 * energy);
-    const long double h = Cross(r, w);
-    const long double e = std::sqrt(std::max(0.0L, 1 - h * h / (mu * a)));
-    return Apsides{a * (1 - e), a * (1 + e)};
 }
 
 // Kick 2 at a pause near Mars: the increment whose two-body orbit about Mars

@@ -52,6 +52,11 @@ class PassageWatch {
                 approach_.signedClosest = Cross(r, v) >= 0 ? d : -d;
                 approach_.closestJD = static_cast<double>(m.SimJD);
                 approach_.closestSpeed = Norm(v);
+                approach_.atClosest = PauseState{approach_.closestJD,
+                                                 {m.ProbeX, m.ProbeY},
+                                                 {m.ProbeVX, m.ProbeVY},
+                                                 planet,
+                                                 planetVelocity};
             }
             const double day = PauseDay(m);
             if (d < near_ && PlannedKickDue(m, day))

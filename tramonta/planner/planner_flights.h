@@ -29,6 +29,9 @@ struct Approach {
     double closestJD;
     long double closestSpeed;        // relative to the planet there, m/s
     std::vector<PausePoint> pauses;  // the pauses within `near` of the planet
+    // The state at the end of the pass with the least distance, where a kick
+    // would act before the next frame; its day is that pass's clock.
+    PauseState atClosest{};
 };
 
 // Kick 1 of `speed` on `startJD` (kick dates unplanned), flown until the

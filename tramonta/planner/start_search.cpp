@@ -116,7 +116,8 @@ std::vector<double> WindowStartJDs(int year, bool heldOnTheWayIn) {
     return result;
 }
 
-std::optional<Plan> NearestWorkingPlan(double startJD, int maxDays) {
+std::optional<Plan> NearestWorkingPlan(double startJD, int maxDays,
+                                       const std::function<void()>& trying) {
     const PlanetTable table(std::max(FirstJD(), startJD - maxDays),
                             std::min(LastJD(), startJD + maxDays) + TableDays);
     for (int k = 1; k <= maxDays; ++k)
@@ -127,6 +128,7 @@ std::optional<Plan> NearestWorkingPlan(double startJD, int maxDays) {
             // slow arrivals come with grazing arcs, whose passage moves fast
             // with Kick 1: 10 m/s steps can pass over them.
             if (!std::isfinite(LeastKick1(day, 5, true, table))) continue;
+            if (trying) trying();
             if (auto plan = PlanMission(day)) return plan;
         }
     return std::nullopt;

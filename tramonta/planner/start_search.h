@@ -1,6 +1,7 @@
 #pragma once
 // The search for start dates: the launch windows of a year from the transfer
 // estimates, and the nearest start date the planner finds a mission for.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,7 +18,9 @@ std::vector<double> WindowStartJDs(int year, bool heldOnTheWayIn);
 
 // The nearest start date to `startJD` for which PlanMission finds a mission,
 // within `maxDays` either way, the later one on a tie; with the mission.
-// Only the days whose transfers Kick 2 holds on the way in are tried.
-std::optional<Plan> NearestWorkingPlan(double startJD, int maxDays);
+// Only the days whose transfers Kick 2 holds on the way in are tried, each
+// announced by `trying`.
+std::optional<Plan> NearestWorkingPlan(double startJD, int maxDays,
+                                       const std::function<void()>& trying = {});
 
 }  // namespace tramonta
