@@ -6,12 +6,18 @@ cd "$(dirname "$0")"
 ./tools/setup-packages.sh
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWERROR=ON >/dev/null
+# Line tables are all the debug information a failure's stack trace needs,
+# and they compile in two thirds of the time full debug information takes.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWERROR=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build build -j"$jobs"
 
 # Warnings are errors in the build above; with the sanitizers g++ 12 warns
 # wrongly about the standard library (values "maybe uninitialized").
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON -DWERROR=OFF >/dev/null
+# -O1, as the sanitizers advise: it compiles in half the time of -O2 under
+# them and keeps their reports exact.
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON -DWERROR=OFF \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" >/dev/null
 cmake --build build-sanitize -j"$jobs"
 
 status=0
@@ -20,8 +26,12 @@ echo "== source format =="
 find platform tramonta radedi tools tests bench web \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run --Werror || status=1
 echo "== sanitizer build =="
+# The tests labelled "flights" (the planner's searches, the flight tool's
+# plans and grids) fly hundreds of whole missions through the same model code
+# the other tests run; under the sanitizers they would take longer than
+# everything else together, so they run in the release build only.
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
-(cd build-sanitize && ctest --output-on-failure -j"$jobs") || status=1
+(cd build-sanitize && ctest --output-on-failure -j"$jobs" -LE flights) || status=1
 echo "== release build =="
 (cd build && ctest --output-on-failure -j"$jobs") || status=1
 exit $status

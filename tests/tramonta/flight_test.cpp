@@ -192,6 +192,8 @@ TEST_F(Flight, RunEndsAtTheEndOfTheCalendarSpan) {
     AdvanceClock(m);
     EXPECT_TRUE(RunOver(m));
     EXPECT_EQ(m.FrameCount, 1);
+    // The last date a run shows is one the calendar has.
+    EXPECT_EQ(JDToDateText(static_cast<double>(m.SimJD)), "28.02.2100");
 }
 
 // Every example mission reaches Mars and comes back: between the Kick 2 and

@@ -14,9 +14,10 @@ inline constexpr long double EscapeKickMin = 3153.1L;
 inline constexpr long double ParkingOrbitSpeed = 7612.199532L;
 inline constexpr long double ParkingOrbitRadius = 6871000;
 inline constexpr int RedrawInterval = 100;
-// A run ends by itself at the midnight of 01.03.2100, where the calendar's
-// exact span ends.
-inline constexpr double RunEndJD = 2488128.5;
+// A run ends by itself at the midnight of 28.02.2100, the last day of the
+// calendar's exact span: one day later it would show "29.02.2100", a day
+// 2100 does not have.
+inline constexpr double RunEndJD = 2488127.5;
 
 // The attracting bodies as the program starts: the Sun and Mars; the Earth
 // only from Kick 3 on.
