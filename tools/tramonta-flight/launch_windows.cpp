@@ -57,7 +57,8 @@ void FlyToClosest(std::vector<GridPoint>& points, int workers,
                   const std::function<void(std::size_t)>& done) {
     const auto fly = [&](std::size_t i) {
         GridPoint& g = points[i];
-        const Approach a = FlyToMars(g.jd, SpeedText(g.speed), g.jd + MaxDaysToMars, 0);
+        const Approach a =
+            FlyToMars(g.jd, SpeedText(g.speed), g.jd + MaxDaysToMars, 0, PassageEnd::First);
         g.closestMars = a.closest;
         g.signedMars = a.signedClosest;
         g.daysToClosest = a.closestJD - g.jd;
