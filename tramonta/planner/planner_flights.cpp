@@ -8,6 +8,7 @@
 #include "tramonta/model/flight.h"
 #include "tramonta/model/mission_run.h"
 #include "tramonta/model/probe_dynamics.h"
+#include "tramonta/planner/mars_reach.h"
 
 namespace tramonta {
 
@@ -69,7 +70,7 @@ class PassageWatch {
         started_ = true;
         previousPlanet_ = planet;
         before_ = m;
-        return !Passed(d) && !Inside() && m.SimJD < until_;
+        return !Passed(d) && !Inside() && !OutOfReach() && m.SimJD < until_;
     }
     Approach Result() { return std::move(approach_); }
 
@@ -83,6 +84,18 @@ class PassageWatch {
         if (approach_.closest < Close) return d > approach_.closest + Receded;
         return end_ == PassageEnd::First &&
                d > approach_.closest + std::max(Receded, approach_.closest / 4);
+    }
+
+    // A first passage toward Mars that has stayed beyond FarFromMars so far,
+    // looked at now and then: whether its Sun-only orbit keeps it so to the
+    // end of the flight.
+    bool OutOfReach() {
+        constexpr int LookEvery = 24000;  // passes: 30 days
+        if (body_ != Mars || end_ != PassageEnd::First || approach_.closest <= FarFromMars ||
+            m.FrameCount % LookEvery != 1)
+            return false;
+        approach_.staysFar = StaysFarFromMars(m, until_, FarFromMars);
+        return approach_.staysFar;
     }
 
     // The probe can no longer come nearer Mars than it has been, nor within
