@@ -297,11 +297,22 @@ TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
         SCOPED_TRACE(rows[i]);
         std::vector<std::string> f = Fields(rows[i], ',');
         ASSERT_EQ(f.size(), 9u);
+        const long double kick1 = std::stold(f[2]);
+        if (std::fmod(kick1, 50) == 0) ++gridRows;
+        std::vector<std::string> de = f;
+        for (const std::size_t k : {1, 2, 4, 5, 6, 7, 8})
+            std::replace(de[k].begin(), de[k].end(), '.', ',');
+        EXPECT_EQ(Fields(german[i + 1], ';'), de);
+        // A flight that stays beyond 30 million km of Mars tells no passage
+        // and no kick.
+        if (f[3].empty()) {
+            EXPECT_EQ(f[4] + f[5] + f[6] + f[7] + f[8], "");
+            continue;
+        }
         // The arrival comes the flight's days after the start.
         EXPECT_NEAR(date(f[0]).daysTo(date(f[3])), std::stod(f[4]), 1.0);
         EXPECT_GT(std::stod(f[6]), 0);
-        const long double kick1 = std::stold(f[2]), closest = std::stold(f[5]) * 1000;
-        if (std::fmod(kick1, 50) == 0) ++gridRows;
+        const long double closest = std::stold(f[5]) * 1000;
         ASSERT_EQ(f[7].empty(), f[8].empty());
         if (!f[7].empty()) {
             EXPECT_LE(std::fabs(std::stold(f[7])), 4000);
@@ -310,13 +321,13 @@ TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
         }
         // Held only after a pass above the surface and within the stay radius.
         EXPECT_TRUE(f[7].empty() || (closest >= 3.59e6L && closest <= 3e8L));
-        for (const std::size_t k : {1, 2, 4, 5, 6, 7, 8})
-            std::replace(f[k].begin(), f[k].end(), '.', ',');
-        EXPECT_EQ(Fields(german[i + 1], ';'), f);
     }
     EXPECT_EQ(gridRows, 3u * 3);
     EXPECT_LT(cheapest, 3557 + 2451);
-    const auto closest = [&](const std::string& row) { return std::stold(Fields(row, ',').at(5)); };
+    const auto closest = [&](const std::string& row) {
+        const std::string km = Fields(row, ',').at(5);
+        return km.empty() ? HUGE_VALL : std::stold(km);
+    };
     std::vector<std::string> grid;
     std::copy_if(rows.begin(), rows.end(), std::back_inserter(grid), [&](const std::string& row) {
         return std::fmod(std::stold(Fields(row, ',').at(2)), 50) == 0;
@@ -335,12 +346,13 @@ TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
 }
 
 // The grid's flights run side by side on threads, each with its own mission
-// state: any number of them gives the same bytes.
+// state: any number of them gives the same bytes. A grid in the window of
+// 2003, whose flights pass Mars and between whose speeds more are aimed.
 TEST(FlightTool, WindowsGivesTheSameGridOnAnyNumberOfThreads) {
-    const std::string grid = "windows 01.06.2005 20.06.2005 --step 10 --speeds 3400:3500:100";
+    const std::string grid = "windows 02.06.2003 09.06.2003 --step 7 --speeds 3500:3600:100";
     const ToolResult one = RunTool(grid + " --jobs 1");
     ASSERT_EQ(one.status, 0) << one.err;
-    EXPECT_EQ(Lines(one.out).size(), 1u + 2 * 2);
+    EXPECT_GT(Lines(one.out).size(), 1u + 2 * 2);
     for (const char* jobs : {" --jobs 2", " --jobs 3"}) {
         const ToolResult more = RunTool(grid + jobs);
         ASSERT_EQ(more.status, 0) << jobs << more.err;

@@ -120,6 +120,38 @@ TEST_F(Planner, Kick1EstimatesAreModelPassagesOfMars) {
     }
 }
 
+// A grid flight ends as soon as its Sun-only orbit shows that it can no
+// longer come within 30 million km of Mars. Example 2's departure passes Mars
+// within 1,000 km and is followed; one of 2005, outside every window, is
+// told far at once, and the model's own flight of it indeed never comes that
+// near in its 500 days.
+TEST_F(Planner, FarFlightsEndAtOnceAndStayFar) {
+    const struct {
+        int day, month, year;
+        const char* kick1;
+        bool far;
+    } cases[] = {{9, 6, 2003, "3557", false}, {1, 6, 2005, "3400", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(StartDateText(c.day, c.month, c.year));
+        const double startJD = DateToJD(c.day, c.month, c.year);
+        const Approach a = FlyToMars(startJD, c.kick1, startJD + 500, 0, PassageEnd::First);
+        EXPECT_EQ(a.staysFar, c.far);
+        if (!c.far) continue;
+        EXPECT_LT(a.closestJD, startJD + 1);
+        long double closest = HUGE_VALL;
+        const plat::Date none = JDToPickerDate(startJD - 1);
+        MissionState m;
+        FlyPlan(m,
+                MissionPlan{StartDateText(c.day, c.month, c.year), c.kick1, none, "0", none, "0",
+                            none, "0"},
+                [&](FlightEvent, int) {
+                    closest = std::min(closest, ProbeDistance(m, Mars));
+                    return m.SimJD < startJD + 500;
+                });
+        EXPECT_GT(closest, FarFromMars);
+    }
+}
+
 // Four weeks after the slow arrivals of the 2009 window, which coarse Kick 1
 // steps pass over, the nearest start that works is one of those, not one of
 // the 2011 window.

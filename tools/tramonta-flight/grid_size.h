@@ -6,13 +6,15 @@
 
 namespace flight {
 
-// The most flights one run of the grid flies: about an hour and a quarter
-// on four cores.
+// The most flights one run of the grid flies: some 20 minutes of one core.
 constexpr long long MaxGridFlights = 20000;
 
-// The processor time one flight of the grid takes, in seconds: a departure
-// followed for up to 500 days, as measured on a desktop of 2025.
-constexpr double SecondsPerGridFlight = 0.9;
+// The processor time one cell of the grid takes on average, in seconds, the
+// flights aimed at Mars included: most departures end at once, far from
+// Mars, and those that pass it are followed some 200 days. Measured on the
+// README's grid of 2022 to 2024 on a shared machine of 2026, where one whole
+// flight of example 1 takes 2.3 s.
+constexpr double SecondsPerGridFlight = 0.06;
 
 struct GridSize {
     long long dates, speeds;

@@ -44,7 +44,7 @@ long double TotalKicks(const GridPoint& g) {
 }
 
 bool PassedMars(const GridPoint& g) {
-    return g.daysToClosest < MaxDaysToMars - 1;
+    return !g.staysFar && g.daysToClosest < MaxDaysToMars - 1;
 }
 
 bool SamePassage(const GridPoint& a, const GridPoint& b) {
@@ -57,12 +57,14 @@ void FlyToClosest(std::vector<GridPoint>& points, int workers,
                   const std::function<void(std::size_t)>& done) {
     const auto fly = [&](std::size_t i) {
         GridPoint& g = points[i];
-        const Approach a = FlyToMars(g.jd, SpeedText(g.speed), g.jd + MaxDaysToMars, 0);
+        const Approach a =
+            FlyToMars(g.jd, SpeedText(g.speed), g.jd + MaxDaysToMars, 0, PassageEnd::First);
         g.closestMars = a.closest;
         g.signedMars = a.signedClosest;
         g.daysToClosest = a.closestJD - g.jd;
         g.speedAtMars = a.closestSpeed;
-        g.kick2 = HoldingKick2(a.atClosest);
+        g.staysFar = a.staysFar;
+        if (!g.staysFar) g.kick2 = HoldingKick2(a.atClosest);
     };
     RunInThreads(points.size(), workers, fly, done);
 }
@@ -98,13 +100,18 @@ std::vector<std::string> GridCsv(const std::vector<GridPoint>& grid, bool german
                  "Kick 1 + Kick 2 (m/s)"
                : "start_date,jd,dv1_m_s,arrival_date,flight_days,closest_mars_km,"
                  "speed_at_mars_m_s,dv2_hold_m_s,dv_total_m_s"};
-    for (const GridPoint& g : grid)
+    for (const GridPoint& g : grid) {
+        // A flight that stays far from Mars has no arrival, distance or speed.
+        const std::string passage = g.staysFar ? separator + separator + separator
+                                               : JDToDateText(g.jd + g.daysToClosest) + separator +
+                                                     number(g.daysToClosest, 3) + separator +
+                                                     number(g.closestMars / 1000, 0) + separator +
+                                                     number(g.speedAtMars, 0);
         lines.push_back(JDToDateText(g.jd) + separator + number(g.jd, 1) + separator +
-                        number(g.speed, 1) + separator + JDToDateText(g.jd + g.daysToClosest) +
-                        separator + number(g.daysToClosest, 3) + separator +
-                        number(g.closestMars / 1000, 0) + separator + number(g.speedAtMars, 0) +
-                        separator + (g.kick2 ? number(*g.kick2, 0) : "") + separator +
+                        number(g.speed, 1) + separator + passage + separator +
+                        (g.kick2 ? number(*g.kick2, 0) : "") + separator +
                         (g.kick2 ? number(TotalKicks(g), 1) : ""));
+    }
     return lines;
 }
 

@@ -32,6 +32,9 @@ struct GridPoint {
     // The least Kick 2 that holds the probe at the closest approach, m/s;
     // nothing where no kick within the limit does.
     std::optional<long double> kick2 = std::nullopt;
+    // The flight ended where it could no longer come within 30 million km of
+    // Mars (FarFromMars): it has no passage to tell of.
+    bool staysFar = false;
 };
 
 // The Kick 1 that a speed's text flies: the speed in steps of 0.1 m/s.
@@ -40,7 +43,8 @@ long double FlownSpeed(long double speed);
 // Kick 1 and the holding Kick 2 together, m/s; only for a flight Mars holds.
 long double TotalKicks(const GridPoint& g);
 
-// Whether the flight passed Mars within the days it was followed.
+// Whether the flight passed Mars within the days it was followed, and within
+// 30 million km.
 bool PassedMars(const GridPoint& g);
 
 // Whether two passing flights met Mars on the same round of their orbits:

@@ -12,6 +12,7 @@
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/example_missions.h"
 #include "tramonta/planner/plan_limits.h"
+#include "tramonta/planner/planner_flights.h"
 
 namespace flight {
 
@@ -24,8 +25,9 @@ constexpr double WindowGapDays = 120;
 // The lines of least distance from Mars: 1 and 10 million km, as log10 of
 // metres.
 constexpr std::pair<double, const char*> DistanceLevels[] = {{9, NearLine}, {10, FarLine}};
-// Flight times are drawn where the probe comes this near Mars: 30 million km.
-constexpr long double NearMars = 3e10L;
+// Flight times are drawn where the probe comes this near Mars: 30 million km,
+// the nearest at which a grid flight is followed to its passage.
+constexpr long double NearMars = FarFromMars;
 // A line shorter than this carries no label, a longer one one for every
 // LabelSpacing of its length (px).
 constexpr double MinLabelledLength = 90, LabelSpacing = 280;

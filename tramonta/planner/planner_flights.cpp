@@ -8,6 +8,7 @@
 #include "tramonta/model/flight.h"
 #include "tramonta/model/mission_run.h"
 #include "tramonta/model/probe_dynamics.h"
+#include "tramonta/planner/mars_reach.h"
 
 namespace tramonta {
 
@@ -32,8 +33,9 @@ Vec2 BodyAt(const MissionState& m, Body b) {
 // when the passage is over.
 class PassageWatch {
   public:
-    PassageWatch(const MissionState& m, Body body, double untilJD, long double near)
-        : m(m), body_(body), until_(untilJD), near_(near) {
+    PassageWatch(const MissionState& m, Body body, double untilJD, long double near,
+                 PassageEnd end = PassageEnd::Close)
+        : m(m), body_(body), until_(untilJD), near_(near), end_(end) {
         approach_.closest = HUGE_VALL;
         approach_.signedClosest = HUGE_VALL;
         approach_.closestJD = 0;
@@ -68,12 +70,34 @@ class PassageWatch {
         started_ = true;
         previousPlanet_ = planet;
         before_ = m;
-        const bool passed = approach_.closest < 2e9L && d > approach_.closest + 1e9L;
-        return !passed && !Inside() && m.SimJD < until_;
+        return !Passed(d) && !Inside() && !OutOfReach() && m.SimJD < until_;
     }
     Approach Result() { return std::move(approach_); }
 
   private:
+    // The probe moves away from the planet past its closest approach: a
+    // million km farther than there, after a close one; after a distant one,
+    // also a quarter farther, which the slow turn of a far flight's distance
+    // does not reach before its nearest point.
+    bool Passed(long double d) const {
+        constexpr long double Close = 2e9L, Receded = 1e9L;
+        if (approach_.closest < Close) return d > approach_.closest + Receded;
+        return end_ == PassageEnd::First &&
+               d > approach_.closest + std::max(Receded, approach_.closest / 4);
+    }
+
+    // A first passage toward Mars that has stayed beyond FarFromMars so far,
+    // looked at now and then: whether its Sun-only orbit keeps it so to the
+    // end of the flight.
+    bool OutOfReach() {
+        constexpr int LookEvery = 24000;  // passes: 30 days
+        if (body_ != Mars || end_ != PassageEnd::First || approach_.closest <= FarFromMars ||
+            m.FrameCount % LookEvery != 1)
+            return false;
+        approach_.staysFar = StaysFarFromMars(m, until_, FarFromMars);
+        return approach_.staysFar;
+    }
+
     // The probe can no longer come nearer Mars than it has been, nor within
     // `near` of it: falling sunward inside Mars's orbit by more than that,
     // or on an orbit about the Sun whose far point stays inside Mars's orbit
@@ -99,6 +123,7 @@ class PassageWatch {
     Body body_;
     double until_;
     long double near_;
+    PassageEnd end_;
     bool started_ = false;
     Vec2 previousPlanet_;
     MissionState before_;
@@ -107,11 +132,12 @@ class PassageWatch {
 
 }  // namespace
 
-Approach FlyToMars(double startJD, const std::string& speedText, double untilJD, long double near) {
+Approach FlyToMars(double startJD, const std::string& speedText, double untilJD, long double near,
+                   PassageEnd end) {
     const plat::Date none = Unplanned(startJD);
     const MissionPlan plan{JDToDateText(startJD), speedText, none, "0", none, "0", none, "0"};
     MissionState m;
-    PassageWatch watch(m, Mars, untilJD, near);
+    PassageWatch watch(m, Mars, untilJD, near, end);
     FlyPlan(m, plan,
             [&](FlightEvent event, int) { return event != FlightEvent::Pass || watch.Pass(); });
     return watch.Result();

@@ -32,11 +32,23 @@ struct Approach {
     // The state at the end of the pass with the least distance, where a kick
     // would act before the next frame; its day is that pass's clock.
     PauseState atClosest{};
+    // The flight ended far from Mars, where it could no longer come within
+    // FarFromMars: the figures above are those of its days so far.
+    bool staysFar = false;
 };
 
+// Which passage of a planet ends a flight: a close one only (within 2 million
+// km), the nearest within the flight's days being sought; or the first,
+// however far, as soon as the probe moves away from the planet after it, and
+// a flight toward Mars as soon as it can no longer come within FarFromMars.
+enum class PassageEnd { Close, First };
+inline constexpr long double FarFromMars = 3e10L;  // 30 million km
+
 // Kick 1 of `speed` on `startJD` (kick dates unplanned), flown until the
-// probe has passed Mars or until `untilJD`.
-Approach FlyToMars(double startJD, const std::string& speedText, double untilJD, long double near);
+// probe has passed Mars as `end` says, can no longer come nearer it, or until
+// `untilJD`.
+Approach FlyToMars(double startJD, const std::string& speedText, double untilJD, long double near,
+                   PassageEnd end = PassageEnd::Close);
 
 // Kick 2 of `dv2` at its pause, then the stay: the pauses at which Kick 3
 // could be fired while the probe has stayed within `radius` of Mars, up to
