@@ -1,0 +1,170 @@
+"""Radedi's page in headless Chromium: every windowed control at its design
+bounds, the range of a throw of 20000 km/h from 400 km, a speed that is no
+number in the message box, the information screen, a throw of 28000 km/h
+that goes round the Earth, Pause that holds the run without using the
+processor, "Ende", and a screenshot.
+
+Usage: radedi_page_test.py RADEDI_HTML SOURCE_DIR SCREENSHOT_PNG"""
+import re
+import sys
+import time
+
+from devtools import Page, file_url
+
+WINDOWED = {"Panel", "GroupBox", "Edit", "Button", "CheckBox", "RadioButton", "ScrollBar",
+            "UpDown", "DatePicker"}
+
+
+def design_bounds(source_dir):
+    """The windowed controls of the window table with their bounds."""
+    with open(f"{source_dir}/radedi/view/main_window.h") as f:
+        kinds = dict((name, kind) for kind, name in
+                     re.findall(r"plat::(\w+)\* (\w+) = nullptr;", f.read()))
+    with open(f"{source_dir}/radedi/view/main_window_def.cpp") as f:
+        rows = re.findall(r'\{&(\w+), "\w+", "\w*", Box\((\d+), (\d+), (\d+), (\d+)\)', f.read())
+    bounds = {name: tuple(map(int, box)) for name, *box in rows if kinds[name] in WINDOWED}
+    assert len(bounds) > 20, f"only {len(bounds)} windowed controls found in the table"
+    return bounds
+
+
+def by_name(name):
+    """JavaScript: the control whose accessible name is `name` (aria-label,
+    else the caption of its label)."""
+    return ("Array.from(document.querySelectorAll('input,button,[role=spinbutton]')).find(e => "
+            f"(e.getAttribute('aria-label') || (e.labels && e.labels[0] && "
+            f"e.labels[0].textContent) || '').trim() === {name!r})")
+
+
+def check_bounds(page, bounds):
+    # The box of the element in its parent's element, whether shown or not.
+    boxes = page.eval("""Object.fromEntries(Array.from(document.querySelectorAll('[data-name]'))
+        .filter(e => e.dataset.name).map(e => {
+          const s = getComputedStyle(e);
+          if (!e.getClientRects().length)
+            return [e.dataset.name, [s.left, s.top, s.width, s.height].map(parseFloat)];
+          const r = e.getBoundingClientRect(), p = e.parentElement.getBoundingClientRect();
+          return [e.dataset.name, [r.left - p.left, r.top - p.top, r.width, r.height]];
+        }))""")
+    wrong = {n: (boxes.get(n), b) for n, b in bounds.items() if boxes.get(n) != list(b)}
+    assert not wrong, f"controls off their design bounds (page, design): {wrong}"
+
+
+def click(page, name):
+    r = page.eval(f"(() => {{ const r = {by_name(name)}.getBoundingClientRect(); "
+                  "return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+    page.click_at(*r)
+
+
+# What a screen reader reads on the drawing area: Label1, the range.
+RANGE = ("Array.from(document.querySelectorAll('[data-name=Panel1] span'))"
+         ".map(s => s.textContent).join('').trim()")
+
+
+def range_text(page):
+    return page.eval(RANGE)
+
+
+def select_speed(page):
+    """Focuses the speed box with its text selected, so typing replaces it."""
+    page.eval(f"(() => {{ const e = {by_name('Startgeschwindigkeit km/h')}; "
+              "e.focus(); e.select(); })()")
+
+
+def edit(page, name):
+    return page.eval(f"{by_name(name)}.value")
+
+
+def trail_round_the_earth(page):
+    """True when the trail (white) has passed right of, below and left of the
+    Earth's picture and come back above it, left of the start point (at the
+    largest zoom the Earth's centre is at 320, 240, the orbit's radius is
+    about 192 pixels, the picture's 180)."""
+    return page.eval("""(() => {
+        const c = document.querySelector('[data-name=Panel1] canvas').getContext('2d');
+        const white = (x, y, w, h) => { const d = c.getImageData(x, y, w, h).data;
+          for (let i = 0; i < d.length; i += 4)
+            if (d[i] === 255 && d[i + 1] === 255 && d[i + 2] === 255) return true;
+          return false; };
+        return white(502, 220, 30, 40) && white(300, 422, 40, 30) &&
+               white(108, 220, 30, 40) && white(262, 40, 36, 20);
+      })()""")
+
+
+def main(html, source_dir, screenshot):
+    page = Page(file_url(html))
+    try:
+        page.call("Emulation.setDeviceMetricsOverride", width=1000, height=705,
+                  deviceScaleFactor=1, mobile=False)
+        page.call("Performance.enable")
+        page.wait_for(f"{by_name('Starthöhe km')} && {by_name('Starthöhe km')}.value === '400'",
+                      what="the window")
+        page.wait_for(f"document.activeElement === {by_name('Start')}", what="Start focused")
+        check_bounds(page, design_bounds(source_dir))
+
+        # The start values: lands within the first quarter turn.
+        click(page, "Start")
+        page.wait_for(f"{RANGE}.startsWith('Wurfweite')", timeout=60, what="the landing")
+        assert range_text(page) == "Wurfweite = 2387 Km", range_text(page)
+        distance = int(edit(page, "Entfernung zum Erdmittelpunkt km"))
+        assert 6370 < distance <= 6378, distance
+        assert page.eval(f"{by_name('Pause')}.disabled"), "Pause stays enabled after landing"
+
+        # A speed that is no number: the message box, closed with Enter.
+        select_speed(page)
+        page.type_text("zwanzig")
+        click(page, "Start")
+        message = page.wait_for("document.querySelector('dialog[open]') && "
+                                "document.querySelector('dialog[open]').innerText", what="the box")
+        assert "'zwanzig' ist kein gültiger Gleitkommawert" in message, message
+        page.key("Enter", 13, "\r")
+        page.wait_for("!document.querySelector('dialog')", what="the box to close")
+
+        # The information screen takes the keyboard; its button leaves it.
+        click(page, "Info")
+        page.wait_for(f"document.activeElement === {by_name('zurück zur Simulation')}",
+                      what="the information screen's button focused")
+        assert page.eval(f"{by_name('Start')}.closest('[inert]') !== null"), "Start is reachable"
+        page.key("Enter", 13, "\r")
+        page.wait_for(f"!{by_name('zurück zur Simulation')}.offsetParent", what="the window")
+
+        # 28000 km/h at the fastest pace goes once round the Earth and on.
+        select_speed(page)
+        page.type_text("28000")
+        page.eval(f"{by_name('Simulationsgeschwindigkeit')}.focus()")
+        page.key("End", 35)
+        assert page.eval(f"{by_name('Simulationsgeschwindigkeit')}.value") == "100"
+        click(page, "Start")
+        end = time.monotonic() + 120
+        while not trail_round_the_earth(page):
+            assert time.monotonic() < end, "the trail did not go round the Earth"
+            assert not range_text(page).startswith("Wurfweite"), range_text(page)
+            shown = edit(page, "Entfernung zum Erdmittelpunkt km")
+            assert shown == "" or int(shown) > 6378, f"distance {shown} km"
+            time.sleep(0.2)
+
+        # Pause holds the run at once and the page rests; Weiter goes on.
+        click(page, "Pause")
+        page.wait_for(f"!!({by_name('Weiter')} && {by_name('Weiter')}.offsetParent)", what="Weiter")
+        time.sleep(0.3)
+        held = edit(page, "Geschwindigkeit km/h")
+        busy = page.cpu_seconds()
+        time.sleep(2)
+        assert edit(page, "Geschwindigkeit km/h") == held, "the run went on while paused"
+        paused_cpu = page.cpu_seconds() - busy
+        assert paused_cpu < 0.1, f"the paused page used {paused_cpu:.2f} s of 2 s"
+        page.screenshot(screenshot)
+        click(page, "Weiter")
+        page.wait_for(f"{by_name('Geschwindigkeit km/h')}.value !== {held!r}", what="the run again")
+
+        # Ende ends the run and the program.
+        click(page, "Ende")
+        page.wait_for("document.body.innerText.includes('Das Programm ist beendet')",
+                      what="the end of the program")
+        print(f"ok: Wurfweite = 2387 Km, round the Earth, the pause used "
+              f"{paused_cpu * 1000:.0f} ms of CPU in 2 s; screenshot {screenshot}")
+    finally:
+        page.close()
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:4])
