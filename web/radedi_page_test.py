@@ -5,55 +5,11 @@ that goes round the Earth, Pause that holds the run without using the
 processor, "Ende", and a screenshot.
 
 Usage: radedi_page_test.py RADEDI_HTML SOURCE_DIR SCREENSHOT_PNG"""
-import re
 import sys
 import time
 
 from devtools import Page, file_url
-
-WINDOWED = {"Panel", "GroupBox", "Edit", "Button", "CheckBox", "RadioButton", "ScrollBar",
-            "UpDown", "DatePicker"}
-
-
-def design_bounds(source_dir):
-    """The windowed controls of the window table with their bounds."""
-    with open(f"{source_dir}/radedi/view/main_window.h") as f:
-        kinds = dict((name, kind) for kind, name in
-                     re.findall(r"plat::(\w+)\* (\w+) = nullptr;", f.read()))
-    with open(f"{source_dir}/radedi/view/main_window_def.cpp") as f:
-        rows = re.findall(r'\{&(\w+), "\w+", "\w*", Box\((\d+), (\d+), (\d+), (\d+)\)', f.read())
-    bounds = {name: tuple(map(int, box)) for name, *box in rows if kinds[name] in WINDOWED}
-    assert len(bounds) > 20, f"only {len(bounds)} windowed controls found in the table"
-    return bounds
-
-
-def by_name(name):
-    """JavaScript: the control whose accessible name is `name` (aria-label,
-    else the caption of its label)."""
-    return ("Array.from(document.querySelectorAll('input,button,[role=spinbutton]')).find(e => "
-            f"(e.getAttribute('aria-label') || (e.labels && e.labels[0] && "
-            f"e.labels[0].textContent) || '').trim() === {name!r})")
-
-
-def check_bounds(page, bounds):
-    # The box of the element in its parent's element, whether shown or not.
-    boxes = page.eval("""Object.fromEntries(Array.from(document.querySelectorAll('[data-name]'))
-        .filter(e => e.dataset.name).map(e => {
-          const s = getComputedStyle(e);
-          if (!e.getClientRects().length)
-            return [e.dataset.name, [s.left, s.top, s.width, s.height].map(parseFloat)];
-          const r = e.getBoundingClientRect(), p = e.parentElement.getBoundingClientRect();
-          return [e.dataset.name, [r.left - p.left, r.top - p.top, r.width, r.height]];
-        }))""")
-    wrong = {n: (boxes.get(n), b) for n, b in bounds.items() if boxes.get(n) != list(b)}
-    assert not wrong, f"controls off their design bounds (page, design): {wrong}"
-
-
-def click(page, name):
-    r = page.eval(f"(() => {{ const r = {by_name(name)}.getBoundingClientRect(); "
-                  "return [r.left + r.width / 2, r.top + r.height / 2]; })()")
-    page.click_at(*r)
-
+from window_table import by_name, check_bounds, click, design_bounds, value
 
 # What a screen reader reads on the drawing area: Label1, the range.
 RANGE = ("Array.from(document.querySelectorAll('[data-name=Panel1] span'))"
@@ -68,10 +24,6 @@ def select_speed(page):
     """Focuses the speed box with its text selected, so typing replaces it."""
     page.eval(f"(() => {{ const e = {by_name('Startgeschwindigkeit km/h')}; "
               "e.focus(); e.select(); })()")
-
-
-def edit(page, name):
-    return page.eval(f"{by_name(name)}.value")
 
 
 def trail_round_the_earth(page):
@@ -99,13 +51,13 @@ def main(html, source_dir, screenshot):
         page.wait_for(f"{by_name('Starthöhe km')} && {by_name('Starthöhe km')}.value === '400'",
                       what="the window")
         page.wait_for(f"document.activeElement === {by_name('Start')}", what="Start focused")
-        check_bounds(page, design_bounds(source_dir))
+        check_bounds(page, design_bounds(f"{source_dir}/radedi/view"))
 
         # The start values: lands within the first quarter turn.
         click(page, "Start")
         page.wait_for(f"{RANGE}.startsWith('Wurfweite')", timeout=60, what="the landing")
         assert range_text(page) == "Wurfweite = 2387 Km", range_text(page)
-        distance = int(edit(page, "Entfernung zum Erdmittelpunkt km"))
+        distance = int(value(page, "Entfernung zum Erdmittelpunkt km"))
         assert 6370 < distance <= 6378, distance
         assert page.eval(f"{by_name('Pause')}.disabled"), "Pause stays enabled after landing"
 
@@ -138,7 +90,7 @@ def main(html, source_dir, screenshot):
         while not trail_round_the_earth(page):
             assert time.monotonic() < end, "the trail did not go round the Earth"
             assert not range_text(page).startswith("Wurfweite"), range_text(page)
-            shown = edit(page, "Entfernung zum Erdmittelpunkt km")
+            shown = value(page, "Entfernung zum Erdmittelpunkt km")
             assert shown == "" or int(shown) > 6378, f"distance {shown} km"
             time.sleep(0.2)
 
@@ -146,10 +98,10 @@ def main(html, source_dir, screenshot):
         click(page, "Pause")
         page.wait_for(f"!!({by_name('Weiter')} && {by_name('Weiter')}.offsetParent)", what="Weiter")
         time.sleep(0.3)
-        held = edit(page, "Geschwindigkeit km/h")
+        held = value(page, "Geschwindigkeit km/h")
         busy = page.cpu_seconds()
         time.sleep(2)
-        assert edit(page, "Geschwindigkeit km/h") == held, "the run went on while paused"
+        assert value(page, "Geschwindigkeit km/h") == held, "the run went on while paused"
         paused_cpu = page.cpu_seconds() - busy
         assert paused_cpu < 0.1, f"the paused page used {paused_cpu:.2f} s of 2 s"
         page.screenshot(screenshot)

@@ -55,7 +55,11 @@ void detail::HandleEvent(const int (&e)[5]) {
     if (!control) return;
     switch (kind) {
         case EventKind::Activate:
-            if (auto* form = dynamic_cast<Form*>(control)) Fire(form->OnActivate);
+            // A page covering the window keeps the focus the activation gave.
+            if (auto* form = dynamic_cast<Form*>(control)) {
+                Fire(form->OnActivate);
+                CoverWithShownPage(*form);
+            }
             return;
         case EventKind::Click:
             if (auto* button = dynamic_cast<Button*>(control)) button->Click();

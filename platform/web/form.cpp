@@ -73,13 +73,17 @@ void Form::Close() {
 void Form::AddPage(WinControl* page) {
     pages_.push_back(page);
     Pages().insert(page);
+    detail::CoverWithShownPage(*this);
+}
+
+void detail::CoverWithShownPage(Form& form) {
+    const WinControl* shown = form.ShownPage();
+    page_cover(ElementOf(&form), shown ? ElementOf(shown) : 0);
 }
 
 void detail::FollowPages(WinControl& control) {
     auto* form = dynamic_cast<Form*>(control.Parent());
-    if (!form || !Pages().contains(&control)) return;
-    const WinControl* shown = form->ShownPage();
-    page_cover(ElementOf(form), shown ? ElementOf(shown) : 0);
+    if (form && Pages().contains(&control)) CoverWithShownPage(*form);
 }
 
 }  // namespace plat

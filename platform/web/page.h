@@ -94,7 +94,10 @@ void AttachElement(WinControl& control, ElementKind kind);
 // Gives the element the design font (face, height, weight, colour, stretch).
 void SetElementFont(int id, const Font& font);
 
-// Covers the form with a page that was shown, or uncovers it.
+// Covers the form with the page shown on top (its other controls out of
+// reach, the focus on the page), or uncovers it when none is shown.
+void CoverWithShownPage(Form& form);
+// The same after `control` was shown or hidden, when it is a page.
 void FollowPages(WinControl& control);
 
 // Shows the parts of the containers' surfaces that changed since the last call.

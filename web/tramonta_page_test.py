@@ -1,0 +1,62 @@
+"""Tramonta's page in headless Chromium: it opens on the information page,
+every windowed control lies at its design bounds, "Simulation" leaves the
+page, "Start  (Kick 1)" flies example mission 1 (the date goes on), Pause
+holds the flight without using the processor, and a screenshot.
+
+Usage: tramonta_page_test.py TRAMONTA_HTML SOURCE_DIR SCREENSHOT_PNG"""
+import datetime
+import sys
+import time
+
+from devtools import Page, file_url
+from window_table import by_name, check_bounds, click, design_bounds, value
+
+
+# The name tags of the Sun, the Earth and Mars, which the orbit view places
+# beside the planets at the start.
+NAME_TAGS = ("Edit18", "Edit19", "Edit20")
+
+
+def date(page):
+    return datetime.datetime.strptime(value(page, "Datum"), "%d.%m.%Y").date()
+
+
+def main(html, source_dir, screenshot):
+    page = Page(file_url(html))
+    try:
+        page.call("Emulation.setDeviceMetricsOverride", width=1020, height=720,
+                  deviceScaleFactor=1, mobile=False)
+        page.call("Performance.enable")
+        page.wait_for(f"document.activeElement === {by_name('Simulation')}",
+                      what="the information page with its button focused")
+        check_bounds(page, design_bounds(f"{source_dir}/tramonta/view"), moved=NAME_TAGS)
+        click(page, "Simulation")
+        page.wait_for(f"!{by_name('Simulation')}.offsetParent", what="the window")
+        start = date(page)
+        assert start == datetime.date(1975, 9, 7), start
+
+        click(page, "Start (Kick 1)")
+        page.wait_for(f"{by_name('Datum')}.value !== '07.09.1975'", what="the flight", timeout=60)
+        end = time.monotonic() + 120
+        while (date(page) - start).days < 20:
+            assert time.monotonic() < end, f"the flight reached only {date(page)}"
+            time.sleep(0.2)
+
+        click(page, "Pause")
+        page.wait_for(f"!!{by_name('Weiter')}.offsetParent", what="Weiter")
+        time.sleep(0.3)
+        held = value(page, "Datum")
+        busy = page.cpu_seconds()
+        time.sleep(2)
+        assert value(page, "Datum") == held, "the flight went on while paused"
+        paused_cpu = page.cpu_seconds() - busy
+        assert paused_cpu < 0.1, f"the paused page used {paused_cpu:.2f} s of 2 s"
+        page.screenshot(screenshot)
+        print(f"ok: flew from {start} to {held}, the pause used {paused_cpu * 1000:.0f} ms "
+              f"of CPU in 2 s; screenshot {screenshot}")
+    finally:
+        page.close()
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:4])
