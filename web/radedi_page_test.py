@@ -9,7 +9,7 @@ import sys
 import time
 
 from devtools import Page, file_url
-from window_table import by_name, check_bounds, click, design_bounds, value
+from page_checks import by_name, check_bounds, check_pause, click, design_bounds, value
 
 # What a screen reader reads on the drawing area: Label1, the range.
 RANGE = ("Array.from(document.querySelectorAll('[data-name=Panel1] span'))"
@@ -95,15 +95,7 @@ def main(html, source_dir, screenshot):
             time.sleep(0.2)
 
         # Pause holds the run at once and the page rests; Weiter goes on.
-        click(page, "Pause")
-        page.wait_for(f"!!({by_name('Weiter')} && {by_name('Weiter')}.offsetParent)", what="Weiter")
-        time.sleep(0.3)
-        held = value(page, "Geschwindigkeit km/h")
-        busy = page.cpu_seconds()
-        time.sleep(2)
-        assert value(page, "Geschwindigkeit km/h") == held, "the run went on while paused"
-        paused_cpu = page.cpu_seconds() - busy
-        assert paused_cpu < 0.1, f"the paused page used {paused_cpu:.2f} s of 2 s"
+        held, paused_cpu = check_pause(page, "Geschwindigkeit km/h")
         page.screenshot(screenshot)
         click(page, "Weiter")
         page.wait_for(f"{by_name('Geschwindigkeit km/h')}.value !== {held!r}", what="the run again")

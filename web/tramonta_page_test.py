@@ -9,7 +9,7 @@ import sys
 import time
 
 from devtools import Page, file_url
-from window_table import by_name, check_bounds, click, design_bounds, value
+from page_checks import by_name, check_bounds, check_pause, click, design_bounds, value
 
 
 # The name tags of the Sun, the Earth and Mars, which the orbit view places
@@ -42,15 +42,7 @@ def main(html, source_dir, screenshot):
             assert time.monotonic() < end, f"the flight reached only {date(page)}"
             time.sleep(0.2)
 
-        click(page, "Pause")
-        page.wait_for(f"!!{by_name('Weiter')}.offsetParent", what="Weiter")
-        time.sleep(0.3)
-        held = value(page, "Datum")
-        busy = page.cpu_seconds()
-        time.sleep(2)
-        assert value(page, "Datum") == held, "the flight went on while paused"
-        paused_cpu = page.cpu_seconds() - busy
-        assert paused_cpu < 0.1, f"the paused page used {paused_cpu:.2f} s of 2 s"
+        held, paused_cpu = check_pause(page, "Datum")
         page.screenshot(screenshot)
         print(f"ok: flew from {start} to {held}, the pause used {paused_cpu * 1000:.0f} ms "
               f"of CPU in 2 s; screenshot {screenshot}")

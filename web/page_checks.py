@@ -1,6 +1,8 @@
-"""A program's window table read from its source, and the page's controls
-compared with it."""
+"""What the pages' tests share: controls found by their accessible names, a
+program's window table read from its source and the page compared with it,
+and the pause that holds a run with the page at rest."""
 import re
+import time
 
 WINDOWED = {"Panel", "GroupBox", "Edit", "Button", "CheckBox", "RadioButton", "ScrollBar",
             "UpDown", "DatePicker"}
@@ -56,3 +58,19 @@ def click(page, name):
 
 def value(page, name):
     return page.eval(f"{by_name(name)}.value")
+
+
+def check_pause(page, readout):
+    """Clicks "Pause": "Weiter" takes its place, the `readout` stays as it is
+    and the page uses next to no processor for two seconds. Returns the held
+    readout and the processor seconds used."""
+    click(page, "Pause")
+    page.wait_for(f"!!({by_name('Weiter')} && {by_name('Weiter')}.offsetParent)", what="Weiter")
+    time.sleep(0.3)
+    held = value(page, readout)
+    busy = page.cpu_seconds()
+    time.sleep(2)
+    assert value(page, readout) == held, "the run went on while paused"
+    used = page.cpu_seconds() - busy
+    assert used < 0.1, f"the paused page used {used:.2f} s of 2 s"
+    return held, used
