@@ -71,6 +71,17 @@ mergeInto(LibraryManager.library, {
       return out;
     },
 
+    // A push button's caption takes the button's text area (four pixels in
+    // from each side) at the design stretch, and wraps within that width.
+    FitCaption: function(box) {
+      var caption = box.lastChild, k = +(box.dataset.stretch || 100) / 100;
+      caption.style.display = 'block';
+      caption.style.width = (parseFloat(box.style.width) - 8) / k + 'px';
+      caption.style.transform = k === 1 ? '' : 'scaleX(' + k + ')';
+      caption.style.transformOrigin = 'left center';
+      caption.style.textAlign = 'center';
+    },
+
     Metrics: function(ctx) {
       var m = ctx.measureText('Hg');
       var ascent = Math.round(m.fontBoundingBoxAscent);
@@ -197,11 +208,12 @@ mergeInto(LibraryManager.library, {
 
   page_set_bounds__deps: ['$Page'],
   page_set_bounds: function(id, left, top, width, height) {
-    var s = Page.elements[id].style;
+    var box = Page.elements[id], s = box.style;
     s.left = left + 'px';
     s.top = top + 'px';
     s.width = width + 'px';
     s.height = height + 'px';
+    if (box.tagName === 'BUTTON' && box.parentNode) Page.FitCaption(box);
   },
 
   page_set_visible__deps: ['$Page'],
@@ -265,11 +277,14 @@ mergeInto(LibraryManager.library, {
     var box = Page.elements[id];
     box.style.font = (bold ? 'bold ' : '') + height + 'px "' + UTF8ToString(face) + '"';
     box.style.color = Page.Css(rgb);
-    var caption = box.tagName === 'BUTTON' || box.tagName === 'LABEL' ? box.lastChild : null;
-    if (caption) {
+    if (box.tagName === 'BUTTON') {
+      box.dataset.stretch = stretch;
+      Page.FitCaption(box);
+    } else if (box.tagName === 'LABEL') {
+      var caption = box.lastChild;
       caption.style.display = 'inline-block';
       caption.style.transform = stretch === 100 ? '' : 'scaleX(' + stretch / 100 + ')';
-      caption.style.transformOrigin = box.tagName === 'LABEL' ? 'left' : 'center';
+      caption.style.transformOrigin = 'left';
     }
   },
 
@@ -281,6 +296,7 @@ mergeInto(LibraryManager.library, {
     var s = Page.elements[id].style;
     s.backgroundColor = Page.Css(face);
     s.border = '2px outset ' + Page.Css(face);
+    s.padding = '0 2px';
     s.whiteSpace = 'pre-wrap';
     s.lineHeight = '1.15';
     s.setProperty('--disabled-text', Page.Css(disabledText));
