@@ -1,7 +1,8 @@
 """Tramonta's page in headless Chromium: it opens on the information page,
 every windowed control lies at its design bounds, "Simulation" leaves the
-page, "Start  (Kick 1)" flies example mission 1 (the date goes on), Pause
-holds the flight without using the processor, and a screenshot.
+page, the kick dates read and step as DD.MM.YYYY, "Start  (Kick 1)" flies
+example mission 1 (the date goes on), Pause holds the flight without using
+the processor, and a screenshot.
 
 Usage: tramonta_page_test.py TRAMONTA_HTML SOURCE_DIR SCREENSHOT_PNG"""
 import datetime
@@ -34,6 +35,21 @@ def main(html, source_dir, screenshot):
         page.wait_for(f"!{by_name('Simulation')}.offsetParent", what="the window")
         start = date(page)
         assert start == datetime.date(1975, 9, 7), start
+
+        # The kick dates read DD.MM.YYYY; Down steps the month at the caret,
+        # and a typed impossible date is refused.
+        kick2 = by_name("Kick 2, Datum")
+        assert value(page, "Kick 2, Datum") == "04.07.1976", value(page, "Kick 2, Datum")
+        page.eval(f"{kick2}.focus(); {kick2}.setSelectionRange(3, 5)")
+        page.key("ArrowDown", 40)
+        assert value(page, "Kick 2, Datum") == "04.06.1976", value(page, "Kick 2, Datum")
+        page.eval(f"{kick2}.select()")
+        page.type_text("31.02.1976")
+        page.key("Tab", 9)
+        assert value(page, "Kick 2, Datum") == "04.06.1976", value(page, "Kick 2, Datum")
+        page.eval(f"{kick2}.focus(); {kick2}.setSelectionRange(3, 5)")
+        page.key("ArrowUp", 38)
+        assert value(page, "Kick 2, Datum") == "04.07.1976", value(page, "Kick 2, Datum")
 
         click(page, "Start (Kick 1)")
         page.wait_for(f"{by_name('Datum')}.value !== '07.09.1975'", what="the flight", timeout=60)

@@ -1,6 +1,7 @@
-// The date picker: an <input type="date"> within the pickers' range; it
-// keeps a time of day that it does not show.
-#include <cstdio>
+// The date picker: a text box showing DD.MM.YYYY whose Up and Down keys step
+// the day, month or year at the caret, within the pickers' range; a typed
+// date that is impossible or out of range is refused (page.js). It keeps a
+// time of day that it does not show.
 #include <unordered_map>
 
 #include "platform/controls.h"
@@ -17,24 +18,9 @@ std::unordered_map<const DatePicker*, TimeOfDay>& Times() {
     return times;
 }
 
-// The form of the element's value: YYYY-MM-DD.
-std::string IsoText(const Date& d) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-    return text;
-}
-
-bool Before(const Date& a, const Date& b) {
-    if (a.year != b.year) return a.year < b.year;
-    if (a.month != b.month) return a.month < b.month;
-    return a.day < b.day;
-}
-
-bool Exists(const Date& d) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (d.month < 1 || d.month > 12 || d.day < 1) return false;
-    const bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
-    return d.day <= kDays[d.month - 1] + (d.month == 2 && leap ? 1 : 0);
+// A date as the number YYYYMMDD, which orders dates.
+int Key(const Date& d) {
+    return d.year * 10000 + d.month * 100 + d.day;
 }
 
 }  // namespace
@@ -42,27 +28,21 @@ bool Exists(const Date& d) {
 DatePicker::DatePicker(std::string name, Container* parent, Rect bounds)
     : WinControl(std::move(name), parent, bounds) {
     detail::AttachElement(*this, detail::ElementKind::Date);
-    page_set_date_range(detail::ElementOf(this), IsoText(FirstPickerDate).c_str(),
-                        IsoText(LastPickerDate).c_str());
+    page_set_date_range(detail::ElementOf(this), Key(FirstPickerDate), Key(LastPickerDate));
     SetDate(Date{2000, 1, 1});
     SetFont(parent->ChildFont());
 }
 
 Date DatePicker::GetDate() const {
-    const std::string text = detail::TakeText(page_text(detail::ElementOf(this)));
-    Date d;
-    std::sscanf(text.c_str(), "%d-%d-%d", &d.year, &d.month, &d.day);
-    return d;
+    int d[3] = {0, 0, 0};
+    page_date(detail::ElementOf(this), d);
+    return Date{d[0], d[1], d[2]};
 }
 
 // A date outside FirstPickerDate - LastPickerDate is brought to the nearer
 // end; an impossible one (31.02.) changes nothing.
 void DatePicker::SetDate(const Date& date) {
-    if (!Exists(date)) return;
-    Date d = date;
-    if (Before(d, FirstPickerDate)) d = FirstPickerDate;
-    if (Before(LastPickerDate, d)) d = LastPickerDate;
-    page_set_text(detail::ElementOf(this), IsoText(d).c_str());
+    page_set_date(detail::ElementOf(this), date.year, date.month, date.day);
 }
 
 TimeOfDay DatePicker::Time() const {

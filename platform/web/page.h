@@ -35,7 +35,9 @@ void page_set_steps(int id, int small, int large);
 void page_set_value(int id, int value);
 int page_value(int id);
 void page_set_spin_value(int id, int value, int minimum, int maximum);
-void page_set_date_range(int id, const char* first, const char* last);
+void page_set_date_range(int id, int first, int last);
+void page_set_date(int id, int year, int month, int day);
+void page_date(int id, int* out);
 void page_cover(int form, int page);
 void page_show_surface(int id, const std::uint32_t* pixels, int width, int height, int left,
                        int top, int right, int bottom);

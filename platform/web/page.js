@@ -89,7 +89,7 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  page_create__deps: ['$Page'],
+  page_create__deps: ['$Page', '$PageDate'],
   // Creates the element of a windowed control inside its parent's element
   // (the page's body for the form) and returns the control's id. Kinds: 0
   // form, 1 container, 2 push button, 3 edit box, 4 check box, 5 radio
@@ -183,8 +183,26 @@ mergeInto(LibraryManager.library, {
         }
       });
     } else {
+      // DD.MM.YYYY; Up and Down step the day, month or year at the caret.
       box = document.createElement('input');
-      box.type = 'date';
+      box.type = 'text';
+      box.spellcheck = false;
+      box.setAttribute('role', 'spinbutton');
+      box.addEventListener('keydown', function(e) {
+        if (e.key !== 'ArrowUp' && e.key !== 'ArrowDown') return;
+        e.preventDefault();
+        var d = PageDate.Parse(box.dataset.valid), at = box.selectionStart, step = e.key === 'ArrowUp' ? 1 : -1;
+        var section = at <= 2 ? 0 : at <= 5 ? 1 : 2;
+        var next = {y: d.y + (section === 2 ? step : 0), m: d.m + (section === 1 ? step : 0),
+                    d: d.d + (section === 0 ? step : 0)};
+        if (PageDate.Valid(next) && PageDate.InRange(box, next)) PageDate.Show(box, next);
+        box.setSelectionRange([0, 3, 6][section], [2, 5, 10][section]);
+      });
+      box.addEventListener('change', function() {
+        var typed = PageDate.Parse(box.value);
+        PageDate.Show(box, typed && PageDate.Valid(typed) && PageDate.InRange(box, typed)
+                             ? typed : PageDate.Parse(box.dataset.valid));
+      });
     }
     box.dataset.name = Page.Str(name);
     box.style.position = box.style.position || 'absolute';
@@ -374,10 +392,52 @@ mergeInto(LibraryManager.library, {
     box.setAttribute('aria-valuemax', maximum);
   },
 
+  // Dates of the date pickers: {y, m, d}, shown DD.MM.YYYY.
+  $PageDate: {
+    Parse: function(text) {
+      var f = /^\s*(\d{1,2})\.(\d{1,2})\.(\d{4})\s*$/.exec(text || '');
+      return f ? {d: +f[1], m: +f[2], y: +f[3]} : null;
+    },
+    Valid: function(t) {
+      var date = new Date(0);
+      date.setUTCFullYear(t.y, t.m - 1, t.d);
+      return date.getUTCFullYear() === t.y && date.getUTCMonth() === t.m - 1 && date.getUTCDate() === t.d;
+    },
+    Key: function(t) { return t.y * 10000 + t.m * 100 + t.d; },
+    InRange: function(box, t) {
+      var k = PageDate.Key(t);
+      return k >= +box.dataset.first && k <= +box.dataset.last;
+    },
+    Show: function(box, t) {
+      var pad = function(n, w) { return String(n).padStart(w, '0'); };
+      box.value = box.dataset.valid = pad(t.d, 2) + '.' + pad(t.m, 2) + '.' + pad(t.y, 4);
+    },
+  },
+
   page_set_date_range__deps: ['$Page'],
   page_set_date_range: function(id, first, last) {
-    Page.elements[id].min = UTF8ToString(first);
-    Page.elements[id].max = UTF8ToString(last);
+    Page.elements[id].dataset.first = first;
+    Page.elements[id].dataset.last = last;
+  },
+
+  page_set_date__deps: ['$Page', '$PageDate'],
+  // A date out of the range goes to its nearer end; an impossible one
+  // (31.02.) changes nothing.
+  page_set_date: function(id, year, month, day) {
+    var box = Page.elements[id], t = {y: year, m: month, d: day};
+    if (!PageDate.Valid(t)) return;
+    var k = PageDate.Key(t);
+    if (k < +box.dataset.first) k = +box.dataset.first;
+    if (k > +box.dataset.last) k = +box.dataset.last;
+    PageDate.Show(box, {y: Math.floor(k / 10000), m: Math.floor(k / 100) % 100, d: k % 100});
+  },
+
+  page_date__deps: ['$Page', '$PageDate'],
+  page_date: function(id, out) {
+    var t = PageDate.Parse(Page.elements[id].dataset.valid);
+    HEAP32[out >> 2] = t.y;
+    HEAP32[(out >> 2) + 1] = t.m;
+    HEAP32[(out >> 2) + 2] = t.d;
   },
 
   page_cover__deps: ['$Page'],
