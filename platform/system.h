@@ -1,6 +1,7 @@
 #pragma once
 // Services of the desktop system the handlers call directly.
 #include <functional>
+#include <string>
 
 namespace plat {
 
@@ -20,5 +21,7 @@ void Beep();
 void SetBeepSink(std::function<void()> sink);
 // Sleeps the given number of milliseconds.
 void SleepMs(int milliseconds);
+// The user's home folder.
+std::string HomeFolder();
 
 }  // namespace plat

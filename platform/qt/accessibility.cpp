@@ -8,6 +8,7 @@
 
 #include "platform/qt/container_widget.h"
 #include "platform/qt/qt_bridge.h"
+#include "platform/toolkit.h"
 
 namespace plat::detail {
 

@@ -2,7 +2,8 @@
 // What a screen reader finds in the windows. Windowed controls speak through
 // Qt's own accessibility; the labels a container paints on its surface are
 // added as static text children of the container while they are visible.
-// Not part of the programs' interface.
+// Not part of the programs' interface. (The labels' announcements are in
+// platform/toolkit.h.)
 #include "platform/controls.h"
 
 class QAccessibleInterface;
@@ -16,12 +17,5 @@ void InstallAccessibility();
 
 // The description of an up-down spinner's widget (null for other objects).
 QAccessibleInterface* DescribeUpDown(const QString& className, QObject* object);
-
-// Tells a listening screen reader that a label appeared, disappeared or
-// changed its text.
-void AnnounceLabel(Label* label);
-
-// Drops what was kept for a label that is going away.
-void ForgetLabel(const Label* label);
 
 }  // namespace plat::detail

@@ -11,7 +11,9 @@
 #include <QTranslator>
 #include <iostream>
 
+#include "platform/button_face.h"
 #include "platform/controls.h"
+#include "platform/design_font.h"
 #include "platform/error.h"
 #include "platform/qt/accessibility.h"
 #include "platform/qt/qt_bridge.h"
@@ -28,16 +30,17 @@ namespace {
 
 void LoadEmbeddedFonts() {
     RegisterFontResources();
-    for (const char* file :
-         {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
-          ":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf"}) {
-        if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0) {
-            std::cerr << "font " << file << " could not be registered\n";
+    for (const EmbeddedFont& font : EmbeddedFonts) {
+        const QString file = QStringLiteral(":/fonts/") + QString::fromLatin1(font.file);
+        if (QFontDatabase::addApplicationFont(file) < 0) {
+            std::cerr << "font " << font.file << " could not be registered\n";
         }
     }
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Symbol"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Wingdings 2"), QStringLiteral("DejaVu Sans"));
+    for (const char* family : {"MS Sans Serif", "Symbol", "Wingdings 2"}) {
+        Font design;
+        design.family = family;
+        QFont::insertSubstitution(QString::fromLatin1(family), detail::ToQString(FaceOf(design)));
+    }
 }
 
 // Qt's own texts (the edit boxes' context menu) in German, where Qt's
@@ -54,7 +57,7 @@ void LoadGermanQtTexts() {
 void SetLook() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QPalette palette = QApplication::style()->standardPalette();
-    const QColor face = detail::ToQColor(detail::kButtonFace);
+    const QColor face = detail::ToQColor(kButtonFace);
     palette.setColor(QPalette::Window, face);
     palette.setColor(QPalette::Button, face);
     QApplication::setPalette(palette);

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/contrast.h"
+#include "platform/button_face.h"
 #include "platform/controls.h"
 #include "platform/qt/focus_frame.h"
 #include "platform/qt/qt_bridge.h"
@@ -40,13 +40,13 @@ class PushButton : public QPushButton {
     // A caption that does not read on the classic face (a light one) gets a
     // dark face of its own; disabled, it lies nearer to that face.
     void FitFace(Rgb caption) {
-        dark_ = ContrastRatio(caption, detail::kButtonFace) < kReadableContrast;
+        dark_ = NeedsDarkFace(caption);
         QPalette palette = this->palette();
         const QPalette standard = QApplication::palette();
-        palette.setColor(QPalette::Button,
-                         dark_ ? detail::ToQColor(kDarkFace) : standard.color(QPalette::Button));
+        palette.setColor(QPalette::Button, dark_ ? detail::ToQColor(kDarkButtonFace)
+                                                 : standard.color(QPalette::Button));
         palette.setColor(QPalette::Disabled, QPalette::ButtonText,
-                         dark_ ? detail::ToQColor(Mix(caption, kDarkFace, 0.6))
+                         dark_ ? detail::ToQColor(DisabledOnDarkFace(caption))
                                : standard.color(QPalette::Disabled, QPalette::ButtonText));
         setPalette(palette);
         update();
@@ -82,8 +82,6 @@ class PushButton : public QPushButton {
     }
 
   private:
-    static constexpr Rgb kDarkFace{44, 44, 44};
-
     // The classic text area: two edges of two pixels in from the sides.
     QRect TextArea() const { return rect().adjusted(4, 2, -4, -2); }
 
@@ -102,7 +100,7 @@ class PushButton : public QPushButton {
     // The classic raised edge, two pixels deep (pressed: sunken).
     void PaintDarkBevel(QPainter& p, const QStyleOptionButton& option) {
         const QRect r = rect();
-        p.fillRect(r, detail::ToQColor(kDarkFace));
+        p.fillRect(r, detail::ToQColor(kDarkButtonFace));
         const bool sunken = option.state & QStyle::State_Sunken;
         const QColor light[2] = {QColor(150, 150, 150), QColor(96, 96, 96)};
         const QColor shade[2] = {QColor(0, 0, 0), QColor(24, 24, 24)};

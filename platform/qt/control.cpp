@@ -1,10 +1,9 @@
-// The base of every control and of the windowed ones: bounds, visibility,
-// enabling and the mouse events of Qt widgets.
+// The windowed controls on Qt widgets: bounds, visibility, enabling, focus
+// and the mouse events of the widgets.
 #include <QEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
-#include <algorithm>
 
 #include "platform/controls.h"
 #include "platform/qt/container_widget.h"
@@ -49,50 +48,7 @@ class MouseRelay : public QObject {
     Control* control_;
 };
 
-// Where a focused control was just hidden. The control shown at the same
-// place (the other one of two buttons lying on each other), already or
-// before the window waits for its next event, takes the focus over.
-struct VacatedPlace {
-    const Container* parent = nullptr;
-    Rect bounds;
-} vacated;
-
-// Takes the focus from `widget` or a control inside it, so that Qt does not
-// pass it on to the next control of the tab order: as in the classic
-// toolkit, no control keeps it. True when the widget had it.
-bool DropFocus(QWidget* widget) {
-    QWidget* focus = widget->window()->focusWidget();
-    if (!focus || (focus != widget && !widget->isAncestorOf(focus))) return false;
-    focus->clearFocus();
-    return true;
-}
-
 }  // namespace
-
-// ---------------------------------------------------------------- Control
-
-Control::Control(std::string name, Container* parent, Rect bounds)
-    : name_(std::move(name)), parent_(parent), bounds_(bounds) {
-    if (parent_) parent_->children_.push_back(this);
-}
-
-Control::~Control() {
-    if (!parent_) return;
-    auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-}
-
-void Control::SetBounds(int left, int top, int width, int height) {
-    bounds_ = Rect{left, top, left + width, top + height};
-}
-
-void Control::SetVisible(bool visible) {
-    visible_ = visible;
-}
-
-void Control::SetEnabled(bool enabled) {
-    enabled_ = enabled;
-}
 
 // ---------------------------------------------------------------- WinControl
 
@@ -113,47 +69,29 @@ void WinControl::Attach(QWidget* widget) {
     if (parent_) widget_->setVisible(visible_);
 }
 
-void WinControl::SetBounds(int left, int top, int width, int height) {
-    const Rect old = bounds_;
-    Control::SetBounds(left, top, width, height);
-    if (bounds_ == old) return;
-    widget_->setGeometry(detail::ToQRect(bounds_));
-    if (auto* view = dynamic_cast<ContainerWidget*>(widget_)) view->SyncSurface();
-    // The part of the old area this control no longer covers shows the
-    // parent's own painting again.
-    if (parent_ && visible_ && bounds_.Intersect(old) != old) parent_->RepaintRect(old);
+void detail::PlaceWindow(WinControl& control) {
+    control.Widget()->setGeometry(ToQRect(control.BoundsRect()));
+    if (auto* view = dynamic_cast<ContainerWidget*>(control.Widget())) view->SyncSurface();
 }
 
-void WinControl::SetVisible(bool visible) {
-    if (visible == visible_) return;
-    Control::SetVisible(visible);
-    if (!visible && DropFocus(widget_)) {
-        vacated = VacatedPlace{parent_, bounds_};
-        QTimer::singleShot(0, [] { vacated = VacatedPlace{}; });
-        for (Control* sibling : parent_->Children()) {
-            auto* heir = dynamic_cast<WinControl*>(sibling);
-            if (heir && heir != this && heir->Visible() && heir->BoundsRect() == bounds_) {
-                vacated = VacatedPlace{};
-                heir->SetFocus();
-                break;
-            }
-        }
-    }
-    widget_->setVisible(visible);
-    if (visible && parent_ && vacated.parent == parent_ && vacated.bounds == bounds_) {
-        vacated = VacatedPlace{};
-        SetFocus();
-    }
-    if (parent_ && !visible) parent_->RepaintRect(bounds_);
-    // A window that appears is painted anew: what was drawn on it before is gone.
-    if (auto* container = dynamic_cast<Container*>(this); container && visible)
-        container->RepaintRect(container->Surface().Bounds());
+void detail::ShowWindow(WinControl& control, bool visible) {
+    control.Widget()->setVisible(visible);
 }
 
-void WinControl::SetEnabled(bool enabled) {
-    Control::SetEnabled(enabled);
-    if (!enabled) DropFocus(widget_);
-    widget_->setEnabled(enabled);
+void detail::EnableWindow(WinControl& control, bool enabled) {
+    control.Widget()->setEnabled(enabled);
+}
+
+bool detail::DropFocus(WinControl& control) {
+    QWidget* widget = control.Widget();
+    QWidget* focus = widget->window()->focusWidget();
+    if (!focus || (focus != widget && !widget->isAncestorOf(focus))) return false;
+    focus->clearFocus();
+    return true;
+}
+
+void detail::AfterPendingMessages(std::function<void()> task) {
+    QTimer::singleShot(0, std::move(task));
 }
 
 void WinControl::SetFocus() {

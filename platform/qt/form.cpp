@@ -87,18 +87,7 @@ class FormWindow : public QScrollArea {
     }
 
     void closeEvent(QCloseEvent* event) override {
-        bool canClose = true;
-        if (form_->OnCloseQuery) {
-            // A handler that fails keeps the window open.
-            const auto handler = form_->OnCloseQuery;
-            bool answered = false;
-            Dispatch([&] {
-                handler(canClose);
-                answered = true;
-            });
-            canClose = canClose && answered;
-        }
-        if (!canClose) {
+        if (!detail::MayClose(*form_)) {
             event->ignore();
             return;
         }
@@ -211,12 +200,6 @@ void Form::Close() {
 void Form::AddPage(WinControl* page) {
     pages_.push_back(page);
     page->Widget()->installEventFilter(widget_->window());
-}
-
-WinControl* Form::ShownPage() const {
-    for (auto page = pages_.rbegin(); page != pages_.rend(); ++page)
-        if ((*page)->Visible()) return *page;
-    return nullptr;
 }
 
 }  // namespace plat

@@ -1,57 +1,35 @@
-// The image: a picture at its natural size at the top left, or stretched to
-// the control.
+// Pictures for the image: scaled smoothly by Qt, and drawn sharp at the
+// screen's resolution.
 #include <QPainter>
 
-#include "platform/controls.h"
 #include "platform/qt/device_surface.h"
 #include "platform/qt/qt_bridge.h"
+#include "platform/toolkit.h"
 
-namespace plat {
+namespace plat::detail {
 
-Image::Image(std::string name, Container* parent, Rect bounds)
-    : GraphicControl(std::move(name), parent, bounds) {
-    Refresh();
+namespace {
+
+// A read-only QImage on the bitmap's pixels (no copy).
+QImage ReadOnly(const Bitmap& bitmap) {
+    return QImage(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
+                  bitmap.Width() * 4, QImage::Format_RGB32);
 }
 
-void Image::SetPicture(const Bitmap& picture) {
-    picture_ = picture;
-    sharp_ = Bitmap{};
-    scaled_ = Bitmap{};
-    Refresh();
+}  // namespace
+
+Bitmap ScalePicture(const Bitmap& picture, int width, int height) {
+    return FromQImage(
+        ReadOnly(picture).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
-void Image::SetSharpPicture(const Bitmap& twice) {
-    sharp_ = twice;
-    Refresh();
-}
-
-void Image::SetStretch(bool stretch) {
-    stretch_ = stretch;
-    Refresh();
-}
-
-void Image::Paint(Bitmap& surface, const Rect& clip) {
-    if (picture_.Width() == 0 || picture_.Height() == 0) return;
-    const Bitmap* shown = &picture_;
-    if (stretch_) {
-        if (scaled_.Width() != Width() || scaled_.Height() != Height()) {
-            scaled_ = detail::FromQImage(detail::WrapBitmap(picture_).scaled(
-                Width(), Height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        }
-        shown = &scaled_;
-    }
-    const Rect part = bounds_.Intersect(clip);
-    Canvas canvas(surface, Point{Left(), Top()}, part);
-    if (stretch_ || sharp_.Width() == 0) {
-        canvas.Draw(0, 0, *shown);
-        return;
-    }
-    detail::DrawSharp(
-        surface, part, [&] { canvas.Draw(0, 0, *shown); },
+void DrawSharpPicture(Bitmap& surface, const Rect& part, const Rect& box, const Bitmap& twice) {
+    DrawSharp(
+        surface, part, [] {},
         [&](QPainter& painter) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(detail::ToQRect(bounds_), detail::WrapBitmap(sharp_));
+            painter.drawImage(ToQRect(box), ReadOnly(twice));
         });
 }
 
-}  // namespace plat
+}  // namespace plat::detail

@@ -3,58 +3,25 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/design_font.h"
 #include "platform/qt/device_surface.h"
+#include "platform/toolkit.h"
 
 namespace plat::detail {
 
-namespace {
-
-// The substitutes set text narrower or wider than the design fonts. Each
-// label of the window tables is as wide as its design text; these horizontal
-// stretches (per cent, per design font) bring the labels' texts to those
-// widths. Fonts not listed keep their own width.
-struct DesignStretch {
-    const char* family;
-    int height;
-    bool bold;
-    int percent;
-};
-constexpr DesignStretch kDesignStretches[] = {
-    {"MS Sans Serif", 13, true, 110},
-    {"Symbol", 12, true, 80},
-    {"Wingdings 2", 24, true, 90},
-};
-
-int Stretch(const Font& font) {
-    for (const DesignStretch& s : kDesignStretches) {
-        if (font.family == s.family && font.height == s.height && font.bold == s.bold)
-            return s.percent;
-    }
-    return 100;
-}
-
-}  // namespace
-
 QFont ToQFont(const Font& font) {
-    QString family = ToQString(font.family);
-    if (font.family == "MS Sans Serif") {
-        family = QStringLiteral("Liberation Sans");
-    } else if (font.family == "Symbol" || font.family == "Wingdings 2") {
-        family = QStringLiteral("DejaVu Sans");
-    }
-    QFont f(family);
+    QFont f(ToQString(FaceOf(font)));
     f.setPixelSize(std::max(1, font.height));
     f.setBold(font.bold);
-    const int stretch = Stretch(font);
+    const int stretch = StretchOf(font);
     f.setStretch(stretch);
-    // Small interface fonts are drawn crisp, without antialiasing, like the
-    // classic bitmap fonts and whatever the desktop's font settings are. A
+    // Crisp fonts stay so whatever the desktop's font settings are. A
     // stretched font is hinted in its heights only: its glyphs keep
     // fractional advances, so that a text comes out at its stretched width
     // and not at a whole pixel more or less per glyph.
     f.setHintingPreference(stretch == 100 ? QFont::PreferFullHinting
                                           : QFont::PreferVerticalHinting);
-    if (font.height <= 13) f.setStyleStrategy(QFont::NoAntialias);
+    if (CrispOf(font)) f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }
 
@@ -99,8 +66,20 @@ QImage WrapBitmap(Bitmap& bitmap) {
                   bitmap.Width() * 4, QImage::Format_RGB32);
 }
 
+TextSize MeasureText(const Font& font, const std::string& text, int wrapWidth) {
+    const QFontMetrics metrics(ToQFont(font));
+    if (wrapWidth > 0) {
+        const QRect r = metrics.boundingRect(QRect(0, 0, wrapWidth, 1 << 20), Qt::TextWordWrap,
+                                             ToQString(text));
+        return TextSize{wrapWidth, r.height()};
+    }
+    const QSize size = metrics.size(0, ToQString(text));
+    return TextSize{size.width(), size.height()};
+}
+
 void DrawText(Bitmap& bitmap, const Rect& clip, const Rect& box, const Font& font,
-              const std::string& text, int flags) {
+              const std::string& text, bool wordWrap) {
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (wordWrap ? Qt::TextWordWrap : 0);
     const Rect c = clip.Intersect(box).Intersect(bitmap.Bounds());
     if (c.Empty() || text.empty()) return;
     const auto draw = [&](QPainter& painter) {

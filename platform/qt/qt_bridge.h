@@ -15,21 +15,18 @@
 
 #include "platform/controls.h"
 #include "platform/error.h"
+#include "platform/toolkit.h"
 
 namespace plat::detail {
 
-// The Qt font for a design font: "MS Sans Serif" is drawn with the embedded
-// Liberation Sans, "Symbol" and "Wingdings 2" with DejaVu Sans (the texts
-// carry the real Unicode characters); the height is the pixel size, the
-// width stretched to that of the design font.
+// The Qt font for a design font: the embedded face that draws it
+// (design_font.h), the height as the pixel size, the width stretched to that
+// of the design font.
 QFont ToQFont(const Font& font);
 
 // The font `design`, condensed step by step (to three quarters of its width
 // at most) until `fits` accepts it: a text is narrowed, never cut off.
 QFont Condensed(QFont design, const std::function<bool(const QFontMetrics&)>& fits);
-
-// The classic desktop button face, also the window colour of Qt's own dialogs.
-inline constexpr Rgb kButtonFace{212, 208, 200};
 
 inline QColor ToQColor(Rgb c) {
     return QColor(c.r, c.g, c.b);
@@ -51,21 +48,6 @@ void SetWidgetColor(QWidget* widget, QPalette::ColorRole role, Rgb color);
 
 // A QImage that shares the bitmap's pixels (no copy).
 QImage WrapBitmap(Bitmap& bitmap);
-
-// Runs an event handler through Dispatch. The handler is copied first, so a
-// handler that replaces itself (or is replaced by a handler running inside a
-// nested message loop) is not destroyed while it runs.
-template <class... Args>
-void Fire(const std::function<void(Args...)>& handler, std::type_identity_t<Args>... args) {
-    if (!handler) return;
-    const auto copy = handler;
-    Dispatch([&] { copy(args...); });
-}
-
-// Draws `text` in `box` (bitmap coordinates) with Qt's text flags, clipped
-// to `clip`; the background is left as it is.
-void DrawText(Bitmap& bitmap, const Rect& clip, const Rect& box, const Font& font,
-              const std::string& text, int flags);
 
 // Set when the main window has closed, cleared when a window is shown.
 void SetTerminated(bool terminated);

@@ -3,6 +3,7 @@
 #include "platform/system.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QScreen>
 #include <algorithm>
@@ -82,6 +83,10 @@ void SetBeepSink(std::function<void()> sink) {
 
 void SleepMs(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+std::string HomeFolder() {
+    return QDir::homePath().toStdString();
 }
 
 }  // namespace plat

@@ -91,19 +91,4 @@ UpDown::UpDown(std::string name, Container* parent, Rect bounds)
     AddFocusFrame(widget_, parent);
 }
 
-void UpDown::SetRange(int minimum, int maximum) {
-    min_ = minimum;
-    max_ = maximum;
-}
-
-void UpDown::ClickUp() {
-    if (position_ < max_) ++position_;
-    detail::Fire(OnClick);
-}
-
-void UpDown::ClickDown() {
-    if (position_ > min_) --position_;
-    detail::Fire(OnClick);
-}
-
 }  // namespace plat

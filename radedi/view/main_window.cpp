@@ -2,24 +2,15 @@
 // information screen.
 #include "radedi/view/main_window.h"
 
-#include <QtGlobal>
-
 #include "platform/format.h"
 #include "radedi/model/throw_physics.h"
 #include "radedi/view/view_state.h"
-
-// The pictures are compiled into this library; a static library must
-// register its resources by hand, outside any namespace.
-static void RegisterPictures() {
-    Q_INIT_RESOURCE(pictures);
-}
 
 namespace radedi {
 
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1() {
-    RegisterPictures();
     SetCaption("Erdradedibahn");
     SetIcon(":/radedi/icons");
     SetRestoredBounds(168, 194, 1123, 1362);

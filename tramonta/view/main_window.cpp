@@ -1,17 +1,9 @@
 #include "tramonta/view/main_window.h"
 
-#include <QtCore/qglobal.h>
-
 #include "platform/error.h"
 #include "platform/system.h"
 #include "tramonta/model/mission_run.h"
 #include "tramonta/view/window_look.h"
-
-// The pictures live in the view library; a static library's resources must be
-// registered by name, outside any namespace.
-static void RegisterPictures() {
-    Q_INIT_RESOURCE(pictures);
-}
 
 namespace tramonta {
 
@@ -19,7 +11,6 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1() {
     Form1 = this;
-    RegisterPictures();
     SetCaption("Tramonta");
     SetIcon(":/tramonta/icons");
     SetRestoredBounds(112, 194, 1159, 1343);

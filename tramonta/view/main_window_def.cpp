@@ -1,7 +1,6 @@
 // The window definition: every control of the main window, in creation order.
-#include <QDir>
-
 #include "platform/format.h"
+#include "platform/system.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/view/main_window.h"
 #include "tramonta/view/window_look.h"
@@ -42,7 +41,7 @@ const plat::TimeOfDay kPickerTime{14, 27, 0};
 }  // namespace
 
 std::vector<plat::ControlDef> TForm1::Definition() {
-    const std::string missionFile = QDir::homePath().toStdString() + "/Mission.txt";
+    const std::string missionFile = plat::HomeFolder() + "/Mission.txt";
     // clang-format off
     return {
         // Top level, bottom to top.

@@ -1,9 +1,6 @@
 // The label: a caption painted on the parent's surface, sized to its text.
-#include <QFontMetrics>
-
 #include "platform/controls.h"
-#include "platform/qt/accessibility.h"
-#include "platform/qt/qt_bridge.h"
+#include "platform/toolkit.h"
 
 namespace plat {
 
@@ -61,20 +58,13 @@ void Label::SetColor(Rgb color) {
 // the width it was given last, which sizing an unwrapped text in between
 // does not change. An empty caption keeps the height of a line.
 void Label::AutoSize() {
-    const QFontMetrics metrics(detail::ToQFont(ownFont_ ? font_ : parent_->ChildFont()));
-    const QString text = caption_.empty() ? QStringLiteral(" ") : detail::ToQString(caption_);
-    QSize size;
-    if (wordWrap_) {
-        const QRect r =
-            metrics.boundingRect(QRect(0, 0, wrapWidth_, 1 << 20), Qt::TextWordWrap, text);
-        size = QSize(wrapWidth_, r.height());
-    } else {
-        size = metrics.size(0, text);
-    }
-    if (size.width() == Width() && size.height() == Height()) {
+    const detail::TextSize size =
+        detail::MeasureText(ownFont_ ? font_ : parent_->ChildFont(),
+                            caption_.empty() ? " " : caption_, wordWrap_ ? wrapWidth_ : 0);
+    if (size.width == Width() && size.height == Height()) {
         Refresh();
     } else {
-        GraphicControl::SetBounds(Left(), Top(), size.width(), size.height());
+        GraphicControl::SetBounds(Left(), Top(), size.width, size.height);
     }
 }
 
@@ -82,8 +72,7 @@ void Label::Paint(Bitmap& surface, const Rect& clip) {
     FillRect(surface, bounds_.Intersect(clip), ownColor_ ? color_ : parent_->Color());
     Font font = ownFont_ ? font_ : parent_->ChildFont();
     if (!enabled_) font.color = kDisabledText;
-    const int flags = Qt::AlignLeft | Qt::AlignTop | (wordWrap_ ? Qt::TextWordWrap : 0);
-    detail::DrawText(surface, clip, bounds_, font, caption_, flags);
+    detail::DrawText(surface, clip, bounds_, font, caption_, wordWrap_);
 }
 
 }  // namespace plat

@@ -1,0 +1,25 @@
+#pragma once
+// The element of a container: a <div> whose <canvas> shows the container's
+// surface under its windowed children. Changed parts of the surface are
+// gathered and copied to the canvas once per pump of the messages. Not part
+// of the programs' interface.
+#include "platform/controls.h"
+
+namespace plat {
+
+class ContainerWidget {
+  public:
+    // Makes the surface follow the container's size.
+    static void SyncSurface(Container& container);
+    // Schedules a part of the surface to be shown.
+    static void MarkDirty(Container& container, const Rect& r);
+    // Copies every scheduled part onto the canvases.
+    static void Flush();
+    // Drops what is scheduled for a container going away.
+    static void Forget(const Container& container);
+    // The control that receives a mouse event at (x, y) of the container:
+    // the topmost visible graphic child there, else the container.
+    static Control* TargetAt(const Container& container, int x, int y);
+};
+
+}  // namespace plat

@@ -1,0 +1,707 @@
+// The page side of the web toolkit: the DOM elements of the windowed
+// controls, the canvases that show the containers' surfaces, text measured
+// and drawn with the embedded fonts, pictures decoded by the browser, the
+// message box, and the queue of the browser's events that the program's
+// message pump takes one by one. Every function here is called from C++
+// (platform/web/page.h); the ones marked async suspend the program with
+// ASYNCIFY until the browser answers.
+mergeInto(LibraryManager.library, {
+  $Page: {
+    elements: [null],  // by control id; 0 is no control
+    canvases: {},      // container id -> its surface's canvas
+    labels: {},        // label key -> the span a screen reader reads
+    queue: [],         // events not yet taken by the program
+    wake: null,        // resolves the program's wait for an event
+    scratch: null,     // a canvas for measuring and drawing text
+
+    Str: function(ptr) { return UTF8ToString(ptr); },
+
+    Css: function(rgb) {
+      return 'rgb(' + ((rgb >> 16) & 255) + ',' + ((rgb >> 8) & 255) + ',' + (rgb & 255) + ')';
+    },
+
+    // An event for the program: [kind, control id, a, b, c].
+    Post: function(kind, id, a, b, c) {
+      Page.queue.push([kind, id, a | 0, b | 0, c | 0]);
+      if (Page.wake) {
+        var wake = Page.wake;
+        Page.wake = null;
+        wake();
+      }
+    },
+
+    Button: function(e) { return e.button === 2 ? 1 : e.button === 1 ? 2 : 0; },
+
+    // Mouse presses and moves over a windowed control, in its own client
+    // coordinates; they reach the program before the control acts on them.
+    WatchMouse: function(box, id) {
+      box.addEventListener('mousedown', function(e) {
+        var r = box.getBoundingClientRect();
+        Page.Post(5, id, Page.Button(e), e.clientX - r.left, e.clientY - r.top);
+      }, true);
+      box.addEventListener('mousemove', function(e) {
+        var r = box.getBoundingClientRect();
+        Page.Post(6, id, e.clientX - r.left, e.clientY - r.top, 0);
+      });
+    },
+
+    Context: function() {
+      if (!Page.scratch) Page.scratch = document.createElement('canvas');
+      return Page.scratch.getContext('2d', {willReadFrequently: true});
+    },
+
+    // A text's lines: one per line break, each broken at blanks into
+    // `wrap` pixels when `wrap` > 0.
+    Lines: function(ctx, text, wrap, stretch) {
+      var out = [];
+      text.split('\n').forEach(function(paragraph) {
+        if (wrap <= 0) { out.push(paragraph); return; }
+        var line = '';
+        paragraph.split(' ').forEach(function(word, i) {
+          var tried = i === 0 ? word : line + ' ' + word;
+          if (i > 0 && ctx.measureText(tried).width * stretch > wrap && line !== '') {
+            out.push(line);
+            line = word;
+          } else {
+            line = tried;
+          }
+        });
+        out.push(line);
+      });
+      return out;
+    },
+
+    // A push button's caption takes the button's text area (four pixels in
+    // from each side) at the design stretch, and wraps within that width.
+    FitCaption: function(box) {
+      var caption = box.lastChild, k = +(box.dataset.stretch || 100) / 100;
+      caption.style.display = 'block';
+      caption.style.width = (parseFloat(box.style.width) - 8) / k + 'px';
+      caption.style.transform = k === 1 ? '' : 'scaleX(' + k + ')';
+      caption.style.transformOrigin = 'left center';
+      caption.style.textAlign = 'center';
+    },
+
+    Metrics: function(ctx) {
+      var m = ctx.measureText('Hg');
+      var ascent = Math.round(m.fontBoundingBoxAscent);
+      return {ascent: ascent, height: ascent + Math.round(m.fontBoundingBoxDescent)};
+    },
+  },
+
+  page_create__deps: ['$Page', '$PageDate'],
+  // Creates the element of a windowed control inside its parent's element
+  // (the page's body for the form) and returns the control's id. Kinds: 0
+  // form, 1 container, 2 push button, 3 edit box, 4 check box, 5 radio
+  // button, 6 scroll bar, 7 up-down spinner, 8 date picker.
+  page_create: function(kind, parent, name) {
+    var id = Page.elements.length;
+    var box, input;
+    if (kind <= 1) {
+      box = document.createElement('div');
+      var canvas = document.createElement('canvas');
+      canvas.style.cssText = 'position:absolute;left:0;top:0';
+      box.appendChild(canvas);
+      Page.canvases[id] = canvas;
+      box.addEventListener('mousedown', function(e) {
+        if (e.target !== canvas) return;
+        Page.Post(5, id, Page.Button(e), e.offsetX, e.offsetY);
+      });
+      box.addEventListener('mousemove', function(e) {
+        if (e.target === canvas) Page.Post(6, id, e.offsetX, e.offsetY, 0);
+      });
+      box.addEventListener('mouseup', function(e) {
+        if (e.target === canvas) Page.Post(8, id, Page.Button(e), e.offsetX, e.offsetY);
+      });
+      box.style.overflow = 'hidden';
+      if (kind === 0) {
+        box.setAttribute('role', 'application');
+        box.style.position = 'relative';
+      }
+    } else if (kind === 2) {
+      box = document.createElement('button');
+      box.type = 'button';
+      box.appendChild(document.createElement('span'));
+      box.addEventListener('click', function() { Page.Post(1, id); });
+    } else if (kind === 3) {
+      box = document.createElement('input');
+      box.type = 'text';
+      box.spellcheck = false;
+      box.addEventListener('input', function() { Page.Post(2, id); });
+    } else if (kind === 4 || kind === 5) {
+      // The caption beside the indicator is part of the control's box.
+      box = document.createElement('label');
+      input = document.createElement('input');
+      input.type = kind === 4 ? 'checkbox' : 'radio';
+      input.name = 'group' + parent;  // radio buttons group by parent
+      input.style.cssText = 'margin:0 4px 0 0;vertical-align:middle;flex:none';
+      box.appendChild(input);
+      box.appendChild(document.createElement('span'));
+      box.style.display = 'flex';
+      box.style.alignItems = 'center';
+      box.style.whiteSpace = 'nowrap';
+      input.addEventListener('change', function() { Page.Post(3, id, input.checked ? 1 : 0); });
+    } else if (kind === 6) {
+      box = document.createElement('input');
+      box.type = 'range';
+      box.addEventListener('input', function() { Page.Post(4, id, +box.value); });
+      // The classic keys: Left and Up one step back, Right and Down one
+      // step on, Page Up and Page Down a large step, Home and End the ends.
+      box.addEventListener('keydown', function(e) {
+        var small = +box.step || 1, large = +(box.dataset.large || 1);
+        var moves = {ArrowLeft: -small, ArrowUp: -small, ArrowRight: small, ArrowDown: small,
+                     PageUp: -large, PageDown: large};
+        var to;
+        if (e.key in moves) to = +box.value + moves[e.key];
+        else if (e.key === 'Home') to = +box.min;
+        else if (e.key === 'End') to = +box.max;
+        else return;
+        e.preventDefault();
+        to = Math.min(+box.max, Math.max(+box.min, to));
+        if (to === +box.value) return;
+        box.value = to;
+        Page.Post(4, id, to);
+      });
+    } else if (kind === 7) {
+      box = document.createElement('div');
+      box.tabIndex = 0;
+      box.setAttribute('role', 'spinbutton');
+      ['\u25B2', '\u25BC'].forEach(function(arrow, down) {
+        var b = document.createElement('button');
+        b.type = 'button';
+        b.tabIndex = -1;
+        b.textContent = arrow;
+        b.setAttribute('aria-hidden', 'true');
+        b.style.cssText = 'display:block;width:100%;height:50%;padding:0;font-size:7px;line-height:1';
+        b.addEventListener('click', function() { Page.Post(7, id, down); box.focus(); });
+        box.appendChild(b);
+      });
+      box.addEventListener('keydown', function(e) {
+        if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
+          e.preventDefault();
+          Page.Post(7, id, e.key === 'ArrowDown' ? 1 : 0);
+        }
+      });
+    } else {
+      // DD.MM.YYYY; Up and Down step the day, month or year at the caret.
+      box = document.createElement('input');
+      box.type = 'text';
+      box.spellcheck = false;
+      box.setAttribute('role', 'spinbutton');
+      box.addEventListener('keydown', function(e) {
+        if (e.key !== 'ArrowUp' && e.key !== 'ArrowDown') return;
+        e.preventDefault();
+        var d = PageDate.Parse(box.dataset.valid), at = box.selectionStart, step = e.key === 'ArrowUp' ? 1 : -1;
+        var section = at <= 2 ? 0 : at <= 5 ? 1 : 2;
+        var next = {y: d.y + (section === 2 ? step : 0), m: d.m + (section === 1 ? step : 0),
+                    d: d.d + (section === 0 ? step : 0)};
+        if (PageDate.Valid(next) && PageDate.InRange(box, next)) PageDate.Show(box, next);
+        box.setSelectionRange([0, 3, 6][section], [2, 5, 10][section]);
+      });
+      box.addEventListener('change', function() {
+        var typed = PageDate.Parse(box.value);
+        PageDate.Show(box, typed && PageDate.Valid(typed) && PageDate.InRange(box, typed)
+                             ? typed : PageDate.Parse(box.dataset.valid));
+      });
+    }
+    box.dataset.name = Page.Str(name);
+    box.style.position = box.style.position || 'absolute';
+    box.style.boxSizing = 'border-box';
+    box.style.margin = '0';
+    if (kind >= 2 && kind !== 4 && kind !== 5) box.style.padding = '0';
+    if (kind >= 2) Page.WatchMouse(box, id);
+    Page.elements.push(box);
+    var host = parent ? Page.elements[parent] : document.body;
+    host.appendChild(box);
+    return id;
+  },
+
+  page_destroy__deps: ['$Page'],
+  page_destroy: function(id) {
+    var box = Page.elements[id];
+    if (box && box.parentNode) box.parentNode.removeChild(box);
+    Page.elements[id] = null;
+    delete Page.canvases[id];
+  },
+
+  page_set_bounds__deps: ['$Page'],
+  page_set_bounds: function(id, left, top, width, height) {
+    var box = Page.elements[id], s = box.style;
+    s.left = left + 'px';
+    s.top = top + 'px';
+    s.width = width + 'px';
+    s.height = height + 'px';
+    if (box.tagName === 'BUTTON' && box.parentNode) Page.FitCaption(box);
+  },
+
+  page_set_visible__deps: ['$Page'],
+  page_set_visible: function(id, visible) {
+    Page.elements[id].style.display = visible ? '' : 'none';
+    if (Page.elements[id].style.display === '' && Page.elements[id].tagName === 'LABEL')
+      Page.elements[id].style.display = 'flex';
+  },
+
+  // The input of a control (the box itself, or the check or radio inside it).
+  $PageInput__deps: ['$Page'],
+  $PageInput: function(id) {
+    var box = Page.elements[id];
+    return box.tagName === 'LABEL' ? box.firstChild : box;
+  },
+
+  page_set_enabled__deps: ['$PageInput'],
+  page_set_enabled: function(id, enabled) {
+    var input = PageInput(id);
+    if ('disabled' in input && input.tagName !== 'DIV') input.disabled = !enabled;
+    else input.setAttribute('aria-disabled', enabled ? 'false' : 'true');
+  },
+
+  page_focus__deps: ['$PageInput'],
+  page_focus: function(id) { PageInput(id).focus(); },
+
+  page_focused__deps: ['$PageInput'],
+  page_focused: function(id) { return document.activeElement === PageInput(id) ? 1 : 0; },
+
+  page_blur__deps: ['$Page'],
+  // Takes the focus from the control or from a control inside it.
+  page_blur: function(id) {
+    var box = Page.elements[id], focus = document.activeElement;
+    if (focus && box.contains(focus)) { focus.blur(); return 1; }
+    return 0;
+  },
+
+  page_set_tab_index__deps: ['$PageInput'],
+  page_set_tab_index: function(id, index) { PageInput(id).tabIndex = index; },
+
+  page_set_accessible_name__deps: ['$PageInput'],
+  page_set_accessible_name: function(id, name) {
+    var input = PageInput(id);
+    input.setAttribute('aria-label', UTF8ToString(name));
+    if (input.tagName === 'DIV' && !input.getAttribute('role')) input.setAttribute('role', 'group');
+  },
+
+  page_set_caption__deps: ['$Page'],
+  // The caption of a button, check box or radio button; the screen reader
+  // hears a button's caption in one line.
+  page_set_caption: function(id, text) {
+    var box = Page.elements[id], caption = UTF8ToString(text);
+    box.lastChild.textContent = caption;
+    if (box.tagName === 'BUTTON') box.setAttribute('aria-label', caption.replace(/\s+/g, ' ').trim());
+  },
+
+  page_set_font__deps: ['$Page'],
+  // The font of a control's text: the embedded face, its height in pixels,
+  // bold or not, its colour and the stretch that gives the design width.
+  page_set_font: function(id, face, height, bold, rgb, stretch) {
+    var box = Page.elements[id];
+    box.style.font = (bold ? 'bold ' : '') + height + 'px "' + UTF8ToString(face) + '"';
+    box.style.color = Page.Css(rgb);
+    if (box.tagName === 'BUTTON') {
+      box.dataset.stretch = stretch;
+      Page.FitCaption(box);
+    } else if (box.tagName === 'LABEL') {
+      var caption = box.lastChild;
+      caption.style.display = 'inline-block';
+      caption.style.transform = stretch === 100 ? '' : 'scaleX(' + stretch / 100 + ')';
+      caption.style.transformOrigin = 'left';
+    }
+  },
+
+  page_set_color__deps: ['$Page'],
+  page_set_color: function(id, rgb) { Page.elements[id].style.backgroundColor = Page.Css(rgb); },
+
+  page_set_button_face__deps: ['$Page'],
+  page_set_button_face: function(id, face, disabledText) {
+    var s = Page.elements[id].style;
+    s.backgroundColor = Page.Css(face);
+    s.border = '2px outset ' + Page.Css(face);
+    s.padding = '0 2px';
+    s.whiteSpace = 'pre-wrap';
+    s.lineHeight = '1.15';
+    s.setProperty('--disabled-text', Page.Css(disabledText));
+    if (!Page.styled) {
+      Page.styled = true;
+      var style = document.createElement('style');
+      style.textContent = 'button:disabled{color:var(--disabled-text)!important}';
+      document.head.appendChild(style);
+    }
+  },
+
+  page_set_page_background__deps: ['$Page'],
+  page_set_page_background: function(rgb) { document.body.style.backgroundColor = Page.Css(rgb); },
+
+  page_set_text__deps: ['$Page'],
+  page_set_text: function(id, text) {
+    var box = Page.elements[id], value = UTF8ToString(text);
+    if (box.value !== value) box.value = value;
+  },
+
+  page_text__deps: ['$Page'],
+  // The text of an edit box or date picker, as a string the caller frees.
+  page_text: function(id) {
+    var text = Page.elements[id].value, size = lengthBytesUTF8(text) + 1, copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+  },
+
+  page_set_edit_border__deps: ['$Page'],
+  // Border 0 normal (sunken, two pixels), 1 flat (one black pixel), 2 none.
+  page_set_edit_border: function(id, border) {
+    var s = Page.elements[id].style;
+    s.border = border === 0 ? '2px inset #a0a0a0' : border === 1 ? '1px solid black' : 'none';
+    s.padding = '0 2px';
+  },
+
+  page_set_read_only__deps: ['$Page'],
+  page_set_read_only: function(id, readOnly) { Page.elements[id].readOnly = !!readOnly; },
+
+  page_set_align_right__deps: ['$Page'],
+  page_set_align_right: function(id, right) {
+    Page.elements[id].style.textAlign = right ? 'right' : 'left';
+  },
+
+  page_set_checked__deps: ['$PageInput'],
+  page_set_checked: function(id, checked) { PageInput(id).checked = !!checked; },
+
+  page_checked__deps: ['$PageInput'],
+  page_checked: function(id) { return PageInput(id).checked ? 1 : 0; },
+
+  page_set_range__deps: ['$Page'],
+  page_set_range: function(id, minimum, maximum) {
+    var box = Page.elements[id];
+    box.min = minimum;
+    box.max = maximum;
+  },
+
+  page_set_steps__deps: ['$Page'],
+  page_set_steps: function(id, small, large) {
+    Page.elements[id].step = small;
+    Page.elements[id].dataset.large = large;
+  },
+
+  page_set_value__deps: ['$Page'],
+  page_set_value: function(id, value) { Page.elements[id].value = value; },
+
+  page_value__deps: ['$Page'],
+  page_value: function(id) { return +Page.elements[id].value; },
+
+  page_set_spin_value__deps: ['$Page'],
+  page_set_spin_value: function(id, value, minimum, maximum) {
+    var box = Page.elements[id];
+    box.setAttribute('aria-valuenow', value);
+    box.setAttribute('aria-valuemin', minimum);
+    box.setAttribute('aria-valuemax', maximum);
+  },
+
+  // Dates of the date pickers: {y, m, d}, shown DD.MM.YYYY.
+  $PageDate: {
+    Parse: function(text) {
+      var f = /^\s*(\d{1,2})\.(\d{1,2})\.(\d{4})\s*$/.exec(text || '');
+      return f ? {d: +f[1], m: +f[2], y: +f[3]} : null;
+    },
+    Valid: function(t) {
+      var date = new Date(0);
+      date.setUTCFullYear(t.y, t.m - 1, t.d);
+      return date.getUTCFullYear() === t.y && date.getUTCMonth() === t.m - 1 && date.getUTCDate() === t.d;
+    },
+    Key: function(t) { return t.y * 10000 + t.m * 100 + t.d; },
+    InRange: function(box, t) {
+      var k = PageDate.Key(t);
+      return k >= +box.dataset.first && k <= +box.dataset.last;
+    },
+    Show: function(box, t) {
+      var pad = function(n, w) { return String(n).padStart(w, '0'); };
+      box.value = box.dataset.valid = pad(t.d, 2) + '.' + pad(t.m, 2) + '.' + pad(t.y, 4);
+    },
+  },
+
+  page_set_date_range__deps: ['$Page'],
+  page_set_date_range: function(id, first, last) {
+    Page.elements[id].dataset.first = first;
+    Page.elements[id].dataset.last = last;
+  },
+
+  page_set_date__deps: ['$Page', '$PageDate'],
+  // A date out of the range goes to its nearer end; an impossible one
+  // (31.02.) changes nothing.
+  page_set_date: function(id, year, month, day) {
+    var box = Page.elements[id], t = {y: year, m: month, d: day};
+    if (!PageDate.Valid(t)) return;
+    var k = PageDate.Key(t);
+    if (k < +box.dataset.first) k = +box.dataset.first;
+    if (k > +box.dataset.last) k = +box.dataset.last;
+    PageDate.Show(box, {y: Math.floor(k / 10000), m: Math.floor(k / 100) % 100, d: k % 100});
+  },
+
+  page_date__deps: ['$Page', '$PageDate'],
+  page_date: function(id, out) {
+    var t = PageDate.Parse(Page.elements[id].dataset.valid);
+    HEAP32[out >> 2] = t.y;
+    HEAP32[(out >> 2) + 1] = t.m;
+    HEAP32[(out >> 2) + 2] = t.d;
+  },
+
+  page_cover__deps: ['$Page'],
+  // A page (a control covering the window) shown on the form, or none (0):
+  // the form's other controls are out of the keyboard's and the mouse's
+  // reach while it is shown, it takes the focus, and the window is shown
+  // from its top-left corner.
+  page_cover: function(form, page) {
+    var cover = page ? Page.elements[page] : null;
+    Array.prototype.forEach.call(Page.elements[form].children, function(child) {
+      if (child.tagName !== 'CANVAS' && child.tagName !== 'SPAN') child.inert = !!cover && child !== cover;
+    });
+    window.scrollTo(0, 0);
+    if (!cover || cover.contains(document.activeElement)) return;
+    var first = null;
+    cover.querySelectorAll('[tabindex]').forEach(function(e) {
+      if (e.tabIndex > 0 && !e.disabled && e.offsetParent && (!first || e.tabIndex < first.tabIndex))
+        first = e;
+    });
+    if (first) first.focus();
+    else if (document.activeElement) document.activeElement.blur();
+  },
+
+  page_show_surface__deps: ['$Page'],
+  // Copies the rectangle (left, top, right, bottom) of a surface of 32-bit
+  // pixels 0xFFRRGGBB onto its container's canvas; a canvas of another size
+  // takes the new size and the whole surface.
+  page_show_surface: function(id, pixels, width, height, left, top, right, bottom) {
+    var canvas = Page.canvases[id];
+    if (!canvas || width <= 0 || height <= 0) return;
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+      left = 0; top = 0; right = width; bottom = height;
+    }
+    var w = right - left, h = bottom - top;
+    if (w <= 0 || h <= 0) return;
+    var image = new ImageData(w, h);
+    var out = new Uint32Array(image.data.buffer);
+    var from = HEAPU32, base = pixels >> 2;
+    for (var y = 0; y < h; y++) {
+      var row = base + (top + y) * width + left, o = y * w;
+      for (var x = 0; x < w; x++) {
+        var p = from[row + x];
+        out[o + x] = 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >>> 16) & 0xFF);
+      }
+    }
+    canvas.getContext('2d').putImageData(image, left, top);
+  },
+
+  page_measure_text__deps: ['$Page'],
+  // Width and height of a text (out[0], out[1]) in a CSS font at a stretch.
+  page_measure_text: function(css, stretch, text, wrap, out) {
+    var ctx = Page.Context();
+    ctx.font = UTF8ToString(css);
+    var lines = Page.Lines(ctx, UTF8ToString(text), wrap, stretch / 100);
+    var width = 0;
+    lines.forEach(function(line) {
+      width = Math.max(width, Math.round(ctx.measureText(line).width * stretch / 100));
+    });
+    HEAP32[out >> 2] = wrap > 0 ? wrap : width;
+    HEAP32[(out >> 2) + 1] = Page.Metrics(ctx).height * lines.length;
+  },
+
+  page_draw_text__deps: ['$Page'],
+  // Draws a text onto a surface: at the top left of the box (boxLeft,
+  // boxTop, wrap width), clipped to (left, top, right, bottom), in the
+  // colour `rgb`. A crisp font sets the pixels its glyphs cover at least
+  // half; otherwise the glyphs' edges are blended.
+  page_draw_text: function(pixels, width, css, stretch, text, wrap, crisp, rgb,
+                           boxLeft, boxTop, left, top, right, bottom) {
+    var w = right - left, h = bottom - top;
+    if (w <= 0 || h <= 0) return;
+    var ctx = Page.Context();
+    ctx.canvas.width = Math.max(ctx.canvas.width, w);
+    ctx.canvas.height = Math.max(ctx.canvas.height, h);
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.fillStyle = 'black';
+    ctx.fillRect(0, 0, w, h);
+    ctx.font = UTF8ToString(css);
+    var k = stretch / 100, m = Page.Metrics(ctx);
+    var lines = Page.Lines(ctx, UTF8ToString(text), wrap, k);
+    ctx.fillStyle = 'white';
+    ctx.textBaseline = 'alphabetic';
+    ctx.setTransform(k, 0, 0, 1, boxLeft - left, boxTop - top);
+    lines.forEach(function(line, i) { ctx.fillText(line, 0, m.ascent + i * m.height); });
+    var cover = ctx.getImageData(0, 0, w, h).data;
+    var r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
+    var heap = HEAPU32, base = pixels >> 2;
+    for (var y = 0; y < h; y++) {
+      for (var x = 0; x < w; x++) {
+        var a = cover[(y * w + x) * 4];
+        if (a === 0 || (crisp && a < 128)) continue;
+        var at = base + (top + y) * width + left + x;
+        if (crisp || a === 255) {
+          heap[at] = 0xFF000000 | (r << 16) | (g << 8) | b;
+          continue;
+        }
+        var p = heap[at], f = a / 255;
+        var pr = (p >>> 16) & 255, pg = (p >>> 8) & 255, pb = p & 255;
+        heap[at] = 0xFF000000 | (Math.round(pr + (r - pr) * f) << 16) |
+                   (Math.round(pg + (g - pg) * f) << 8) | Math.round(pb + (b - pb) * f);
+      }
+    }
+  },
+
+  page_show_label__deps: ['$Page'],
+  // The text a screen reader finds for a label painted on a container's
+  // canvas: a transparent span over the label's place.
+  page_show_label: function(key, container, text, visible, left, top, width, height) {
+    var span = Page.labels[key];
+    if (!span) {
+      span = document.createElement('span');
+      span.style.cssText = 'position:absolute;color:transparent;white-space:pre;overflow:hidden;' +
+                           'pointer-events:none;font-size:1px';
+      Page.labels[key] = span;
+    }
+    var host = Page.elements[container];
+    if (span.parentNode !== host) host.appendChild(span);
+    span.textContent = UTF8ToString(text);
+    span.style.display = visible ? '' : 'none';
+    span.style.left = left + 'px';
+    span.style.top = top + 'px';
+    span.style.width = width + 'px';
+    span.style.height = height + 'px';
+  },
+
+  page_forget_label__deps: ['$Page'],
+  page_forget_label: function(key) {
+    var span = Page.labels[key];
+    if (span && span.parentNode) span.parentNode.removeChild(span);
+    delete Page.labels[key];
+  },
+
+  page_next_event__deps: ['$Page'],
+  // Takes the oldest event into out[0..4]; 0 when there is none.
+  page_next_event: function(out) {
+    var e = Page.queue.shift();
+    if (!e) return 0;
+    for (var i = 0; i < 5; i++) HEAP32[(out >> 2) + i] = e[i];
+    return 1;
+  },
+
+  page_wait_event__deps: ['$Page'],
+  // Async: returns once an event is queued (at once when one is).
+  page_wait_event: function() {
+    return Asyncify.handleSleep(function(wakeUp) {
+      if (Page.queue.length) { setTimeout(wakeUp, 0); return; }
+      Page.wake = function() { wakeUp(); };
+    });
+  },
+
+  page_post__deps: ['$Page'],
+  page_post: function(kind, id) { Page.Post(kind, id); },
+
+  page_set_title: function(text) { document.title = UTF8ToString(text); },
+
+  page_message_box__deps: ['$Page'],
+  // Async: shows a modal box with the text and an OK button; returns when
+  // it is closed (OK, Enter, Escape).
+  page_message_box: function(title, text) {
+    var t = UTF8ToString(title) || document.title, m = UTF8ToString(text);
+    return Asyncify.handleSleep(function(wakeUp) {
+      var dialog = document.createElement('dialog');
+      dialog.setAttribute('aria-label', t);
+      dialog.style.cssText = 'font:13px "Liberation Sans";min-width:260px;padding:12px;' +
+                             'background:rgb(212,208,200);border:2px outset rgb(212,208,200)';
+      var heading = document.createElement('div');
+      heading.textContent = t;
+      heading.style.cssText = 'font-weight:bold;margin-bottom:10px';
+      var body = document.createElement('p');
+      body.textContent = m;
+      body.style.cssText = 'margin:0 0 12px 0;white-space:pre-wrap';
+      var ok = document.createElement('button');
+      ok.type = 'button';
+      ok.textContent = 'OK';
+      ok.style.cssText = 'display:block;margin:0 auto;min-width:75px;font:inherit';
+      ok.addEventListener('click', function() { dialog.close(); });
+      dialog.append(heading, body, ok);
+      dialog.addEventListener('close', function() {
+        dialog.remove();
+        setTimeout(wakeUp, 0);
+      });
+      document.body.appendChild(dialog);
+      dialog.showModal();
+      ok.focus();
+    });
+  },
+
+  page_load_font: function(family, bold, bytes, length) {
+    var name = UTF8ToString(family);
+    var data = HEAPU8.slice(bytes, bytes + length);
+    return Asyncify.handleSleep(function(wakeUp) {
+      var face = new FontFace(name, data.buffer, {weight: bold ? 'bold' : 'normal'});
+      face.load().then(function(loaded) {
+        document.fonts.add(loaded);
+        wakeUp(1);
+      }, function() { wakeUp(0); });
+    });
+  },
+
+  page_decode_picture: function(bytes, length, out) {
+    var data = HEAPU8.slice(bytes, bytes + length);
+    return Asyncify.handleSleep(function(wakeUp) {
+      createImageBitmap(new Blob([data])).then(function(picture) {
+        var canvas = document.createElement('canvas');
+        canvas.width = picture.width;
+        canvas.height = picture.height;
+        var ctx = canvas.getContext('2d');
+        ctx.drawImage(picture, 0, 0);
+        var rgba = ctx.getImageData(0, 0, picture.width, picture.height).data;
+        var n = picture.width * picture.height, pixels = _malloc(n * 4), heap = HEAPU32;
+        for (var i = 0; i < n; i++) {
+          heap[(pixels >> 2) + i] = 0xFF000000 | (rgba[i * 4] << 16) | (rgba[i * 4 + 1] << 8) |
+                                    rgba[i * 4 + 2];
+        }
+        HEAP32[out >> 2] = picture.width;
+        HEAP32[(out >> 2) + 1] = picture.height;
+        wakeUp(pixels);
+      }, function() { wakeUp(0); });
+    });
+  },
+
+  page_scale_picture: function(pixels, width, height, toWidth, toHeight, out) {
+    // A picture scaled smoothly to another size by the browser's canvas.
+    var from = document.createElement('canvas');
+    from.width = width;
+    from.height = height;
+    var image = new ImageData(width, height), rgba = new Uint32Array(image.data.buffer);
+    for (var i = 0; i < width * height; i++) {
+      var p = HEAPU32[(pixels >> 2) + i];
+      rgba[i] = 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >>> 16) & 0xFF);
+    }
+    from.getContext('2d').putImageData(image, 0, 0);
+    var to = document.createElement('canvas');
+    to.width = toWidth;
+    to.height = toHeight;
+    var ctx = to.getContext('2d');
+    ctx.imageSmoothingQuality = 'high';
+    ctx.drawImage(from, 0, 0, toWidth, toHeight);
+    var data = ctx.getImageData(0, 0, toWidth, toHeight).data;
+    for (var j = 0; j < toWidth * toHeight; j++) {
+      HEAPU32[(out >> 2) + j] = 0xFF000000 | (data[j * 4] << 16) | (data[j * 4 + 1] << 8) |
+                                data[j * 4 + 2];
+    }
+  },
+
+  page_beep: function() {
+    // The default beep: a short tone, where the page may play sound.
+    try {
+      var audio = new AudioContext(), tone = audio.createOscillator();
+      tone.frequency.value = 880;
+      tone.connect(audio.destination);
+      tone.start();
+      tone.stop(audio.currentTime + 0.1);
+      tone.onended = function() { audio.close(); };
+    } catch (e) {}
+  },
+
+  page_closed: function() {
+    // The window is closed: the page says so in place of it.
+    var note = document.createElement('p');
+    note.textContent = 'Das Programm ist beendet. Neu laden startet es wieder.';
+    note.style.cssText = 'font:16px "Liberation Sans";color:white;margin:16px';
+    document.body.appendChild(note);
+  },
+});

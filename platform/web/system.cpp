@@ -1,0 +1,101 @@
+// The message pump that handlers call between simulation steps, the beep and
+// the pause, in the browser: the program yields to the page with ASYNCIFY,
+// so a loop inside a handler keeps the page responsive.
+#include "platform/system.h"
+
+#include <emscripten.h>
+
+#include <utility>
+#include <vector>
+
+#include "platform/toolkit.h"
+#include "platform/web/page.h"
+
+namespace plat {
+
+namespace {
+
+// Pending messages are handled once per frame of the display: a simulation
+// pass calls ProcessMessages up to a million times a second, and yielding
+// to the page costs a timer each time. A click on "Pause" then takes effect
+// within a frame.
+constexpr double kPumpMs = 16;
+
+double lastPump = 0;
+bool terminated = false;
+
+std::vector<std::function<void()>>& AfterTasks() {
+    static std::vector<std::function<void()>> tasks;
+    return tasks;
+}
+
+std::function<void()>& BeepSink() {
+    static std::function<void()> sink;
+    return sink;
+}
+
+// Runs the handlers of every event the page has queued, then what waited
+// for them.
+void HandlePending() {
+    int event[5];
+    while (page_next_event(event)) detail::HandleEvent(event);
+    auto tasks = std::move(AfterTasks());
+    AfterTasks().clear();
+    for (const auto& task : tasks) task();
+}
+
+}  // namespace
+
+void detail::SetTerminated(bool value) {
+    terminated = value;
+}
+
+void detail::AfterPendingMessages(std::function<void()> task) {
+    AfterTasks().push_back(std::move(task));
+}
+
+bool Terminated() {
+    return terminated;
+}
+
+void ProcessMessages() {
+    const double now = emscripten_get_now();
+    if (now - lastPump < kPumpMs) return;
+    lastPump = now;
+    detail::ShowSurfaces();
+    emscripten_sleep(0);  // the page paints and queues the input
+    HandlePending();
+}
+
+// Sleeps until the page queues an event: a paused loop uses no processor.
+void WaitAndProcessMessages() {
+    if (terminated) return;
+    detail::ShowSurfaces();
+    page_wait_event();
+    HandlePending();
+    lastPump = emscripten_get_now();
+}
+
+void Beep() {
+    const auto sink = BeepSink();
+    if (sink) {
+        sink();
+    } else {
+        page_beep();
+    }
+}
+
+void SetBeepSink(std::function<void()> sink) {
+    BeepSink() = std::move(sink);
+}
+
+void SleepMs(int milliseconds) {
+    detail::ShowSurfaces();
+    emscripten_sleep(milliseconds);
+}
+
+std::string HomeFolder() {
+    return "/home/web_user";
+}
+
+}  // namespace plat

@@ -1,0 +1,76 @@
+"""What the pages' tests share: controls found by their accessible names, a
+program's window table read from its source and the page compared with it,
+and the pause that holds a run with the page at rest."""
+import re
+import time
+
+WINDOWED = {"Panel", "GroupBox", "Edit", "Button", "CheckBox", "RadioButton", "ScrollBar",
+            "UpDown", "DatePicker"}
+
+
+def design_bounds(view_dir):
+    """The windowed controls of the window table (main_window_def.cpp) with
+    their bounds (left, top, width, height) in their parents."""
+    kinds = {}
+    with open(f"{view_dir}/main_window.h") as f:
+        # Members such as "plat::Panel *Panel2, *Panel1;" or "plat::Edit* Edit1 = nullptr;".
+        for kind, names in re.findall(r"^\s*plat::(\w+)\s*\*([^;(]*);", f.read(), re.M):
+            for name in names.split(","):
+                kinds[name.split("=")[0].strip(" *")] = kind
+    with open(f"{view_dir}/main_window_def.cpp") as f:
+        rows = re.findall(r'\{&(\w+), "\w+", "\w*", Box\((\d+), (\d+), (\d+), (\d+)\)', f.read())
+    bounds = {name: tuple(map(int, box)) for name, *box in rows if kinds[name] in WINDOWED}
+    assert len(bounds) > 20, f"only {len(bounds)} windowed controls found in the table"
+    return bounds
+
+
+def check_bounds(page, bounds, moved=()):
+    """Every windowed control's box in its parent's element, shown or not,
+    is its design box; those in `moved`, placed by the program at its
+    start, are left out."""
+    boxes = page.eval("""Object.fromEntries(Array.from(document.querySelectorAll('[data-name]'))
+        .filter(e => e.dataset.name).map(e => {
+          const s = getComputedStyle(e);
+          if (!e.getClientRects().length)
+            return [e.dataset.name, [s.left, s.top, s.width, s.height].map(parseFloat)];
+          const r = e.getBoundingClientRect(), p = e.parentElement.getBoundingClientRect();
+          return [e.dataset.name, [r.left - p.left, r.top - p.top, r.width, r.height]];
+        }))""")
+    wrong = {n: (boxes.get(n), b) for n, b in bounds.items()
+             if boxes.get(n) != list(b) and n not in moved}
+    assert not wrong, f"controls off their design bounds (page, design): {wrong}"
+
+
+def by_name(name):
+    """JavaScript: the control whose accessible name is `name` (aria-label,
+    else the caption of its label)."""
+    return ("Array.from(document.querySelectorAll('input,button,[role=spinbutton]')).find(e => "
+            f"(e.getAttribute('aria-label') || (e.labels && e.labels[0] && "
+            f"e.labels[0].textContent) || '').trim() === {name!r})")
+
+
+def click(page, name):
+    """Clicks the middle of the control called `name`."""
+    r = page.eval(f"(() => {{ const r = {by_name(name)}.getBoundingClientRect(); "
+                  "return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+    page.click_at(*r)
+
+
+def value(page, name):
+    return page.eval(f"{by_name(name)}.value")
+
+
+def check_pause(page, readout):
+    """Clicks "Pause": "Weiter" takes its place, the `readout` stays as it is
+    and the page uses next to no processor for two seconds. Returns the held
+    readout and the processor seconds used."""
+    click(page, "Pause")
+    page.wait_for(f"!!({by_name('Weiter')} && {by_name('Weiter')}.offsetParent)", what="Weiter")
+    time.sleep(0.3)
+    held = value(page, readout)
+    busy = page.cpu_seconds()
+    time.sleep(2)
+    assert value(page, readout) == held, "the run went on while paused"
+    used = page.cpu_seconds() - busy
+    assert used < 0.1, f"the paused page used {used:.2f} s of 2 s"
+    return held, used

@@ -1,0 +1,114 @@
+"""Radedi's page in headless Chromium: every windowed control at its design
+bounds, the range of a throw of 20000 km/h from 400 km, a speed that is no
+number in the message box, the information screen, a throw of 28000 km/h
+that goes round the Earth, Pause that holds the run without using the
+processor, "Ende", and a screenshot.
+
+Usage: radedi_page_test.py RADEDI_HTML SOURCE_DIR SCREENSHOT_PNG"""
+import sys
+import time
+
+from devtools import Page, file_url
+from page_checks import by_name, check_bounds, check_pause, click, design_bounds, value
+
+# What a screen reader reads on the drawing area: Label1, the range.
+RANGE = ("Array.from(document.querySelectorAll('[data-name=Panel1] span'))"
+         ".map(s => s.textContent).join('').trim()")
+
+
+def range_text(page):
+    return page.eval(RANGE)
+
+
+def select_speed(page):
+    """Focuses the speed box with its text selected, so typing replaces it."""
+    page.eval(f"(() => {{ const e = {by_name('Startgeschwindigkeit km/h')}; "
+              "e.focus(); e.select(); })()")
+
+
+def trail_round_the_earth(page):
+    """True when the trail (white) has passed right of, below and left of the
+    Earth's picture and come back above it, left of the start point (at the
+    largest zoom the Earth's centre is at 320, 240, the orbit's radius is
+    about 192 pixels, the picture's 180)."""
+    return page.eval("""(() => {
+        const c = document.querySelector('[data-name=Panel1] canvas').getContext('2d');
+        const white = (x, y, w, h) => { const d = c.getImageData(x, y, w, h).data;
+          for (let i = 0; i < d.length; i += 4)
+            if (d[i] === 255 && d[i + 1] === 255 && d[i + 2] === 255) return true;
+          return false; };
+        return white(502, 220, 30, 40) && white(300, 422, 40, 30) &&
+               white(108, 220, 30, 40) && white(262, 40, 36, 20);
+      })()""")
+
+
+def main(html, source_dir, screenshot):
+    page = Page(file_url(html))
+    try:
+        page.call("Emulation.setDeviceMetricsOverride", width=1000, height=705,
+                  deviceScaleFactor=1, mobile=False)
+        page.call("Performance.enable")
+        page.wait_for(f"{by_name('Starthöhe km')} && {by_name('Starthöhe km')}.value === '400'",
+                      what="the window")
+        page.wait_for(f"document.activeElement === {by_name('Start')}", what="Start focused")
+        check_bounds(page, design_bounds(f"{source_dir}/radedi/view"))
+
+        # The start values: lands within the first quarter turn.
+        click(page, "Start")
+        page.wait_for(f"{RANGE}.startsWith('Wurfweite')", timeout=60, what="the landing")
+        assert range_text(page) == "Wurfweite = 2387 Km", range_text(page)
+        distance = int(value(page, "Entfernung zum Erdmittelpunkt km"))
+        assert 6370 < distance <= 6378, distance
+        assert page.eval(f"{by_name('Pause')}.disabled"), "Pause stays enabled after landing"
+
+        # A speed that is no number: the message box, closed with Enter.
+        select_speed(page)
+        page.type_text("zwanzig")
+        click(page, "Start")
+        message = page.wait_for("document.querySelector('dialog[open]') && "
+                                "document.querySelector('dialog[open]').innerText", what="the box")
+        assert "'zwanzig' ist kein gültiger Gleitkommawert" in message, message
+        page.key("Enter", 13, "\r")
+        page.wait_for("!document.querySelector('dialog')", what="the box to close")
+
+        # The information screen takes the keyboard; its button leaves it.
+        click(page, "Info")
+        page.wait_for(f"document.activeElement === {by_name('zurück zur Simulation')}",
+                      what="the information screen's button focused")
+        assert page.eval(f"{by_name('Start')}.closest('[inert]') !== null"), "Start is reachable"
+        page.key("Enter", 13, "\r")
+        page.wait_for(f"!{by_name('zurück zur Simulation')}.offsetParent", what="the window")
+
+        # 28000 km/h at the fastest pace goes once round the Earth and on.
+        select_speed(page)
+        page.type_text("28000")
+        page.eval(f"{by_name('Simulationsgeschwindigkeit')}.focus()")
+        page.key("End", 35)
+        assert page.eval(f"{by_name('Simulationsgeschwindigkeit')}.value") == "100"
+        click(page, "Start")
+        end = time.monotonic() + 120
+        while not trail_round_the_earth(page):
+            assert time.monotonic() < end, "the trail did not go round the Earth"
+            assert not range_text(page).startswith("Wurfweite"), range_text(page)
+            shown = value(page, "Entfernung zum Erdmittelpunkt km")
+            assert shown == "" or int(shown) > 6378, f"distance {shown} km"
+            time.sleep(0.2)
+
+        # Pause holds the run at once and the page rests; Weiter goes on.
+        held, paused_cpu = check_pause(page, "Geschwindigkeit km/h")
+        page.screenshot(screenshot)
+        click(page, "Weiter")
+        page.wait_for(f"{by_name('Geschwindigkeit km/h')}.value !== {held!r}", what="the run again")
+
+        # Ende ends the run and the program.
+        click(page, "Ende")
+        page.wait_for("document.body.innerText.includes('Das Programm ist beendet')",
+                      what="the end of the program")
+        print(f"ok: Wurfweite = 2387 Km, round the Earth, the pause used "
+              f"{paused_cpu * 1000:.0f} ms of CPU in 2 s; screenshot {screenshot}")
+    finally:
+        page.close()
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:4])
