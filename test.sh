@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once normally, once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the web pages in
+# headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
-./tools/setup-packages.sh
+./tools/setup-web-packages.sh
 jobs=$(nproc)
 
 # Line tables are all the debug information a failure's stack trace needs,
@@ -20,6 +21,10 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON -DW
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" >/dev/null
 cmake --build build-sanitize -j"$jobs"
 
+export NODE_PATH=/usr/share/nodejs  # emcc finds its node module acorn there
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-web -j"$jobs"
+
 status=0
 echo "== source format =="
 # Every source file as the project's .clang-format writes it.
@@ -34,4 +39,6 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 (cd build-sanitize && ctest --output-on-failure -j"$jobs" -LE flights) || status=1
 echo "== release build =="
 (cd build && ctest --output-on-failure -j"$jobs") || status=1
+echo "== web pages =="
+(cd build-web && ctest --output-on-failure -j"$jobs") || status=1
 exit $status
