@@ -1,6 +1,6 @@
 // The models as the web pages run them: example missions flown without a
-// window (those named on the command line, all nine without one) and a throw
-// whose landing range the desktop shows, each judged as on the desktop.
+// window (those named on the command line, all nine without one) and throws
+// whose landing ranges the desktop shows, each judged as on the desktop.
 // Prints one line per flight and throw with its time; fails when one misses.
 #include <chrono>
 #include <cmath>
@@ -73,6 +73,18 @@ bool Throw(double speedKmh, int heightKm, const std::string& expected) {
     return ok;
 }
 
+// Throws whose ends the desktop's tests keep (tests/radedi/golden/throws.csv):
+// the range the desktop's x87 arithmetic gives, in km.
+const struct {
+    double speedKmh;
+    int heightKm;
+    const char* desktopRangeKm;
+} DesktopThrows[] = {{0, 1, "0"},
+                     {7000, 1000, "980.509818445315304736"},
+                     {20000.5, 400, "2386.81161861819771319"},
+                     {25000, 1000, "11961.1012913496495305"},
+                     {27800, 200, "17282.4069859398904665"}};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,5 +95,9 @@ int main(int argc, char** argv) {
         if (named) ok = FlyExample(number) && ok;
     }
     ok = Throw(20000, 400, "Wurfweite = 2387 Km") && ok;
+    for (const auto& t : DesktopThrows)
+        ok = Throw(t.speedKmh, t.heightKm,
+                   radedi::RangeText(std::strtold(t.desktopRangeKm, nullptr))) &&
+             ok;
     return ok ? 0 : 1;
 }
