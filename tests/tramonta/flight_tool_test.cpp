@@ -234,7 +234,8 @@ TEST(FlightTool, PlanWritesAMissionFile) {
 }
 
 // Half a synodic period after the 2003 window no mission starts: status 1,
-// one line naming the nearest start date that works, and no file.
+// a line at the search's start that says how long it may take, one naming
+// the nearest start date that works, and no file.
 TEST(FlightTool, PlanWithoutAMissionNamesTheNearestDate) {
     const TempDir dir;
     const std::string file = dir / "Mission.txt";
@@ -242,13 +243,19 @@ TEST(FlightTool, PlanWithoutAMissionNamesTheNearestDate) {
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.out.empty());
     const std::vector<std::string> lines = Lines(r.err);
-    ASSERT_EQ(lines.size(), 1u) << r.err;
-    EXPECT_TRUE(
-        std::regex_search(lines[0], std::regex("09\\.07\\.2004.*das nächste Startdatum, das "
-                                               "gelingt, ist [0-9]{2}\\.[0-9]{2}\\.[0-9]{4}$")))
+    ASSERT_EQ(lines.size(), 2u) << r.err;
+    EXPECT_TRUE(std::regex_match(
+        lines[0], std::regex("tramonta-flight: sucht das nächste Startdatum, das gelingt, bis 800 "
+                             "Tage vor und nach dem 09\\.07\\.2004: höchstens etwa [0-9]+ s, um "
+                             "1600 Starttage zu prüfen, und etwa 10 s für jeden davon, der "
+                             "geplant wird")))
         << lines[0];
+    EXPECT_TRUE(
+        std::regex_search(lines[1], std::regex("09\\.07\\.2004.*das nächste Startdatum, das "
+                                               "gelingt, ist [0-9]{2}\\.[0-9]{2}\\.[0-9]{4}$")))
+        << lines[1];
     EXPECT_FALSE(std::filesystem::exists(file));
-    const std::string nearest = lines[0].substr(lines[0].size() - 10);
+    const std::string nearest = lines[1].substr(lines[1].size() - 10);
     EXPECT_EQ(RunTool("plan " + nearest + " --out " + file).status, 0) << nearest;
 }
 

@@ -5,19 +5,9 @@
 #include <string>
 
 #include "platform/error.h"
+#include "tools/tramonta-flight/duration_text.h"
 
 namespace flight {
-
-namespace {
-
-// A duration in whole minutes, or hours when it is long.
-std::string Duration(double seconds) {
-    const double minutes = std::ceil(seconds / 60);
-    if (minutes < 120) return std::to_string(static_cast<long long>(minutes)) + " Minuten";
-    return std::to_string(std::llround(minutes / 60)) + " Stunden";
-}
-
-}  // namespace
 
 GridSize SizeOf(const GridOptions& o) {
     // The last speed may overshoot TO by a thousandth of a step, so that
@@ -27,7 +17,7 @@ GridSize SizeOf(const GridOptions& o) {
     const long double flights = dates * speeds;
     if (flights > MaxGridFlights)
         throw plat::Error("das Raster bräuchte " + std::to_string(std::llround(flights)) +
-                          " Flüge (etwa " + Duration(double(flights) * SecondsPerGridFlight) +
+                          " Flüge (etwa " + DurationText(double(flights) * SecondsPerGridFlight) +
                           " auf einem Kern); ein Lauf fliegt höchstens " +
                           std::to_string(MaxGridFlights) +
                           ": ein kürzerer Zeitraum, ein größerer --step oder weniger "
@@ -39,7 +29,7 @@ void SayDuration(long long flights, int workers) {
     const double seconds = double(flights) * SecondsPerGridFlight / workers;
     if (seconds <= 60) return;
     std::fprintf(stderr, "tramonta-flight: %lld Flüge auf %d Kernen, etwa %s\n", flights, workers,
-                 Duration(seconds).c_str());
+                 DurationText(seconds).c_str());
 }
 
 }  // namespace flight

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tools/command_line/output_file.h"
+#include "tools/tramonta-flight/duration_text.h"
 #include "tools/tramonta-flight/flight_report.h"
 #include "tools/tramonta-flight/progress.h"
 #include "tramonta/model/calendar.h"
@@ -25,6 +26,12 @@ namespace {
 constexpr int NearestSearchDays = 800;
 // How many of a window's best start days are tried.
 constexpr std::size_t WindowDaysTried = 4;
+// The processor time the nearest search takes, in seconds, measured on a
+// shared machine of 2026: to see whether Kick 2 can hold a day's transfers
+// on their way in, and to plan a day whose transfers it can hold (6 to 11 s;
+// 19 s for a date without any mission).
+constexpr double SecondsPerDayChecked = 0.03;
+constexpr double SecondsPerDayPlanned = 10;
 
 // A search's plan, if any, and what to tell about it.
 struct Found {
@@ -32,12 +39,41 @@ struct Found {
     std::string note;
 };
 
+// The start days planned, counted on the progress line, and the nearest
+// search, announced with how long it may take.
+class Planning {
+  public:
+    explicit Planning(bool offTerminal) : progress_(std::nullopt, offTerminal, "Starttag") {}
+
+    std::optional<Plan> Try(double startJD) {
+        progress_.Update(++tried_);
+        return PlanMission(startJD);
+    }
+
+    std::optional<Plan> Nearest(double startJD) {
+        const double from = std::max(DateToJD(1, 1, FirstStartYear), startJD - NearestSearchDays);
+        const double to = std::min(DateToJD(31, 12, LastStartYear), startJD + NearestSearchDays);
+        const double days = to - from;
+        progress_.Say("tramonta-flight: sucht das nächste Startdatum, das gelingt, bis " +
+                      std::to_string(NearestSearchDays) + " Tage vor und nach dem " +
+                      JDToDateText(startJD) + ": höchstens etwa " +
+                      DurationText(days * SecondsPerDayChecked) + ", um " +
+                      std::to_string(std::llround(days)) + " Starttage zu prüfen, und etwa " +
+                      DurationText(SecondsPerDayPlanned) + " für jeden davon, der geplant wird");
+        return NearestWorkingPlan(startJD, NearestSearchDays,
+                                  [this] { progress_.Update(++tried_); });
+    }
+
+  private:
+    Progress progress_;
+    std::size_t tried_ = 0;
+};
+
 // A plan for the start date; where there is none, the note names the nearest
 // start date that works.
-Found PlanForDate(double startJD, const std::function<void()>& trying) {
-    trying();
-    if (auto plan = PlanMission(startJD)) return {std::move(plan), ""};
-    const std::optional<Plan> nearest = NearestWorkingPlan(startJD, NearestSearchDays, trying);
+Found PlanForDate(double startJD, Planning& planning) {
+    if (auto plan = planning.Try(startJD)) return {std::move(plan), ""};
+    const std::optional<Plan> nearest = planning.Nearest(startJD);
     return {std::nullopt,
             "keine Mission innerhalb der Grenzen startet am " + JDToDateText(startJD) + "; " +
                 (nearest ? "das nächste Startdatum, das gelingt, ist " + nearest->mission.startDate
@@ -49,7 +85,7 @@ Found PlanForDate(double startJD, const std::function<void()>& trying) {
 // turn. Where a fast arrival leaves none that Kick 2 can hold, the nearest
 // window of slow arrivals, and failing that the nearest working start to the
 // window's best day, with a note.
-Found PlanForYear(int year, const std::function<void()>& trying) {
+Found PlanForYear(int year, Planning& planning) {
     const auto elsewhere = [year](Plan plan) {
         std::string note = "keine Mission innerhalb der Grenzen im Startfenster um " +
                            std::to_string(year) +
@@ -62,14 +98,11 @@ Found PlanForYear(int year, const std::function<void()>& trying) {
     for (const bool heldOnTheWayIn : {false, true}) {
         const std::vector<double> days = WindowStartJDs(year, heldOnTheWayIn);
         if (!heldOnTheWayIn && !days.empty()) bestDay = days.front();
-        for (std::size_t i = 0; i < days.size() && i < WindowDaysTried; ++i) {
-            trying();
-            if (auto plan = PlanMission(days[i]))
+        for (std::size_t i = 0; i < days.size() && i < WindowDaysTried; ++i)
+            if (auto plan = planning.Try(days[i]))
                 return heldOnTheWayIn ? elsewhere(std::move(*plan)) : Found{std::move(plan), ""};
-        }
     }
-    if (auto plan = NearestWorkingPlan(bestDay, NearestSearchDays, trying))
-        return elsewhere(std::move(*plan));
+    if (auto plan = planning.Nearest(bestDay)) return elsewhere(std::move(*plan));
     return {std::nullopt,
             "keine Mission innerhalb der Grenzen in den Startfenstern um " + std::to_string(year)};
 }
@@ -123,10 +156,8 @@ int RunPlan(const PlanOptions& o) {
     if (!o.outFile.empty()) outFile.emplace(o.outFile);
     Found found;
     {
-        Progress progress(std::nullopt, o.progress, "Starttag");
-        std::size_t tried = 0;
-        const auto trying = [&] { progress.Update(++tried); };
-        found = o.startJD ? PlanForDate(*o.startJD, trying) : PlanForYear(o.year, trying);
+        Planning planning(o.progress);
+        found = o.startJD ? PlanForDate(*o.startJD, planning) : PlanForYear(o.year, planning);
     }
     if (!found.note.empty()) std::fprintf(stderr, "tramonta-flight: %s\n", found.note.c_str());
     if (!found.plan) return 1;

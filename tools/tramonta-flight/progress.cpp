@@ -45,6 +45,12 @@ void Progress::Update(std::size_t done) {
     if (shown_ && (done == total_ || counted_ - last_ >= every)) Show();
 }
 
+void Progress::Say(const std::string& line) {
+    const bool redraw = shown_ && inPlace_ && doneShown_;
+    std::fprintf(stderr, "%s%s\n", redraw ? "\n" : "", line.c_str());
+    if (redraw) Show();
+}
+
 void Progress::Show() {
     last_ = counted_;
     doneShown_ = true;

@@ -16,6 +16,9 @@ class Progress {
     Progress(std::optional<std::size_t> total, bool offTerminal, std::string what = "Flüge");
     ~Progress();  // shows the last count and ends the line
     void Update(std::size_t done);
+    // A line of its own on standard error, the progress line drawn again
+    // below it.
+    void Say(const std::string& line);
 
   private:
     void Show();
