@@ -34,6 +34,7 @@ class Page:
         page = next(t for t in targets if t["type"] == "page")
         self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=60)
         self.next_id = 0
+        self.events = []  # events that came while waiting for an answer
         self.call("Page.enable")
         self.call("Page.navigate", url=url)
 
@@ -52,6 +53,28 @@ class Page:
                 if "error" in answer:
                     raise RuntimeError(f"{method}: {answer['error']}")
                 return answer["result"]
+            if "method" in answer:
+                self.events.append(answer)
+
+    def wait_event(self, method, timeout=30):
+        """The parameters of the next event `method`, waited for."""
+        end = time.monotonic() + timeout
+        while True:
+            for event in self.events:
+                if event["method"] == method:
+                    self.events.remove(event)
+                    return event["params"]
+            self.events.clear()
+            left = end - time.monotonic()
+            if left <= 0:
+                raise AssertionError(f"timed out waiting for the event {method}")
+            self.socket.settimeout(left)
+            try:
+                self.events.append(json.loads(self.socket.recv()))
+            except websocket.WebSocketTimeoutException:
+                pass
+            finally:
+                self.socket.settimeout(60)
 
     def eval(self, expression):
         result = self.call("Runtime.evaluate", expression=expression, returnByValue=True,

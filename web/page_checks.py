@@ -4,8 +4,20 @@ and the pause that holds a run with the page at rest."""
 import re
 import time
 
+from devtools import Page, file_url
+
 WINDOWED = {"Panel", "GroupBox", "Edit", "Button", "CheckBox", "RadioButton", "ScrollBar",
             "UpDown", "DatePicker"}
+
+
+def open_page(html, width, height):
+    """The page in headless Chromium, its viewport `width` by `height` CSS
+    pixels at one device pixel each, with the processor time measured."""
+    page = Page(file_url(html))
+    page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+              deviceScaleFactor=1, mobile=False)
+    page.call("Performance.enable")
+    return page
 
 
 def design_bounds(view_dir):

@@ -8,8 +8,7 @@ Usage: radedi_page_test.py RADEDI_HTML SOURCE_DIR SCREENSHOT_PNG"""
 import sys
 import time
 
-from devtools import Page, file_url
-from page_checks import by_name, check_bounds, check_pause, click, design_bounds, value
+from page_checks import by_name, check_bounds, check_pause, click, design_bounds, open_page, value
 
 # What a screen reader reads on the drawing area: Label1, the range.
 RANGE = ("Array.from(document.querySelectorAll('[data-name=Panel1] span'))"
@@ -43,11 +42,8 @@ def trail_round_the_earth(page):
 
 
 def main(html, source_dir, screenshot):
-    page = Page(file_url(html))
+    page = open_page(html, 1000, 705)
     try:
-        page.call("Emulation.setDeviceMetricsOverride", width=1000, height=705,
-                  deviceScaleFactor=1, mobile=False)
-        page.call("Performance.enable")
         page.wait_for(f"{by_name('Starthöhe km')} && {by_name('Starthöhe km')}.value === '400'",
                       what="the window")
         page.wait_for(f"document.activeElement === {by_name('Start')}", what="Start focused")

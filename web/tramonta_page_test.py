@@ -1,67 +1,186 @@
 """Tramonta's page in headless Chromium: it opens on the information page,
 every windowed control lies at its design bounds, "Simulation" leaves the
-page, the kick dates read and step as DD.MM.YYYY, "Start  (Kick 1)" flies
-example mission 1 (the date goes on), Pause holds the flight without using
-the processor, and a screenshot.
+page, the kick dates read and step as DD.MM.YYYY; "Beispiel 2" flies to its
+Kick 2 pause near Mars, stays near Mars until its Kick 3 pause and comes
+home to its Kick 4 pause near the Earth, each kick fired at its pause; Pause
+holds the flight without using the processor; "Daten speichern" downloads
+the mission file, "Daten laden" reads a file from the file picker, and a
+broken file or a speed that is no number brings its message; a screenshot.
 
 Usage: tramonta_page_test.py TRAMONTA_HTML SOURCE_DIR SCREENSHOT_PNG"""
 import datetime
+import os
+import re
 import sys
+import tempfile
 import time
 
-from devtools import Page, file_url
-from page_checks import by_name, check_bounds, check_pause, click, design_bounds, value
-
+from page_checks import (by_name, check_bounds, check_pause, click, design_bounds, open_page,
+                         value)
 
 # The name tags of the Sun, the Earth and Mars, which the orbit view places
 # beside the planets at the start.
 NAME_TAGS = ("Edit18", "Edit19", "Edit20")
+
+# The mission's inputs in the order of the mission file's lines.
+MISSION_BOXES = ("Startdatum", "Kick 1, \u0394v (m/s)", "Kick 2, Datum", "Kick 2, \u0394v (m/s)",
+                 "Kick 3, Datum", "Kick 3, \u0394v (m/s)", "Kick 4, Datum", "Kick 4, \u0394v (m/s)")
+
+# How long a stage of a flight may take in the page on a busy machine.
+STAGE_SECONDS = 400
 
 
 def date(page):
     return datetime.datetime.strptime(value(page, "Datum"), "%d.%m.%Y").date()
 
 
+def million_km(page, name):
+    """A distance readout in millions of km ("0,123" or "0,123 Mill")."""
+    text = value(page, name).split()[0]
+    return float(text.replace(".", "").replace(",", "."))
+
+
+def shown(page, name):
+    return page.eval(f"!!({by_name(name)} && {by_name(name)}.offsetParent)")
+
+
+def wait_for_kick_pause(page, kick):
+    """Waits until the flight pauses for `kick` ("Weiter" shows)."""
+    end = time.monotonic() + STAGE_SECONDS
+    while not shown(page, "Weiter"):
+        assert time.monotonic() < end, f"no pause for {kick} by {date(page)}"
+        time.sleep(0.3)
+
+
+def message(page):
+    """The text of the open message box, closed with Enter."""
+    text = page.wait_for("document.querySelector('dialog[open]') && "
+                         "document.querySelector('dialog[open]').innerText", what="the box")
+    page.key("Enter", 13, "\r")
+    page.wait_for("!document.querySelector('dialog')", what="the box to close")
+    return text
+
+
+def mission(page):
+    return [value(page, name) for name in MISSION_BOXES]
+
+
+def check_dates(page):
+    """The kick dates read DD.MM.YYYY; Down steps the month at the caret, and
+    a typed impossible date is refused."""
+    kick2 = by_name("Kick 2, Datum")
+    assert value(page, "Kick 2, Datum") == "04.07.1976", value(page, "Kick 2, Datum")
+    page.eval(f"{kick2}.focus(); {kick2}.setSelectionRange(3, 5)")
+    page.key("ArrowDown", 40)
+    assert value(page, "Kick 2, Datum") == "04.06.1976", value(page, "Kick 2, Datum")
+    page.eval(f"{kick2}.select()")
+    page.type_text("31.02.1976")
+    page.key("Tab", 9)
+    assert value(page, "Kick 2, Datum") == "04.06.1976", value(page, "Kick 2, Datum")
+    page.eval(f"{kick2}.focus(); {kick2}.setSelectionRange(3, 5)")
+    page.key("ArrowUp", 38)
+    assert value(page, "Kick 2, Datum") == "04.07.1976", value(page, "Kick 2, Datum")
+
+
+def fly_example_2(page):
+    """Beispiel 2 through its kicks, each fired at its pause; returns what
+    the readouts showed at the pauses."""
+    click(page, "Beispiel 2  (2003)")
+    page.wait_for(f"{by_name('Startdatum')}.value.endsWith('2003')", what="Beispiel 2")
+    click(page, "Start (Kick 1)")
+    seen = {}
+    wait_for_kick_pause(page, "Kick 2")
+    seen["Kick 2"] = (date(page), million_km(page, "Entfernung zum Mars (km)"))
+    assert seen["Kick 2"][1] < 0.3, f"Mars at the Kick 2 pause: {seen['Kick 2']}"
+    click(page, "Kick 2")
+    page.wait_for(f"!{by_name('Weiter')}.offsetParent", what="the flight after Kick 2")
+    wait_for_kick_pause(page, "Kick 3")
+    seen["Kick 3"] = (date(page), million_km(page, "Entfernung zum Mars (km)"))
+    assert seen["Kick 3"][1] < 0.3, f"Mars at the Kick 3 pause: {seen['Kick 3']}"
+    click(page, "Kick 3")
+    page.wait_for(f"!{by_name('Weiter')}.offsetParent", what="the flight after Kick 3")
+    wait_for_kick_pause(page, "Kick 4")
+    seen["Kick 4"] = (date(page), million_km(page, "Entfernung zur Erde (km)"))
+    # Kick 4 fires a day or so before the closest pass of the Earth, some
+    # 150,000 km out (on the desktop 144,199 km).
+    assert seen["Kick 4"][1] < 0.25, f"the Earth at the Kick 4 pause: {seen['Kick 4']}"
+    total = value(page, "Reisezeiten gesamt")
+    assert re.fullmatch(r"\d+ T(age|\.)", total.strip()), total
+    click(page, "Kick 4")
+    page.wait_for(f"!{by_name('Weiter')}.offsetParent", what="the flight after Kick 4")
+    return seen
+
+
+def check_files(page, folder):
+    """"Daten speichern" downloads the eight CR LF lines; "Daten laden" reads
+    them back from the file picker into the boxes, and the "Datei" box names
+    the file; a file of three lines brings the reader's message and changes
+    no box."""
+    page.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
+    page.call("Page.setInterceptFileChooserDialog", enabled=True)
+    saved = mission(page)
+    click(page, "Daten speichern")  # the choice, which shows its button
+    buttons = "Array.from(document.querySelectorAll('button')).filter(b => b.offsetParent)"
+    page.eval(f"{buttons}.find(b => b.textContent.trim() === 'Daten speichern').click()")
+    file = os.path.join(folder, "Mission.txt")
+    end = time.monotonic() + 30
+    while not os.path.exists(file):
+        assert time.monotonic() < end, "no download"
+        time.sleep(0.1)
+    with open(file, "rb") as f:
+        assert f.read() == "".join(v + "\r\n" for v in saved).encode(), "the downloaded file"
+
+    click(page, "Beispiel 1  (1975)")
+    page.wait_for(f"{by_name('Startdatum')}.value.endsWith('1975')", what="Beispiel 1")
+    os.rename(file, os.path.join(folder, "Zurück.txt"))
+
+    def load(name):
+        click(page, "Daten laden")  # the choice, which shows its button
+        page.eval(f"{buttons}.find(b => b.textContent.trim() === 'Daten laden').click()")
+        chooser = page.wait_event("Page.fileChooserOpened")
+        page.call("DOM.setFileInputFiles", files=[os.path.join(folder, name)],
+                  backendNodeId=chooser["backendNodeId"])
+
+    load("Zurück.txt")
+    page.wait_for(f"{by_name('Datei')}.value === 'Zurück.txt'", what="the file's name")
+    assert mission(page) == saved, (mission(page), saved)
+
+    with open(os.path.join(folder, "Kurz.txt"), "wb") as f:
+        f.write(b"07.09.1975\r\n2461\r\n27.06.1976\r\n")
+    load("Kurz.txt")
+    text = message(page)
+    assert "Listenindex überschreitet das Maximum (3)" in text, text
+    assert mission(page) == saved, "a broken file changed the boxes"
+
+
 def main(html, source_dir, screenshot):
-    page = Page(file_url(html))
+    page = open_page(html, 1020, 720)
     try:
-        page.call("Emulation.setDeviceMetricsOverride", width=1020, height=720,
-                  deviceScaleFactor=1, mobile=False)
-        page.call("Performance.enable")
         page.wait_for(f"document.activeElement === {by_name('Simulation')}",
                       what="the information page with its button focused")
         check_bounds(page, design_bounds(f"{source_dir}/tramonta/view"), moved=NAME_TAGS)
         click(page, "Simulation")
         page.wait_for(f"!{by_name('Simulation')}.offsetParent", what="the window")
-        start = date(page)
-        assert start == datetime.date(1975, 9, 7), start
+        assert date(page) == datetime.date(1975, 9, 7), date(page)
+        check_dates(page)
 
-        # The kick dates read DD.MM.YYYY; Down steps the month at the caret,
-        # and a typed impossible date is refused.
-        kick2 = by_name("Kick 2, Datum")
-        assert value(page, "Kick 2, Datum") == "04.07.1976", value(page, "Kick 2, Datum")
-        page.eval(f"{kick2}.focus(); {kick2}.setSelectionRange(3, 5)")
-        page.key("ArrowDown", 40)
-        assert value(page, "Kick 2, Datum") == "04.06.1976", value(page, "Kick 2, Datum")
-        page.eval(f"{kick2}.select()")
-        page.type_text("31.02.1976")
-        page.key("Tab", 9)
-        assert value(page, "Kick 2, Datum") == "04.06.1976", value(page, "Kick 2, Datum")
-        page.eval(f"{kick2}.focus(); {kick2}.setSelectionRange(3, 5)")
-        page.key("ArrowUp", 38)
-        assert value(page, "Kick 2, Datum") == "04.07.1976", value(page, "Kick 2, Datum")
-
+        # A Kick 1 that is no number: the message, and no flight.
+        kick1 = by_name("Kick 1, \u0394v (m/s)")
+        page.eval(f"{kick1}.focus(); {kick1}.select()")
+        page.type_text("schnell")
         click(page, "Start (Kick 1)")
-        page.wait_for(f"{by_name('Datum')}.value !== '07.09.1975'", what="the flight", timeout=60)
-        end = time.monotonic() + 120
-        while (date(page) - start).days < 20:
-            assert time.monotonic() < end, f"the flight reached only {date(page)}"
-            time.sleep(0.2)
+        text = message(page)
+        assert "'schnell' ist kein gültiger Gleitkommawert" in text, text
 
+        seen = fly_example_2(page)
         held, paused_cpu = check_pause(page, "Datum")
         page.screenshot(screenshot)
-        print(f"ok: flew from {start} to {held}, the pause used {paused_cpu * 1000:.0f} ms "
-              f"of CPU in 2 s; screenshot {screenshot}")
+        with tempfile.TemporaryDirectory() as folder:
+            check_files(page, folder)
+        print("ok: Beispiel 2 paused " +
+              ", ".join(f"for {k} on {d} at {km * 1e6:,.0f} km" for k, (d, km) in seen.items()) +
+              f"; held on {held}, the pause used {paused_cpu * 1000:.0f} ms of CPU in 2 s; "
+              f"the file saved and loaded; screenshot {screenshot}")
     finally:
         page.close()
 

@@ -2,6 +2,8 @@
 // box in the page, and the message loop.
 #include "platform/application.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -44,6 +46,9 @@ void InitApplication(int&, char**) {
     initialised = true;
     LoadEmbeddedFonts();
     SetErrorSink(ShowErrorBox);
+    // The page's files live in its home folder: a name alone, as a picked
+    // file's, is found there.
+    if (::chdir(HomeFolder().c_str()) != 0) std::cerr << "no home folder\n";
 }
 
 int RunMessageLoop() {

@@ -57,6 +57,10 @@ int page_load_font(const char* family, int bold, const std::uint8_t* bytes, int 
 std::uint32_t* page_decode_picture(const std::uint8_t* bytes, int length, int* out);
 void page_scale_picture(const std::uint32_t* pixels, int width, int height, int toWidth,
                         int toHeight, std::uint32_t* out);
+int page_pick_file(int maxBytes);
+char* page_picked_name();
+std::uint8_t* page_picked_bytes(int* length);
+void page_download(const char* name, const char* bytes, int length);
 void page_beep();
 void page_closed();
 }

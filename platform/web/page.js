@@ -685,6 +685,75 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  page_pick_file__deps: ['$Page'],
+  // Async: opens the browser's file picker; 1 once a file is picked and the
+  // first maxBytes of it read (page_picked_name and page_picked_bytes give
+  // them), 0 when the picker is cancelled. Where a browser tells no cancel,
+  // the window's focus coming back without a file counts as one.
+  page_pick_file: function(maxBytes) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      var input = document.createElement('input'), settled = false;
+      input.type = 'file';
+      input.style.display = 'none';
+      var settle = function(picked) {
+        if (settled) return;
+        settled = true;
+        window.removeEventListener('focus', onFocus);
+        input.remove();
+        setTimeout(function() { wakeUp(picked); }, 0);
+      };
+      var onFocus = function() {
+        setTimeout(function() { if (!input.files.length) settle(0); }, 1500);
+      };
+      input.addEventListener('cancel', function() { settle(0); });
+      input.addEventListener('change', function() {
+        var file = input.files[0];
+        if (!file) { settle(0); return; }
+        Page.picked = {name: file.name, bytes: null};
+        file.slice(0, maxBytes).arrayBuffer().then(function(data) {
+          Page.picked.bytes = new Uint8Array(data);
+          settle(1);
+        }, function() { settle(1); });
+      });
+      document.body.appendChild(input);
+      window.addEventListener('focus', onFocus);
+      input.click();
+    });
+  },
+
+  page_picked_name__deps: ['$Page'],
+  page_picked_name: function() {
+    var name = Page.picked.name, size = lengthBytesUTF8(name) + 1, copy = _malloc(size);
+    stringToUTF8(name, copy, size);
+    return copy;
+  },
+
+  page_picked_bytes__deps: ['$Page'],
+  // The picked file's bytes in a buffer the program frees, and their number;
+  // null when the browser could not read the file.
+  page_picked_bytes: function(length) {
+    var bytes = Page.picked.bytes;
+    Page.picked = null;
+    if (!bytes) return 0;
+    var copy = _malloc(Math.max(1, bytes.length));
+    HEAPU8.set(bytes, copy);
+    HEAP32[length >> 2] = bytes.length;
+    return copy;
+  },
+
+  // Offers the bytes as a download under the name.
+  page_download: function(name, bytes, length) {
+    var blob = new Blob([HEAPU8.slice(bytes, bytes + length)], {type: 'text/plain'});
+    var link = document.createElement('a'), url = URL.createObjectURL(blob);
+    link.href = url;
+    link.download = UTF8ToString(name);
+    link.style.display = 'none';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function() { URL.revokeObjectURL(url); }, 60000);
+  },
+
   page_beep: function() {
     // The default beep: a short tone, where the page may play sound.
     try {

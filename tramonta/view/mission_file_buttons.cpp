@@ -1,6 +1,7 @@
 // "Daten speichern" and "Daten laden": the mission's eight inputs to and from
-// the file named in Edit21.
+// the file named in Edit21 (in the browser: a download, and the file picked).
 #include "platform/format.h"
+#include "platform/user_files.h"
 #include "tramonta/model/mission_file.h"
 #include "tramonta/model/text_file.h"
 #include "tramonta/view/main_window.h"
@@ -20,11 +21,15 @@ MissionPlan TForm1::CurrentPlan() const {
 
 void TForm1::Button11Click() {
     WriteTextLines(Edit21->Text(), MissionFileLines(CurrentPlan()));
+    plat::HandOver(Edit21->Text());
 }
 
 void TForm1::Button10Click() {
+    const std::string name = plat::FileToRead(Edit21->Text());
+    if (name.empty()) return;  // the picker was cancelled
+    if (name != Edit21->Text()) Edit21->SetText(name);
     // The whole file is read and checked before any control changes.
-    const MissionPlan plan = PlanFromLines(ReadTextLines(Edit21->Text()));
+    const MissionPlan plan = PlanFromLines(ReadTextLines(name));
     Edit1->SetText(plan.startDate);
     Edit7->SetText(plan.kick1Speed);
     Edit8->SetText(plan.kick2Speed);

@@ -1,0 +1,12 @@
+// On the desktop a file is read and written where the user names it.
+#include "platform/user_files.h"
+
+namespace plat {
+
+std::string FileToRead(const std::string& name) {
+    return name;
+}
+
+void HandOver(const std::string&) {}
+
+}  // namespace plat
