@@ -10,14 +10,40 @@ WINDOWED = {"Panel", "GroupBox", "Edit", "Button", "CheckBox", "RadioButton", "S
             "UpDown", "DatePicker"}
 
 
-def open_page(html, width, height):
+def open_page(html, width, height, ratio=1):
     """The page in headless Chromium, its viewport `width` by `height` CSS
-    pixels at one device pixel each, with the processor time measured."""
-    page = Page(file_url(html))
+    pixels at `ratio` device pixels each, with the processor time measured."""
+    page = Page(file_url(html) if ratio == 1 else "about:blank")
     page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
-              deviceScaleFactor=1, mobile=False)
+              deviceScaleFactor=ratio, mobile=False)
     page.call("Performance.enable")
+    if ratio != 1:
+        page.call("Page.navigate", url=file_url(html))
     return page
+
+
+def fine_detail(page, container, box):
+    """The share of the blocks of 2 × 2 device pixels within `box` (left,
+    top, width, height in CSS pixels) of the container's canvas that are not
+    of one colour: 0 where the surface is only enlarged, at a device pixel
+    ratio of 2. Also checks that the canvas has the screen's resolution."""
+    return page.eval(f"""(() => {{
+        const canvas = document.querySelector('[data-name="{container}"] > canvas');
+        const css = canvas.getBoundingClientRect();
+        if (canvas.width !== 2 * css.width || canvas.height !== 2 * css.height)
+          throw new Error('canvas ' + canvas.width + 'x' + canvas.height + ' for ' +
+                          css.width + 'x' + css.height + ' CSS pixels');
+        const [x, y, w, h] = {list(box)};
+        const d = canvas.getContext('2d').getImageData(2 * x, 2 * y, 2 * w, 2 * h).data;
+        const at = (i, j) => d.slice((j * 2 * w + i) * 4, (j * 2 * w + i) * 4 + 3).join();
+        let mixed = 0;
+        for (let j = 0; j < 2 * h; j += 2)
+          for (let i = 0; i < 2 * w; i += 2) {{
+            const c = at(i, j);
+            if (at(i + 1, j) !== c || at(i, j + 1) !== c || at(i + 1, j + 1) !== c) mixed++;
+          }}
+        return mixed / (w * h);
+      }})()""")
 
 
 def design_bounds(view_dir):

@@ -2,13 +2,16 @@
 bounds, the range of a throw of 20000 km/h from 400 km, a speed that is no
 number in the message box, the information screen, a throw of 28000 km/h
 that goes round the Earth, Pause that holds the run without using the
-processor, "Ende", and a screenshot.
+processor, "Ende", and a screenshot. On a screen of two device pixels to the
+CSS pixel the controls keep their bounds and the captions are drawn at the
+screen's resolution, while the Earth's picture is enlarged pixel by pixel.
 
 Usage: radedi_page_test.py RADEDI_HTML SOURCE_DIR SCREENSHOT_PNG"""
 import sys
 import time
 
-from page_checks import by_name, check_bounds, check_pause, click, design_bounds, open_page, value
+from page_checks import (by_name, check_bounds, check_pause, click, design_bounds, fine_detail,
+                         open_page, value)
 
 # What a screen reader reads on the drawing area: Label1, the range.
 RANGE = ("Array.from(document.querySelectorAll('[data-name=Panel1] span'))"
@@ -39,6 +42,19 @@ def trail_round_the_earth(page):
         return white(502, 220, 30, 40) && white(300, 422, 40, 30) &&
                white(108, 220, 30, 40) && white(262, 40, 36, 20);
       })()""")
+
+
+def check_high_density(html, source_dir):
+    page = open_page(html, 1000, 705, ratio=2)
+    try:
+        page.wait_for(f"document.activeElement === {by_name('Start')}",
+                      what="the window at a device pixel ratio of 2")
+        check_bounds(page, design_bounds(f"{source_dir}/radedi/view"))
+        caption = fine_detail(page, "GroupBox1", (0, 0, 80, 16))  # "Eingabe"
+        earth = fine_detail(page, "Panel1", (200, 200, 100, 100))
+        assert caption > 0.05 and earth == 0, (caption, earth)
+    finally:
+        page.close()
 
 
 def main(html, source_dir, screenshot):
@@ -100,10 +116,12 @@ def main(html, source_dir, screenshot):
         click(page, "Ende")
         page.wait_for("document.body.innerText.includes('Das Programm ist beendet')",
                       what="the end of the program")
-        print(f"ok: Wurfweite = 2387 Km, round the Earth, the pause used "
-              f"{paused_cpu * 1000:.0f} ms of CPU in 2 s; screenshot {screenshot}")
     finally:
         page.close()
+    check_high_density(html, source_dir)
+    print(f"ok: Wurfweite = 2387 Km, round the Earth, the pause used "
+          f"{paused_cpu * 1000:.0f} ms of CPU in 2 s; sharp at a ratio of 2; "
+          f"screenshot {screenshot}")
 
 
 if __name__ == "__main__":

@@ -6,6 +6,9 @@ home to its Kick 4 pause near the Earth, each kick fired at its pause; Pause
 holds the flight without using the processor; "Daten speichern" downloads
 the mission file, "Daten laden" reads a file from the file picker, and a
 broken file or a speed that is no number brings its message; a screenshot.
+On a screen of two device pixels to the CSS pixel the controls keep their
+bounds, and the information picture and the captions are drawn at the
+screen's resolution while the orbits stay enlarged pixel by pixel.
 
 Usage: tramonta_page_test.py TRAMONTA_HTML SOURCE_DIR SCREENSHOT_PNG"""
 import datetime
@@ -15,8 +18,8 @@ import sys
 import tempfile
 import time
 
-from page_checks import (by_name, check_bounds, check_pause, click, design_bounds, open_page,
-                         value)
+from page_checks import (by_name, check_bounds, check_pause, click, design_bounds, fine_detail,
+                         open_page, value)
 
 # The name tags of the Sun, the Earth and Mars, which the orbit view places
 # beside the planets at the start.
@@ -153,6 +156,22 @@ def check_files(page, folder):
     assert mission(page) == saved, "a broken file changed the boxes"
 
 
+def check_high_density(html, source_dir):
+    page = open_page(html, 1020, 720, ratio=2)
+    try:
+        page.wait_for(f"document.activeElement === {by_name('Simulation')}",
+                      what="the information page at a device pixel ratio of 2")
+        check_bounds(page, design_bounds(f"{source_dir}/tramonta/view"), moved=NAME_TAGS)
+        picture = fine_detail(page, "Panel7", (172, 136, 300, 200))
+        click(page, "Simulation")
+        page.wait_for(f"!{by_name('Simulation')}.offsetParent", what="the window")
+        caption = fine_detail(page, "Panel2", (28, 8, 224, 16))  # Kick 1's heading
+        orbits = fine_detail(page, "", (0, 0, 480, 700))
+        assert picture > 0.2 and caption > 0.05 and orbits == 0, (picture, caption, orbits)
+    finally:
+        page.close()
+
+
 def main(html, source_dir, screenshot):
     page = open_page(html, 1020, 720)
     try:
@@ -177,12 +196,13 @@ def main(html, source_dir, screenshot):
         page.screenshot(screenshot)
         with tempfile.TemporaryDirectory() as folder:
             check_files(page, folder)
-        print("ok: Beispiel 2 paused " +
-              ", ".join(f"for {k} on {d} at {km * 1e6:,.0f} km" for k, (d, km) in seen.items()) +
-              f"; held on {held}, the pause used {paused_cpu * 1000:.0f} ms of CPU in 2 s; "
-              f"the file saved and loaded; screenshot {screenshot}")
     finally:
         page.close()
+    check_high_density(html, source_dir)
+    print("ok: Beispiel 2 paused " +
+          ", ".join(f"for {k} on {d} at {km * 1e6:,.0f} km" for k, (d, km) in seen.items()) +
+          f"; held on {held}, the pause used {paused_cpu * 1000:.0f} ms of CPU in 2 s; "
+          f"the file saved and loaded; sharp at a ratio of 2; screenshot {screenshot}")
 
 
 if __name__ == "__main__":

@@ -13,8 +13,10 @@ void detail::ShowContainerColor(Container& container) {
     if (!container.Parent()) page_set_page_background(CssColor(container.Color()));
 }
 
-// The canvas takes the surface's pixels as they are; nothing to forget.
-void detail::SurfaceRepainting(const Bitmap&, const Rect&) {}
+void detail::SurfaceRepainting(const Bitmap& surface, const Rect& r) {
+    if (const int id = SurfaceElement(surface))
+        page_forget_device(id, r.left, r.top, r.right, r.bottom);
+}
 
 void Container::Invalidate(const Rect& r) {
     ContainerWidget::MarkDirty(*this, r);

@@ -14,9 +14,16 @@ std::map<Container*, Rect>& Dirty() {
     return dirty;
 }
 
+// The element of each container's surface.
+std::map<const Bitmap*, int>& Elements() {
+    static std::map<const Bitmap*, int> elements;
+    return elements;
+}
+
 }  // namespace
 
 void ContainerWidget::SyncSurface(Container& container) {
+    Elements()[&container.surface_] = detail::ElementOf(&container);
     container.ResizeSurface(container.Width(), container.Height());
 }
 
@@ -38,11 +45,17 @@ void ContainerWidget::Flush() {
 
 void ContainerWidget::Forget(const Container& container) {
     Dirty().erase(const_cast<Container*>(&container));
+    Elements().erase(&container.surface_);
 }
 
 Control* ContainerWidget::TargetAt(const Container& container, int x, int y) {
     if (Control* graphic = container.GraphicAt(x, y)) return graphic;
     return const_cast<Container*>(&container);
+}
+
+int detail::SurfaceElement(const Bitmap& bitmap) {
+    const auto it = Elements().find(&bitmap);
+    return it == Elements().end() ? 0 : it->second;
 }
 
 void detail::ShowSurfaces() {

@@ -42,9 +42,15 @@ void page_cover(int form, int page);
 void page_show_surface(int id, const std::uint32_t* pixels, int width, int height, int left,
                        int top, int right, int bottom);
 void page_measure_text(const char* css, int stretch, const char* text, int wrap, int* out);
-void page_draw_text(std::uint32_t* pixels, int width, const char* css, int stretch,
-                    const char* text, int wrap, int crisp, int rgb, int boxLeft, int boxTop,
-                    int left, int top, int right, int bottom);
+double page_device_ratio();
+void page_forget_device(int id, int left, int top, int right, int bottom);
+void page_draw_text(int id, std::uint32_t* pixels, int width, int height, const char* css,
+                    int stretch, const char* text, int wrap, int crisp, int rgb, int boxLeft,
+                    int boxTop, int left, int top, int right, int bottom);
+void page_draw_sharp_picture(int id, const std::uint32_t* pixels, int width, int height, int left,
+                             int top, int right, int bottom, int boxLeft, int boxTop, int boxWidth,
+                             int boxHeight, const std::uint32_t* twice, int twiceWidth,
+                             int twiceHeight);
 void page_show_label(int key, int container, const char* text, int visible, int left, int top,
                      int width, int height);
 void page_forget_label(int key);
@@ -105,6 +111,10 @@ void SetElementFont(int id, const Font& font);
 void CoverWithShownPage(Form& form);
 // The same after `control` was shown or hidden, when it is a page.
 void FollowPages(WinControl& control);
+
+// The element of the container whose surface `bitmap` is; 0 for any other
+// bitmap.
+int SurfaceElement(const Bitmap& bitmap);
 
 // Shows the parts of the containers' surfaces that changed since the last call.
 void ShowSurfaces();

@@ -9,6 +9,7 @@ mergeInto(LibraryManager.library, {
   $Page: {
     elements: [null],  // by control id; 0 is no control
     canvases: {},      // container id -> its surface's canvas
+    devices: {},       // container id -> its surface at the screen's resolution
     labels: {},        // label key -> the span a screen reader reads
     queue: [],         // events not yet taken by the program
     wake: null,        // resolves the program's wait for an event
@@ -43,6 +44,115 @@ mergeInto(LibraryManager.library, {
         var r = box.getBoundingClientRect();
         Page.Post(6, id, e.clientX - r.left, e.clientY - r.top, 0);
       });
+    },
+
+    // A surface pixel 0xFFRRGGBB as a canvas pixel (RGBA in memory).
+    Rgba: function(p) {
+      return 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >>> 16) & 0xFF);
+    },
+
+    // Where the device pixel ratio is above 1, a container's surface shown
+    // through a copy at the screen's resolution: surface pixel (x, y)
+    // covers device columns cols[x] to cols[x + 1] and rows rows[y] to
+    // rows[y + 1]. `taken` holds the surface pixels the copy last took (0:
+    // unknown), so that text and pictures drawn sharp into it stay until
+    // their pixels on the surface change. Null at a ratio of 1.
+    Device: function(id, width, height) {
+      var canvas = Page.canvases[id], ratio = window.devicePixelRatio || 1;
+      if (!canvas) return null;
+      var d = Page.devices[id];
+      if (d && d.ratio === ratio && d.width === width && d.height === height) return d;
+      delete Page.devices[id];
+      canvas.style.width = width + 'px';
+      canvas.style.height = height + 'px';
+      if (ratio <= 1) return null;
+      var edges = function(n) {
+        var e = [];
+        for (var i = 0; i <= n; i++) e.push(Math.floor(i * ratio));
+        return e;
+      };
+      d = {ratio: ratio, width: width, height: height, cols: edges(width), rows: edges(height),
+           taken: new Uint32Array(width * height), fresh: true};
+      d.image = new ImageData(d.cols[width], d.rows[height]);
+      d.px = new Uint32Array(d.image.data.buffer);
+      canvas.width = d.cols[width];
+      canvas.height = d.rows[height];
+      Page.devices[id] = d;
+      return d;
+    },
+
+    // Enlarges the surface pixels of a rectangle that changed since the copy
+    // last took them.
+    Enlarge: function(d, pixels, left, top, right, bottom) {
+      var heap = HEAPU32, base = pixels >> 2, w = d.width, stride = d.cols[w];
+      for (var y = top; y < bottom; y++) {
+        for (var x = left; x < right; x++) {
+          var i = y * w + x, p = heap[base + i];
+          if (d.taken[i] === p) continue;
+          d.taken[i] = p;
+          var c = Page.Rgba(p);
+          for (var dy = d.rows[y]; dy < d.rows[y + 1]; dy++)
+            d.px.fill(c, dy * stride + d.cols[x], dy * stride + d.cols[x + 1]);
+        }
+      }
+    },
+
+    // After something was drawn sharp over a rectangle: the copy counts as
+    // showing the surface there.
+    Take: function(d, pixels, left, top, right, bottom) {
+      var heap = HEAPU32, base = pixels >> 2, w = d.width;
+      for (var y = top; y < bottom; y++)
+        d.taken.set(heap.subarray(base + y * w + left, base + y * w + right), y * w + left);
+    },
+
+    // The device rectangle [x, y, width, height] of a surface rectangle.
+    DeviceRect: function(d, left, top, right, bottom) {
+      return [d.cols[left], d.rows[top], d.cols[right] - d.cols[left],
+              d.rows[bottom] - d.rows[top]];
+    },
+
+    // The coverage (red channel, RGBA) of a text's glyphs over a w × h area
+    // whose top left the box's top left lies at (x, y) from, drawn `scale`
+    // times the CSS size.
+    TextCover: function(css, stretch, text, wrap, x, y, w, h, scale) {
+      var ctx = Page.Context();
+      ctx.canvas.width = Math.max(ctx.canvas.width, w);
+      ctx.canvas.height = Math.max(ctx.canvas.height, h);
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.fillStyle = 'black';
+      ctx.fillRect(0, 0, w, h);
+      ctx.font = css;
+      var k = stretch / 100, m = Page.Metrics(ctx);
+      var lines = Page.Lines(ctx, text, wrap, k);
+      ctx.fillStyle = 'white';
+      ctx.textBaseline = 'alphabetic';
+      ctx.setTransform(k * scale, 0, 0, scale, x, y);
+      lines.forEach(function(line, i) { ctx.fillText(line, 0, m.ascent + i * m.height); });
+      return ctx.getImageData(0, 0, w, h).data;
+    },
+
+    // Lays the colour `rgb` over the pixels of `target` (a row every
+    // `stride`) by a coverage of w × h from (left, top): a crisp font sets
+    // the pixels its glyphs cover at least half; otherwise the glyphs' edges
+    // are blended. `rgba`: the target holds canvas pixels, else surface ones.
+    Blend: function(target, base, stride, left, top, w, h, cover, rgb, crisp, rgba) {
+      var r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
+      var hi = rgba ? 0 : 16, lo = rgba ? 16 : 0;
+      for (var y = 0; y < h; y++) {
+        for (var x = 0; x < w; x++) {
+          var a = cover[(y * w + x) * 4];
+          if (a === 0 || (crisp && a < 128)) continue;
+          var at = base + (top + y) * stride + left + x;
+          if (crisp || a === 255) {
+            target[at] = 0xFF000000 | (r << hi) | (g << 8) | (b << lo);
+            continue;
+          }
+          var p = target[at], f = a / 255;
+          var pr = (p >>> hi) & 255, pg = (p >>> 8) & 255, pb = (p >>> lo) & 255;
+          target[at] = 0xFF000000 | (Math.round(pr + (r - pr) * f) << hi) |
+                       (Math.round(pg + (g - pg) * f) << 8) | (Math.round(pb + (b - pb) * f) << lo);
+        }
+      }
     },
 
     Context: function() {
@@ -463,11 +573,23 @@ mergeInto(LibraryManager.library, {
 
   page_show_surface__deps: ['$Page'],
   // Copies the rectangle (left, top, right, bottom) of a surface of 32-bit
-  // pixels 0xFFRRGGBB onto its container's canvas; a canvas of another size
-  // takes the new size and the whole surface.
+  // pixels 0xFFRRGGBB onto its container's canvas, enlarged to the screen's
+  // resolution where the device pixel ratio is above 1; a canvas of another
+  // size takes the new size and the whole surface.
   page_show_surface: function(id, pixels, width, height, left, top, right, bottom) {
     var canvas = Page.canvases[id];
     if (!canvas || width <= 0 || height <= 0) return;
+    var d = Page.Device(id, width, height);
+    if (d) {
+      if (d.fresh) {
+        d.fresh = false;
+        left = 0; top = 0; right = width; bottom = height;
+      }
+      Page.Enlarge(d, pixels, left, top, right, bottom);
+      var r = Page.DeviceRect(d, left, top, right, bottom);
+      if (r[2] > 0 && r[3] > 0) canvas.getContext('2d').putImageData(d.image, 0, 0, r[0], r[1], r[2], r[3]);
+      return;
+    }
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
@@ -480,12 +602,20 @@ mergeInto(LibraryManager.library, {
     var from = HEAPU32, base = pixels >> 2;
     for (var y = 0; y < h; y++) {
       var row = base + (top + y) * width + left, o = y * w;
-      for (var x = 0; x < w; x++) {
-        var p = from[row + x];
-        out[o + x] = 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >>> 16) & 0xFF);
-      }
+      for (var x = 0; x < w; x++) out[o + x] = Page.Rgba(from[row + x]);
     }
     canvas.getContext('2d').putImageData(image, left, top);
+  },
+
+  page_device_ratio: function() { return window.devicePixelRatio || 1; },
+
+  page_forget_device__deps: ['$Page'],
+  // A container repaints a rectangle of its surface itself: the copy at the
+  // screen's resolution takes all of it again.
+  page_forget_device: function(id, left, top, right, bottom) {
+    var d = Page.devices[id];
+    if (!d) return;
+    for (var y = top; y < bottom; y++) d.taken.fill(0, y * d.width + left, y * d.width + right);
   },
 
   page_measure_text__deps: ['$Page'],
@@ -503,45 +633,60 @@ mergeInto(LibraryManager.library, {
   },
 
   page_draw_text__deps: ['$Page'],
-  // Draws a text onto a surface: at the top left of the box (boxLeft,
-  // boxTop, wrap width), clipped to (left, top, right, bottom), in the
-  // colour `rgb`. A crisp font sets the pixels its glyphs cover at least
-  // half; otherwise the glyphs' edges are blended.
-  page_draw_text: function(pixels, width, css, stretch, text, wrap, crisp, rgb,
+  // Draws a text onto a surface of width × height pixels: at the top left
+  // of the box (boxLeft, boxTop, wrap width), clipped to (left, top, right,
+  // bottom), in the colour `rgb`. Where the surface is a container's (id)
+  // shown at a device pixel ratio above 1, the text is drawn again at the
+  // screen's resolution over the enlarged pixels under it.
+  page_draw_text: function(id, pixels, width, height, css, stretch, text, wrap, crisp, rgb,
                            boxLeft, boxTop, left, top, right, bottom) {
     var w = right - left, h = bottom - top;
     if (w <= 0 || h <= 0) return;
-    var ctx = Page.Context();
-    ctx.canvas.width = Math.max(ctx.canvas.width, w);
-    ctx.canvas.height = Math.max(ctx.canvas.height, h);
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.fillStyle = 'black';
-    ctx.fillRect(0, 0, w, h);
-    ctx.font = UTF8ToString(css);
-    var k = stretch / 100, m = Page.Metrics(ctx);
-    var lines = Page.Lines(ctx, UTF8ToString(text), wrap, k);
-    ctx.fillStyle = 'white';
-    ctx.textBaseline = 'alphabetic';
-    ctx.setTransform(k, 0, 0, 1, boxLeft - left, boxTop - top);
-    lines.forEach(function(line, i) { ctx.fillText(line, 0, m.ascent + i * m.height); });
-    var cover = ctx.getImageData(0, 0, w, h).data;
-    var r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
-    var heap = HEAPU32, base = pixels >> 2;
-    for (var y = 0; y < h; y++) {
-      for (var x = 0; x < w; x++) {
-        var a = cover[(y * w + x) * 4];
-        if (a === 0 || (crisp && a < 128)) continue;
-        var at = base + (top + y) * width + left + x;
-        if (crisp || a === 255) {
-          heap[at] = 0xFF000000 | (r << 16) | (g << 8) | b;
-          continue;
-        }
-        var p = heap[at], f = a / 255;
-        var pr = (p >>> 16) & 255, pg = (p >>> 8) & 255, pb = p & 255;
-        heap[at] = 0xFF000000 | (Math.round(pr + (r - pr) * f) << 16) |
-                   (Math.round(pg + (g - pg) * f) << 8) | Math.round(pb + (b - pb) * f);
-      }
-    }
+    var font = UTF8ToString(css), words = UTF8ToString(text);
+    var d = id ? Page.Device(id, width, height) : null;
+    if (d) Page.Enlarge(d, pixels, left, top, right, bottom);
+    var cover = Page.TextCover(font, stretch, words, wrap, boxLeft - left, boxTop - top, w, h, 1);
+    Page.Blend(HEAPU32, pixels >> 2, width, left, top, w, h, cover, rgb, crisp, false);
+    if (!d) return;
+    var r = Page.DeviceRect(d, left, top, right, bottom);
+    if (r[2] <= 0 || r[3] <= 0) return;
+    cover = Page.TextCover(font, stretch, words, wrap, boxLeft * d.ratio - r[0],
+                           boxTop * d.ratio - r[1], r[2], r[3], d.ratio);
+    Page.Blend(d.px, 0, d.cols[d.width], r[0], r[1], r[2], r[3], cover, rgb, crisp, true);
+    Page.Take(d, pixels, left, top, right, bottom);
+  },
+
+  page_draw_sharp_picture__deps: ['$Page'],
+  // Where a container's surface is shown at a device pixel ratio above 1:
+  // a picture's version at twice the resolution (twice: tw × th surface
+  // pixels), scaled to the box (boxLeft, boxTop, boxWidth, boxHeight) at
+  // the screen's resolution, over the part (left, top, right, bottom).
+  page_draw_sharp_picture: function(id, pixels, width, height, left, top, right, bottom,
+                                    boxLeft, boxTop, boxWidth, boxHeight, twice, tw, th) {
+    var d = Page.Device(id, width, height);
+    if (!d) return;
+    Page.Enlarge(d, pixels, left, top, right, bottom);
+    var r = Page.DeviceRect(d, left, top, right, bottom);
+    if (r[2] <= 0 || r[3] <= 0 || tw <= 0 || th <= 0) return;
+    var from = document.createElement('canvas');
+    from.width = tw;
+    from.height = th;
+    var image = new ImageData(tw, th), rgba = new Uint32Array(image.data.buffer);
+    for (var i = 0; i < tw * th; i++) rgba[i] = Page.Rgba(HEAPU32[(twice >> 2) + i]);
+    from.getContext('2d').putImageData(image, 0, 0);
+    var to = document.createElement('canvas');
+    to.width = r[2];
+    to.height = r[3];
+    var ctx = to.getContext('2d');
+    ctx.putImageData(d.image, -r[0], -r[1], r[0], r[1], r[2], r[3]);
+    ctx.imageSmoothingQuality = 'high';
+    ctx.drawImage(from, boxLeft * d.ratio - r[0], boxTop * d.ratio - r[1], boxWidth * d.ratio,
+                  boxHeight * d.ratio);
+    var part = new Uint32Array(ctx.getImageData(0, 0, r[2], r[3]).data.buffer);
+    var stride = d.cols[d.width];
+    for (var y = 0; y < r[3]; y++)
+      d.px.set(part.subarray(y * r[2], (y + 1) * r[2]), (r[1] + y) * stride + r[0]);
+    Page.Take(d, pixels, left, top, right, bottom);
   },
 
   page_show_label__deps: ['$Page'],
@@ -669,7 +814,7 @@ mergeInto(LibraryManager.library, {
     var image = new ImageData(width, height), rgba = new Uint32Array(image.data.buffer);
     for (var i = 0; i < width * height; i++) {
       var p = HEAPU32[(pixels >> 2) + i];
-      rgba[i] = 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >>> 16) & 0xFF);
+      rgba[i] = Page.Rgba(p);
     }
     from.getContext('2d').putImageData(image, 0, 0);
     var to = document.createElement('canvas');

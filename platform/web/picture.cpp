@@ -1,5 +1,6 @@
 // Pictures from the files embedded in the page (a resource path ":/x/y.png"
-// is the file "/x/y.png"), decoded by the browser.
+// is the file "/x/y.png"), decoded by the browser; on a screen of high
+// density also their versions at twice the resolution ("y@2x.png").
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -26,9 +27,12 @@ Bitmap LoadPicture(const std::string& resourcePath) {
     return picture;
 }
 
-// The page shows every picture at its own pixels.
-Bitmap LoadSharpPicture(const std::string&) {
-    return Bitmap{};
+Bitmap LoadSharpPicture(const std::string& resourcePath) {
+    const std::size_t dot = resourcePath.rfind('.');
+    if (dot == std::string::npos || page_device_ratio() <= 1) return Bitmap{};
+    const std::string twice = resourcePath.substr(0, dot) + "@2x" + resourcePath.substr(dot);
+    if (!std::ifstream(twice.starts_with(":") ? twice.substr(1) : twice)) return Bitmap{};
+    return LoadPicture(twice);
 }
 
 }  // namespace plat

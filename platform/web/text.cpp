@@ -1,5 +1,6 @@
 // Text measured and drawn with the embedded fonts through the browser's
-// canvas (page.js), at the stretch of the design font.
+// canvas (page.js), at the stretch of the design font; on a container's
+// surface also at the screen's resolution.
 #include <cstdlib>
 #include <string>
 
@@ -29,9 +30,10 @@ void DrawText(Bitmap& bitmap, const Rect& clip, const Rect& box, const Font& fon
               const std::string& text, bool wordWrap) {
     const Rect c = clip.Intersect(box).Intersect(bitmap.Bounds());
     if (c.Empty() || text.empty()) return;
-    page_draw_text(bitmap.Data(), bitmap.Width(), Css(font).c_str(), StretchOf(font), text.c_str(),
-                   wordWrap ? box.Width() : 0, CrispOf(font), CssColor(font.color), box.left,
-                   box.top, c.left, c.top, c.right, c.bottom);
+    page_draw_text(SurfaceElement(bitmap), bitmap.Data(), bitmap.Width(), bitmap.Height(),
+                   Css(font).c_str(), StretchOf(font), text.c_str(), wordWrap ? box.Width() : 0,
+                   CrispOf(font), CssColor(font.color), box.left, box.top, c.left, c.top, c.right,
+                   c.bottom);
 }
 
 std::string TakeText(char* text) {
