@@ -69,8 +69,9 @@ def mission(page):
 
 
 def check_dates(page):
-    """The kick dates read DD.MM.YYYY; Down steps the month at the caret, and
-    a typed impossible date is refused."""
+    """The kick dates read DD.MM.YYYY; Down steps the month at the caret, a
+    typed impossible date is refused, and the upper spin button steps the
+    month at the caret on."""
     kick2 = by_name("Kick 2, Datum")
     assert value(page, "Kick 2, Datum") == "04.07.1976", value(page, "Kick 2, Datum")
     page.eval(f"{kick2}.focus(); {kick2}.setSelectionRange(3, 5)")
@@ -81,7 +82,9 @@ def check_dates(page):
     page.key("Tab", 9)
     assert value(page, "Kick 2, Datum") == "04.06.1976", value(page, "Kick 2, Datum")
     page.eval(f"{kick2}.focus(); {kick2}.setSelectionRange(3, 5)")
-    page.key("ArrowUp", 38)
+    up = page.eval(f"(() => {{ const r = {kick2}.nextElementSibling.firstChild"
+                   ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+    page.click_at(*up)
     assert value(page, "Kick 2, Datum") == "04.07.1976", value(page, "Kick 2, Datum")
 
 

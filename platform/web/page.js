@@ -10,6 +10,7 @@ mergeInto(LibraryManager.library, {
     elements: [null],  // by control id; 0 is no control
     canvases: {},      // container id -> its surface's canvas
     devices: {},       // container id -> its surface at the screen's resolution
+    SpinWidth: 13,     // the date pickers' spin buttons
     labels: {},        // label key -> the span a screen reader reads
     queue: [],         // events not yet taken by the program
     wake: null,        // resolves the program's wait for an event
@@ -293,7 +294,8 @@ mergeInto(LibraryManager.library, {
         }
       });
     } else {
-      // DD.MM.YYYY; Up and Down step the day, month or year at the caret.
+      // DD.MM.YYYY; Up and Down, and the spin buttons at the right, step
+      // the day, month or year at the caret.
       box = document.createElement('input');
       box.type = 'text';
       box.spellcheck = false;
@@ -301,12 +303,25 @@ mergeInto(LibraryManager.library, {
       box.addEventListener('keydown', function(e) {
         if (e.key !== 'ArrowUp' && e.key !== 'ArrowDown') return;
         e.preventDefault();
-        var d = PageDate.Parse(box.dataset.valid), at = box.selectionStart, step = e.key === 'ArrowUp' ? 1 : -1;
-        var section = at <= 2 ? 0 : at <= 5 ? 1 : 2;
-        var next = {y: d.y + (section === 2 ? step : 0), m: d.m + (section === 1 ? step : 0),
-                    d: d.d + (section === 0 ? step : 0)};
-        if (PageDate.Valid(next) && PageDate.InRange(box, next)) PageDate.Show(box, next);
-        box.setSelectionRange([0, 3, 6][section], [2, 5, 10][section]);
+        PageDate.Step(box, e.key === 'ArrowUp' ? 1 : -1);
+      });
+      box._spin = document.createElement('div');
+      box._spin.style.cssText = 'position:absolute;display:flex;flex-direction:column';
+      ['\u25B2', '\u25BC'].forEach(function(arrow, down) {
+        var b = document.createElement('button');
+        b.type = 'button';
+        b.tabIndex = -1;
+        b.textContent = arrow;
+        b.setAttribute('aria-hidden', 'true');
+        b.style.cssText = 'flex:1;width:100%;padding:0;margin:0;font-size:6px;line-height:1;' +
+                          'border-width:1px';
+        // The caret stays in the box, at its section.
+        b.addEventListener('mousedown', function(e) { e.preventDefault(); });
+        b.addEventListener('click', function() {
+          if (document.activeElement !== box) box.focus();
+          PageDate.Step(box, down ? -1 : 1);
+        });
+        box._spin.appendChild(b);
       });
       box.addEventListener('change', function() {
         var typed = PageDate.Parse(box.value);
@@ -319,10 +334,12 @@ mergeInto(LibraryManager.library, {
     box.style.boxSizing = 'border-box';
     box.style.margin = '0';
     if (kind >= 2 && kind !== 4 && kind !== 5) box.style.padding = '0';
+    if (box._spin) box.style.paddingRight = Page.SpinWidth + 'px';
     if (kind >= 2) Page.WatchMouse(box, id);
     Page.elements.push(box);
     var host = parent ? Page.elements[parent] : document.body;
     host.appendChild(box);
+    if (box._spin) host.appendChild(box._spin);
     return id;
   },
 
@@ -330,6 +347,7 @@ mergeInto(LibraryManager.library, {
   page_destroy: function(id) {
     var box = Page.elements[id];
     if (box && box.parentNode) box.parentNode.removeChild(box);
+    if (box && box._spin && box._spin.parentNode) box._spin.parentNode.removeChild(box._spin);
     Page.elements[id] = null;
     delete Page.canvases[id];
   },
@@ -342,6 +360,14 @@ mergeInto(LibraryManager.library, {
     s.width = width + 'px';
     s.height = height + 'px';
     if (box.tagName === 'BUTTON' && box.parentNode) Page.FitCaption(box);
+    if (box._spin) {
+      // Inside the box's border of two pixels, at its right.
+      var spin = box._spin.style;
+      spin.left = (left + width - 2 - Page.SpinWidth) + 'px';
+      spin.top = (top + 2) + 'px';
+      spin.width = Page.SpinWidth + 'px';
+      spin.height = Math.max(0, height - 4) + 'px';
+    }
   },
 
   page_set_visible__deps: ['$Page'],
@@ -349,6 +375,7 @@ mergeInto(LibraryManager.library, {
     Page.elements[id].style.display = visible ? '' : 'none';
     if (Page.elements[id].style.display === '' && Page.elements[id].tagName === 'LABEL')
       Page.elements[id].style.display = 'flex';
+    if (Page.elements[id]._spin) Page.elements[id]._spin.style.display = visible ? 'flex' : 'none';
   },
 
   // The input of a control (the box itself, or the check or radio inside it).
@@ -363,6 +390,7 @@ mergeInto(LibraryManager.library, {
     var input = PageInput(id);
     if ('disabled' in input && input.tagName !== 'DIV') input.disabled = !enabled;
     else input.setAttribute('aria-disabled', enabled ? 'false' : 'true');
+    if (input._spin) input._spin.querySelectorAll('button').forEach(function(b) { b.disabled = !enabled; });
   },
 
   page_focus__deps: ['$PageInput'],
@@ -517,6 +545,15 @@ mergeInto(LibraryManager.library, {
     InRange: function(box, t) {
       var k = PageDate.Key(t);
       return k >= +box.dataset.first && k <= +box.dataset.last;
+    },
+    // Steps the day, month or year at the caret by one, within the range.
+    Step: function(box, step) {
+      var d = PageDate.Parse(box.dataset.valid), at = box.selectionStart || 0;
+      var section = at <= 2 ? 0 : at <= 5 ? 1 : 2;
+      var next = {y: d.y + (section === 2 ? step : 0), m: d.m + (section === 1 ? step : 0),
+                  d: d.d + (section === 0 ? step : 0)};
+      if (PageDate.Valid(next) && PageDate.InRange(box, next)) PageDate.Show(box, next);
+      box.setSelectionRange([0, 3, 6][section], [2, 5, 10][section]);
     },
     Show: function(box, t) {
       var pad = function(n, w) { return String(n).padStart(w, '0'); };
