@@ -64,6 +64,16 @@ def message(page):
     return text
 
 
+def click_shown_button(page, caption):
+    """Clicks the push button with the caption that is shown (a radio button
+    of the mission panel has the same name)."""
+    r = page.eval("(() => { const b = Array.from(document.querySelectorAll('button')).find(b => "
+                  f"b.offsetParent && b.textContent.trim() === {caption!r}); "
+                  "const r = b.getBoundingClientRect(); "
+                  "return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+    page.click_at(*r)
+
+
 def mission(page):
     return [value(page, name) for name in MISSION_BOXES]
 
@@ -120,14 +130,13 @@ def fly_example_2(page):
 def check_files(page, folder):
     """"Daten speichern" downloads the eight CR LF lines; "Daten laden" reads
     them back from the file picker into the boxes, and the "Datei" box names
-    the file; a file of three lines brings the reader's message and changes
-    no box."""
+    the file; a cancelled picker and a file of three lines change no box, the
+    file with the reader's message."""
     page.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
     page.call("Page.setInterceptFileChooserDialog", enabled=True)
     saved = mission(page)
     click(page, "Daten speichern")  # the choice, which shows its button
-    buttons = "Array.from(document.querySelectorAll('button')).filter(b => b.offsetParent)"
-    page.eval(f"{buttons}.find(b => b.textContent.trim() === 'Daten speichern').click()")
+    click_shown_button(page, "Daten speichern")
     file = os.path.join(folder, "Mission.txt")
     end = time.monotonic() + 30
     while not os.path.exists(file):
@@ -142,10 +151,20 @@ def check_files(page, folder):
 
     def load(name):
         click(page, "Daten laden")  # the choice, which shows its button
-        page.eval(f"{buttons}.find(b => b.textContent.trim() === 'Daten laden').click()")
+        click_shown_button(page, "Daten laden")
         chooser = page.wait_event("Page.fileChooserOpened")
         page.call("DOM.setFileInputFiles", files=[os.path.join(folder, name)],
                   backendNodeId=chooser["backendNodeId"])
+
+    # A cancelled picker leaves everything as it is, and the page answers.
+    click(page, "Daten laden")
+    click_shown_button(page, "Daten laden")
+    page.wait_event("Page.fileChooserOpened")
+    page.eval("document.querySelector('input[type=file]').dispatchEvent(new Event('cancel'))")
+    click(page, "Beispiel 2  (2003)")
+    page.wait_for(f"{by_name('Startdatum')}.value.endsWith('2003')", what="the page after a cancel")
+    click(page, "Beispiel 1  (1975)")
+    page.wait_for(f"{by_name('Startdatum')}.value.endsWith('1975')", what="Beispiel 1")
 
     load("Zurück.txt")
     page.wait_for(f"{by_name('Datei')}.value === 'Zurück.txt'", what="the file's name")

@@ -897,6 +897,12 @@ mergeInto(LibraryManager.library, {
           settle(1);
         }, function() { settle(1); });
       });
+      // A browser opens its picker only right after the user's click; where
+      // that is past, nothing would ever answer.
+      if (navigator.userActivation && !navigator.userActivation.isActive) {
+        settle(0);
+        return;
+      }
       document.body.appendChild(input);
       window.addEventListener('focus', onFocus);
       input.click();
