@@ -1,6 +1,7 @@
 """Tramonta's page in headless Chromium: it opens on the information page,
-every windowed control lies at its design bounds, "Simulation" leaves the
-page, the kick dates read and step as DD.MM.YYYY; "Beispiel 2" flies to its
+every windowed control lies at its design bounds, the program's icons are
+the page's, "Simulation" leaves the page, the kick dates read and step as
+DD.MM.YYYY; "Beispiel 2" flies to its
 Kick 2 pause near Mars, stays near Mars until its Kick 3 pause and comes
 home to its Kick 4 pause near the Earth, each kick fired at its pause; Pause
 holds the flight without using the processor; "Daten speichern" downloads
@@ -200,6 +201,9 @@ def main(html, source_dir, screenshot):
         page.wait_for(f"document.activeElement === {by_name('Simulation')}",
                       what="the information page with its button focused")
         check_bounds(page, design_bounds(f"{source_dir}/tramonta/view"), moved=NAME_TAGS)
+        icons = page.eval("Array.from(document.querySelectorAll('link[rel=icon]'))"
+                          ".map(l => l.sizes.value).sort().join(' ')")
+        assert icons == "128x128 16x16 24x24 256x256 32x32 48x48 64x64", icons
         click(page, "Simulation")
         page.wait_for(f"!{by_name('Simulation')}.offsetParent", what="the window")
         assert date(page) == datetime.date(1975, 9, 7), date(page)

@@ -1,7 +1,11 @@
 // The main window as the page: the form's element at the page's top left,
 // its design area, the first activation, closing, and the pages that cover
 // it.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/toolkit.h"
@@ -41,9 +45,19 @@ void Form::SetCaption(const std::string& caption) {
     page_set_title(caption.c_str());
 }
 
-// The page keeps the browser's icon: the program's icons stay out of the
-// single file.
-void Form::SetIcon(const std::string&) {}
+// The page's icon: every PNG of the folder, each for its size.
+void Form::SetIcon(const std::string& resourceFolder) {
+    const std::string folder =
+        resourceFolder.starts_with(":") ? resourceFolder.substr(1) : resourceFolder;
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
+        if (file.path().extension() != ".png") continue;
+        std::ifstream in(file.path(), std::ios::binary);
+        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
+                                      std::istreambuf_iterator<char>());
+        page_add_icon(bytes.data(), int(bytes.size()));
+    }
+}
 
 // The form is the design area; a smaller browser window scrolls the page.
 void Form::SetDesignArea(int width, int height) {

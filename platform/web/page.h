@@ -58,6 +58,7 @@ int page_next_event(int* out);
 void page_wait_event();
 void page_post(int kind, int id);
 void page_set_title(const char* text);
+void page_add_icon(const char* png, int length);
 void page_message_box(const char* title, const char* text);
 int page_load_font(const char* family, int bold, const std::uint8_t* bytes, int length);
 std::uint32_t* page_decode_picture(const std::uint8_t* bytes, int length, int* out);

@@ -777,6 +777,17 @@ mergeInto(LibraryManager.library, {
 
   page_set_title: function(text) { document.title = UTF8ToString(text); },
 
+  // A PNG picture as one of the page's icons, for the size it has.
+  page_add_icon: function(png, length) {
+    var bytes = HEAPU8.slice(png, png + length), view = new DataView(bytes.buffer);
+    var link = document.createElement('link');
+    link.rel = 'icon';
+    link.type = 'image/png';
+    if (length >= 24) link.sizes = view.getUint32(16) + 'x' + view.getUint32(20);
+    link.href = URL.createObjectURL(new Blob([bytes], {type: 'image/png'}));
+    document.head.appendChild(link);
+  },
+
   page_message_box__deps: ['$Page'],
   // Async: shows a modal box with the text and an OK button; returns when
   // it is closed (OK, Enter, Escape).
