@@ -6,6 +6,12 @@
 
 namespace plat {
 
+std::string detail::SharpPictureName(const std::string& resourcePath) {
+    const std::size_t dot = resourcePath.rfind('.');
+    if (dot == std::string::npos) return {};
+    return resourcePath.substr(0, dot) + "@2x" + resourcePath.substr(dot);
+}
+
 Image::Image(std::string name, Container* parent, Rect bounds)
     : GraphicControl(std::move(name), parent, bounds) {
     Refresh();

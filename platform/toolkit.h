@@ -35,6 +35,10 @@ Bitmap ScalePicture(const Bitmap& picture, int width, int height);
 // itself is on the surface already).
 void DrawSharpPicture(Bitmap& surface, const Rect& part, const Rect& box, const Bitmap& twice);
 
+// The resource path of a picture's version at twice the resolution
+// (":/x/y@2x.png" for ":/x/y.png"); empty for a path without an extension.
+std::string SharpPictureName(const std::string& resourcePath);
+
 // Told before a container repaints a part of its surface itself.
 void SurfaceRepainting(const Bitmap& surface, const Rect& r);
 

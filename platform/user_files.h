@@ -3,6 +3,7 @@
 // they are where the user names them; in the browser the page has files of
 // its own in memory, filled from the browser's file picker and handed back
 // as downloads.
+#include <optional>
 #include <string>
 
 namespace plat {
@@ -10,8 +11,8 @@ namespace plat {
 // The file to read for the one named `name`: on the desktop `name` itself;
 // in the browser the file the user picks in the browser's file picker,
 // copied into the page's home folder under its own name, which is returned.
-// Empty when the user cancels the picker.
-std::string FileToRead(const std::string& name);
+// None when the user cancels the picker.
+std::optional<std::string> FileToRead(const std::string& name);
 
 // Gives the user the file the program has just written under `name`: in the
 // browser as a download of the same bytes under the file's name; on the

@@ -158,10 +158,13 @@ def check_files(page, folder):
                   backendNodeId=chooser["backendNodeId"])
 
     # A cancelled picker leaves everything as it is, and the page answers.
+    before = mission(page), value(page, "Datei")
     click(page, "Daten laden")
     click_shown_button(page, "Daten laden")
     page.wait_event("Page.fileChooserOpened")
     page.eval("document.querySelector('input[type=file]').dispatchEvent(new Event('cancel'))")
+    time.sleep(0.5)
+    assert (mission(page), value(page, "Datei")) == before, "a cancelled picker changed a box"
     click(page, "Beispiel 2  (2003)")
     page.wait_for(f"{by_name('Startdatum')}.value.endsWith('2003')", what="the page after a cancel")
     click(page, "Beispiel 1  (1975)")
@@ -177,6 +180,7 @@ def check_files(page, folder):
     text = message(page)
     assert "Listenindex überschreitet das Maximum (3)" in text, text
     assert mission(page) == saved, "a broken file changed the boxes"
+    assert value(page, "Datei") == "Zurück.txt", value(page, "Datei")
 
 
 def check_high_density(html, source_dir):

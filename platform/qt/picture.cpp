@@ -9,6 +9,7 @@
 #include "platform/error.h"
 #include "platform/jpeg.h"
 #include "platform/qt/qt_bridge.h"
+#include "platform/toolkit.h"
 
 namespace plat {
 
@@ -27,9 +28,8 @@ Bitmap LoadPicture(const std::string& resourcePath) {
 }
 
 Bitmap LoadSharpPicture(const std::string& resourcePath) {
-    const std::size_t dot = resourcePath.rfind('.');
-    if (dot == std::string::npos || qApp->devicePixelRatio() <= 1) return Bitmap{};
-    const std::string twice = resourcePath.substr(0, dot) + "@2x" + resourcePath.substr(dot);
+    const std::string twice = detail::SharpPictureName(resourcePath);
+    if (twice.empty() || qApp->devicePixelRatio() <= 1) return Bitmap{};
     if (!QFile::exists(detail::ToQString(twice))) return Bitmap{};
     return LoadPicture(twice);
 }

@@ -3,7 +3,7 @@
 
 namespace plat {
 
-std::string FileToRead(const std::string& name) {
+std::optional<std::string> FileToRead(const std::string& name) {
     return name;
 }
 

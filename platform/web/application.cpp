@@ -21,11 +21,9 @@ namespace {
 // The embedded fonts, handed to the browser under their faces' names.
 void LoadEmbeddedFonts() {
     for (const EmbeddedFont& font : EmbeddedFonts) {
-        std::ifstream in(std::string("/fonts/") + font.file, std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                              std::istreambuf_iterator<char>());
-        if (bytes.empty() ||
-            !page_load_font(font.face, font.bold, bytes.data(), int(bytes.size()))) {
+        const auto bytes = detail::PageFileBytes(std::string("/fonts/") + font.file);
+        if (!bytes || bytes->empty() ||
+            !page_load_font(font.face, font.bold, bytes->data(), int(bytes->size()))) {
             std::cerr << "font " << font.file << " could not be registered\n";
         }
     }

@@ -8,9 +8,14 @@ namespace plat {
 
 namespace {
 
-// The part of each container's surface not yet shown.
-std::map<Container*, Rect>& Dirty() {
-    static std::map<Container*, Rect> dirty;
+// The part of each container's surface not yet shown, by the container's
+// element.
+struct DirtyPart {
+    Container* container;
+    Rect part;
+};
+std::map<int, DirtyPart>& Dirty() {
+    static std::map<int, DirtyPart> dirty;
     return dirty;
 }
 
@@ -30,22 +35,23 @@ void ContainerWidget::SyncSurface(Container& container) {
 void ContainerWidget::MarkDirty(Container& container, const Rect& r) {
     const Rect c = r.Intersect(container.surface_.Bounds());
     if (c.Empty()) return;
-    Rect& dirty = Dirty()[&container];
-    dirty = dirty.Union(c);
+    DirtyPart& dirty = Dirty()[detail::ElementOf(&container)];
+    dirty.container = &container;
+    dirty.part = dirty.part.Union(c);
 }
 
 void ContainerWidget::Flush() {
-    for (const auto& [container, r] : Dirty()) {
-        const Bitmap& s = container->surface_;
-        page_show_surface(detail::ElementOf(container), s.Data(), s.Width(), s.Height(), r.left,
-                          r.top, r.right, r.bottom);
+    for (const auto& [id, dirty] : Dirty()) {
+        const Bitmap& s = dirty.container->surface_;
+        const Rect& r = dirty.part;
+        page_show_surface(id, s.Data(), s.Width(), s.Height(), r.left, r.top, r.right, r.bottom);
     }
     Dirty().clear();
 }
 
-void ContainerWidget::Forget(const Container& container) {
-    Dirty().erase(const_cast<Container*>(&container));
-    Elements().erase(&container.surface_);
+void ContainerWidget::Forget(int element) {
+    Dirty().erase(element);
+    std::erase_if(Elements(), [element](const auto& entry) { return entry.second == element; });
 }
 
 Control* ContainerWidget::TargetAt(const Container& container, int x, int y) {

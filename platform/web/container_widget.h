@@ -15,8 +15,10 @@ class ContainerWidget {
     static void MarkDirty(Container& container, const Rect& r);
     // Copies every scheduled part onto the canvases.
     static void Flush();
-    // Drops what is scheduled for a container going away.
-    static void Forget(const Container& container);
+    // Drops what is kept for the element of a control going away (nothing
+    // unless it is a container's); called as the control's own part is
+    // destroyed, when it is no container any more.
+    static void Forget(int element);
     // The control that receives a mouse event at (x, y) of the container:
     // the topmost visible graphic child there, else the container.
     static Control* TargetAt(const Container& container, int x, int y);

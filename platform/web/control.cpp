@@ -69,7 +69,7 @@ WinControl::WinControl(std::string name, Container* parent, Rect bounds)
 WinControl::~WinControl() {
     const auto found = Elements().find(this);
     if (found == Elements().end()) return;
-    if (auto* container = dynamic_cast<Container*>(this)) ContainerWidget::Forget(*container);
+    ContainerWidget::Forget(found->second);
     auto& order = TabOrder();
     order.erase(std::remove(order.begin(), order.end(), this), order.end());
     page_destroy(found->second);

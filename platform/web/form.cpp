@@ -2,10 +2,7 @@
 // its design area, the first activation, closing, and the pages that cover
 // it.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
-#include <vector>
 
 #include "platform/controls.h"
 #include "platform/toolkit.h"
@@ -47,15 +44,12 @@ void Form::SetCaption(const std::string& caption) {
 
 // The page's icon: every PNG of the folder, each for its size.
 void Form::SetIcon(const std::string& resourceFolder) {
-    const std::string folder =
-        resourceFolder.starts_with(":") ? resourceFolder.substr(1) : resourceFolder;
     std::error_code error;
-    for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(detail::PageFileName(resourceFolder), error)) {
         if (file.path().extension() != ".png") continue;
-        std::ifstream in(file.path(), std::ios::binary);
-        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
-                                      std::istreambuf_iterator<char>());
-        page_add_icon(bytes.data(), int(bytes.size()));
+        if (const auto bytes = detail::PageFileBytes(file.path()))
+            page_add_icon(bytes->data(), int(bytes->size()));
     }
 }
 

@@ -3,7 +3,9 @@
 // web implementation's files share among themselves. Not part of the
 // programs' interface.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 
@@ -58,7 +60,7 @@ int page_next_event(int* out);
 void page_wait_event();
 void page_post(int kind, int id);
 void page_set_title(const char* text);
-void page_add_icon(const char* png, int length);
+void page_add_icon(const std::uint8_t* png, int length);
 void page_message_box(const char* title, const char* text);
 int page_load_font(const char* family, int bold, const std::uint8_t* bytes, int length);
 std::uint32_t* page_decode_picture(const std::uint8_t* bytes, int length, int* out);
@@ -67,7 +69,7 @@ void page_scale_picture(const std::uint32_t* pixels, int width, int height, int 
 int page_pick_file(int maxBytes);
 char* page_picked_name();
 std::uint8_t* page_picked_bytes(int* length);
-void page_download(const char* name, const char* bytes, int length);
+void page_download(const char* name, const std::uint8_t* bytes, int length);
 void page_beep();
 void page_closed();
 }
@@ -128,5 +130,11 @@ void SetTerminated(bool terminated);
 
 // Text from the page, the buffer freed.
 std::string TakeText(char* text);
+
+// The name in the page's files of a resource path (":/x/y.png" is "/x/y.png")
+// or of a file's name.
+std::string PageFileName(const std::string& resourcePath);
+// The bytes of a file of the page; none when it cannot be opened.
+std::optional<std::vector<std::uint8_t>> PageFileBytes(const std::string& name);
 
 }  // namespace plat::detail

@@ -91,9 +91,9 @@ mergeInto(LibraryManager.library, {
           var i = y * w + x, p = heap[base + i];
           if (d.taken[i] === p) continue;
           d.taken[i] = p;
-          var c = Page.Rgba(p);
+          var c = Page.Rgba(p), from = d.cols[x], to = d.cols[x + 1];
           for (var dy = d.rows[y]; dy < d.rows[y + 1]; dy++)
-            d.px.fill(c, dy * stride + d.cols[x], dy * stride + d.cols[x + 1]);
+            for (var dx = from; dx < to; dx++) d.px[dy * stride + dx] = c;
         }
       }
     },
@@ -154,6 +154,17 @@ mergeInto(LibraryManager.library, {
                        (Math.round(pg + (g - pg) * f) << 8) | (Math.round(pb + (b - pb) * f) << lo);
         }
       }
+    },
+
+    // A canvas showing a picture of 32-bit surface pixels.
+    PictureCanvas: function(pixels, width, height) {
+      var canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      var image = new ImageData(width, height), rgba = new Uint32Array(image.data.buffer);
+      for (var i = 0; i < width * height; i++) rgba[i] = Page.Rgba(HEAPU32[(pixels >> 2) + i]);
+      canvas.getContext('2d').putImageData(image, 0, 0);
+      return canvas;
     },
 
     Context: function() {
@@ -350,6 +361,7 @@ mergeInto(LibraryManager.library, {
     if (box && box._spin && box._spin.parentNode) box._spin.parentNode.removeChild(box._spin);
     Page.elements[id] = null;
     delete Page.canvases[id];
+    delete Page.devices[id];
   },
 
   page_set_bounds__deps: ['$Page'],
@@ -705,13 +717,7 @@ mergeInto(LibraryManager.library, {
     Page.Enlarge(d, pixels, left, top, right, bottom);
     var r = Page.DeviceRect(d, left, top, right, bottom);
     if (r[2] <= 0 || r[3] <= 0 || tw <= 0 || th <= 0) return;
-    var from = document.createElement('canvas');
-    from.width = tw;
-    from.height = th;
-    var image = new ImageData(tw, th), rgba = new Uint32Array(image.data.buffer);
-    for (var i = 0; i < tw * th; i++) rgba[i] = Page.Rgba(HEAPU32[(twice >> 2) + i]);
-    from.getContext('2d').putImageData(image, 0, 0);
-    var to = document.createElement('canvas');
+    var from = Page.PictureCanvas(twice, tw, th), to = document.createElement('canvas');
     to.width = r[2];
     to.height = r[3];
     var ctx = to.getContext('2d');
@@ -854,17 +860,10 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  page_scale_picture__deps: ['$Page'],
   page_scale_picture: function(pixels, width, height, toWidth, toHeight, out) {
     // A picture scaled smoothly to another size by the browser's canvas.
-    var from = document.createElement('canvas');
-    from.width = width;
-    from.height = height;
-    var image = new ImageData(width, height), rgba = new Uint32Array(image.data.buffer);
-    for (var i = 0; i < width * height; i++) {
-      var p = HEAPU32[(pixels >> 2) + i];
-      rgba[i] = Page.Rgba(p);
-    }
-    from.getContext('2d').putImageData(image, 0, 0);
+    var from = Page.PictureCanvas(pixels, width, height);
     var to = document.createElement('canvas');
     to.width = toWidth;
     to.height = toHeight;

@@ -1,7 +1,7 @@
 // Files in the browser: the page's own files live in memory. A file to read
 // comes from the browser's file picker into the home folder, which is the
-// working folder (set at start-up), so that the name alone finds it; a file written is handed
-// to the user as a download of the same bytes.
+// working folder (set at start-up), so that the name alone finds it; a file
+// written is handed to the user as a download of the same bytes.
 #include "platform/user_files.h"
 
 #include <unistd.h>
@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
-#include <vector>
 
 #include "platform/web/page.h"
 
@@ -31,8 +29,8 @@ std::string OwnName(const std::string& name) {
 
 }  // namespace
 
-std::string FileToRead(const std::string&) {
-    if (!page_pick_file(MaxPickedBytes)) return {};
+std::optional<std::string> FileToRead(const std::string&) {
+    if (!page_pick_file(MaxPickedBytes)) return std::nullopt;
     const std::string name = OwnName(detail::TakeText(page_picked_name()));
     // An unreadable pick leaves no file of its name, and the reader says
     // that it cannot open it: never an older file of the same name.
@@ -46,12 +44,8 @@ std::string FileToRead(const std::string&) {
 }
 
 void HandOver(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return;
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-    if (in.bad()) return;
-    page_download(OwnName(name).c_str(), bytes.data(), int(bytes.size()));
+    if (const auto bytes = detail::PageFileBytes(name))
+        page_download(OwnName(name).c_str(), bytes->data(), int(bytes->size()));
 }
 
 }  // namespace plat

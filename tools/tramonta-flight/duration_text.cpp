@@ -9,7 +9,7 @@ std::string DurationText(double seconds) {
     const double minutes = std::ceil(seconds / 60);
     if (minutes == 1) return "1 Minute";
     if (minutes < 120) return std::to_string(static_cast<long long>(minutes)) + " Minuten";
-    return std::to_string(std::llround(minutes / 60)) + " Stunden";
+    return std::to_string(static_cast<long long>(std::ceil(minutes / 60))) + " Stunden";
 }
 
 }  // namespace flight

@@ -51,15 +51,13 @@ class Planning {
     }
 
     std::optional<Plan> Nearest(double startJD) {
-        const double from = std::max(DateToJD(1, 1, FirstStartYear), startJD - NearestSearchDays);
-        const double to = std::min(DateToJD(31, 12, LastStartYear), startJD + NearestSearchDays);
-        const double days = to - from;
+        const int days = DaysSearched(startJD, NearestSearchDays);
         progress_.Say("tramonta-flight: sucht das nächste Startdatum, das gelingt, bis " +
                       std::to_string(NearestSearchDays) + " Tage vor und nach dem " +
                       JDToDateText(startJD) + ": höchstens etwa " +
-                      DurationText(days * SecondsPerDayChecked) + ", um " +
-                      std::to_string(std::llround(days)) + " Starttage zu prüfen, und etwa " +
-                      DurationText(SecondsPerDayPlanned) + " für jeden davon, der geplant wird");
+                      DurationText(days * SecondsPerDayChecked) + ", um " + std::to_string(days) +
+                      " Starttage zu prüfen, und etwa " + DurationText(SecondsPerDayPlanned) +
+                      " für jeden davon, der geplant wird");
         return NearestWorkingPlan(startJD, NearestSearchDays,
                                   [this] { progress_.Update(++tried_); });
     }

@@ -116,6 +116,12 @@ std::vector<double> WindowStartJDs(int year, bool heldOnTheWayIn) {
     return result;
 }
 
+int DaysSearched(double startJD, int maxDays) {
+    const double from = std::max(FirstJD(), startJD - maxDays);
+    const double to = std::min(LastJD(), startJD + maxDays);
+    return static_cast<int>(std::max(0.0, startJD - from) + std::max(0.0, to - startJD));
+}
+
 std::optional<Plan> NearestWorkingPlan(double startJD, int maxDays,
                                        const std::function<void()>& trying) {
     const PlanetTable table(std::max(FirstJD(), startJD - maxDays),

@@ -23,4 +23,8 @@ std::vector<double> WindowStartJDs(int year, bool heldOnTheWayIn);
 std::optional<Plan> NearestWorkingPlan(double startJD, int maxDays,
                                        const std::function<void()>& trying = {});
 
+// How many start days NearestWorkingPlan looks at, at the most: those within
+// `maxDays` either way of `startJD` and within the start years.
+int DaysSearched(double startJD, int maxDays);
+
 }  // namespace tramonta

@@ -25,11 +25,11 @@ void TForm1::Button11Click() {
 }
 
 void TForm1::Button10Click() {
-    const std::string name = plat::FileToRead(Edit21->Text());
-    if (name.empty()) return;  // the picker was cancelled
-    if (name != Edit21->Text()) Edit21->SetText(name);
+    const std::optional<std::string> name = plat::FileToRead(Edit21->Text());
+    if (!name) return;  // the picker was cancelled
     // The whole file is read and checked before any control changes.
-    const MissionPlan plan = PlanFromLines(ReadTextLines(name));
+    const MissionPlan plan = PlanFromLines(ReadTextLines(*name));
+    if (*name != Edit21->Text()) Edit21->SetText(*name);
     Edit1->SetText(plan.startDate);
     Edit7->SetText(plan.kick1Speed);
     Edit8->SetText(plan.kick2Speed);
