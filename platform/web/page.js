@@ -156,6 +156,23 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // The upper and the lower arrow button of a spinner in `host`, out of
+    // the tab order and hidden from screen readers (the spinner's keys do
+    // the same); a press keeps the focus where it is.
+    SpinButtons: function(host, css, step) {
+      ['\u25B2', '\u25BC'].forEach(function(arrow, down) {
+        var b = document.createElement('button');
+        b.type = 'button';
+        b.tabIndex = -1;
+        b.textContent = arrow;
+        b.setAttribute('aria-hidden', 'true');
+        b.style.cssText = 'padding:0;margin:0;line-height:1;' + css;
+        b.addEventListener('mousedown', function(e) { e.preventDefault(); });
+        b.addEventListener('click', function() { step(down); });
+        host.appendChild(b);
+      });
+    },
+
     // A canvas showing a picture of 32-bit surface pixels.
     PictureCanvas: function(pixels, width, height) {
       var canvas = document.createElement('canvas');
@@ -288,15 +305,9 @@ mergeInto(LibraryManager.library, {
       box = document.createElement('div');
       box.tabIndex = 0;
       box.setAttribute('role', 'spinbutton');
-      ['\u25B2', '\u25BC'].forEach(function(arrow, down) {
-        var b = document.createElement('button');
-        b.type = 'button';
-        b.tabIndex = -1;
-        b.textContent = arrow;
-        b.setAttribute('aria-hidden', 'true');
-        b.style.cssText = 'display:block;width:100%;height:50%;padding:0;font-size:7px;line-height:1';
-        b.addEventListener('click', function() { Page.Post(7, id, down); box.focus(); });
-        box.appendChild(b);
+      Page.SpinButtons(box, 'display:block;width:100%;height:50%;font-size:7px', function(down) {
+        Page.Post(7, id, down);
+        box.focus();
       });
       box.addEventListener('keydown', function(e) {
         if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
@@ -318,21 +329,9 @@ mergeInto(LibraryManager.library, {
       });
       box._spin = document.createElement('div');
       box._spin.style.cssText = 'position:absolute;display:flex;flex-direction:column';
-      ['\u25B2', '\u25BC'].forEach(function(arrow, down) {
-        var b = document.createElement('button');
-        b.type = 'button';
-        b.tabIndex = -1;
-        b.textContent = arrow;
-        b.setAttribute('aria-hidden', 'true');
-        b.style.cssText = 'flex:1;width:100%;padding:0;margin:0;font-size:6px;line-height:1;' +
-                          'border-width:1px';
-        // The caret stays in the box, at its section.
-        b.addEventListener('mousedown', function(e) { e.preventDefault(); });
-        b.addEventListener('click', function() {
-          if (document.activeElement !== box) box.focus();
-          PageDate.Step(box, down ? -1 : 1);
-        });
-        box._spin.appendChild(b);
+      Page.SpinButtons(box._spin, 'flex:1;width:100%;font-size:6px;border-width:1px', function(down) {
+        if (document.activeElement !== box) box.focus();
+        PageDate.Step(box, down ? -1 : 1);
       });
       box.addEventListener('change', function() {
         var typed = PageDate.Parse(box.value);
