@@ -4,9 +4,9 @@
 // nearest with ties to even exactly as the library does; every other case
 // (zeros, subnormals, infinities, NaN, overflow, underflow) goes to the
 // library's own routine. Linked with --wrap=__multf3 etc.
-#include <cstdint>
-#include <cstring>
 #include <utility>
+
+#include "binary128_bits.h"
 
 extern "C" {
 long double __real___multf3(long double a, long double b);
@@ -14,44 +14,7 @@ long double __real___addtf3(long double a, long double b);
 long double __real___subtf3(long double a, long double b);
 }
 
-namespace {
-
-using u64 = std::uint64_t;
-using u32 = std::uint32_t;
-
-constexpr int ExpBits = 15;
-constexpr u64 ExpMax = (1u << ExpBits) - 1;  // infinities and NaN
-constexpr int Bias = 16383;
-constexpr u64 HiFracMask = (u64{1} << 48) - 1;  // the fraction's top 48 bits
-constexpr u64 HiHidden = u64{1} << 48;          // the leading 1 of a normal number
-constexpr u64 SignBit = u64{1} << 63;
-
-struct Bits {
-    u64 lo, hi;
-};
-
-Bits BitsOf(long double x) {
-    Bits b;
-    std::memcpy(&b, &x, sizeof b);
-    return b;
-}
-
-long double Real(u64 sign, u64 exponent, u64 hi, u64 lo) {
-    const Bits b{lo, sign | exponent << 48 | (hi & HiFracMask)};
-    long double x;
-    std::memcpy(&x, &b, sizeof x);
-    return x;
-}
-
-u64 ExponentOf(const Bits& b) {
-    return (b.hi >> 48) & ExpMax;
-}
-
-bool Normal(u64 exponent) {
-    return exponent != 0 && exponent != ExpMax;
-}
-
-}  // namespace
+using namespace binary128;
 
 extern "C" long double __wrap___multf3(long double a, long double b) {
     const Bits x = BitsOf(a), y = BitsOf(b);
@@ -103,24 +66,6 @@ extern "C" long double __wrap___multf3(long double a, long double b) {
 }
 
 namespace {
-
-// A 128-bit unsigned value as two halves.
-struct U128 {
-    u64 hi, lo;
-};
-
-bool Less(const U128& a, const U128& b) {
-    return a.hi != b.hi ? a.hi < b.hi : a.lo < b.lo;
-}
-
-U128 Add(const U128& a, const U128& b) {
-    const u64 lo = a.lo + b.lo;
-    return {a.hi + b.hi + (lo < a.lo ? 1 : 0), lo};
-}
-
-U128 Sub(const U128& a, const U128& b) {
-    return {a.hi - b.hi - (a.lo < b.lo ? 1 : 0), a.lo - b.lo};
-}
 
 // Shifted right by d, the bits shifted out kept as one sticky bit.
 U128 ShiftRightSticky(const U128& a, int d) {
