@@ -94,7 +94,8 @@ int TopBit(const U128& a) {
 
 // x + y for normal x and y, y's sign given apart; nothing where the library
 // must answer.
-bool QuickSum(const Bits& x, const Bits& y, u64 ySign, long double& result) {
+[[gnu::always_inline]] inline bool QuickSum(const Bits& x, const Bits& y, u64 ySign,
+                                            long double& result) {
     const u64 ex = ExponentOf(x), ey = ExponentOf(y);
     if (!Normal(ex) || !Normal(ey)) return false;
     // The larger magnitude first.
