@@ -17,13 +17,6 @@ using namespace binary128;
 
 namespace {
 
-// The significand of a divisor as a double, and its reciprocal: |d - b| and
-// |1/d - r| are within 2^-52 of d and of r.
-struct Divisor {
-    U128 b;
-    double d, r;
-};
-
 // n * 2^113 - q * b modulo 2^128, for n below 2^114; the true remainder
 // lies within 2^127 of 0 wherever it is taken.
 U128 Remainder(const U128& n, const U128& q, const U128& b) {
@@ -64,16 +57,17 @@ extern "C" long double __wrap___divtf3(long double a, long double b) {
     // 2^13 * 2^113 and exact modulo 2^128.
     U128 r = Remainder(n, q, m);
     q = AddSigned(q, std::int64_t(ToDouble(r) * rm * 0x1p-52));
-    // Within one of Q now; the remainder in [0, m) decides.
+    // Within two of Q now (the step is cut toward zero); steps of one settle
+    // it, the remainder in [0, m).
     r = Remainder(n, q, m);
-    if (Negative(r)) {
+    while (Negative(r)) {
         q = AddSigned(q, -1);
         r = Add(r, m);
-    } else if (!Less(r, m)) {
+    }
+    while (!Less(r, m)) {
         q = AddSigned(q, 1);
         r = Sub(r, m);
     }
-    if (Negative(r) || !Less(r, m)) return __real___divtf3(a, b);
 
     const bool round = q.lo & 1, sticky = (r.hi | r.lo) != 0;
     U128 s{q.hi >> 1, (q.lo >> 1) | (q.hi << 63)};

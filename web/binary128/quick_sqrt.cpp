@@ -36,36 +36,37 @@ extern "C" long double __wrap_sqrtl(long double a) {
     const U128 nLow{m.lo << (48 + odd), 0};  // n modulo 2^128
 
     // The estimate: m rounded to 53 bits, its root rounded and cut to 54
-    // bits, within 2^-51.6 relative, and so within 2^61.4 of S.
+    // bits, within 2^-51.4 relative, and so within 2^61.6 of S.
     const double md = double((m.hi << 14) | (m.lo >> 50));  // m / 2^50
     // s / 2^60; S / 2^60 = sqrt(m * 2^odd / 2^50) * 2^21
     const u64 s60 = u64(std::sqrt(odd ? 2 * md : md) * 0x1p21);
     const double rs = 1 / double(s60);
     U128 s{s60 >> 4, s60 << 60};
     // First Newton step: S - s = (n - s^2) / (S + s), taken as (n - s^2) / 2s,
-    // too large by (S - s)^2 / 2s, below 2^10. n - s^2 is a multiple of 2^112
+    // too large by (S - s)^2 / 2s, below 2^10.2. n - s^2 is a multiple of 2^112
     // here, and (n - s^2) / 2^112 = m * 2^odd - (s / 2^56)^2 lies within
-    // 2^61.4 * 2^114 / 2^112 of 0.
+    // 2^61.6 * 2^114 / 2^112 of 0.
     const U128 m2 = odd ? U128{(m.hi << 1) | (m.lo >> 63), m.lo << 1} : m;
     const U128 r112 = Sub(m2, Mul64(s60 << 4, s60 << 4));
     s = AddSigned(s, std::int64_t(ToDouble(r112) * rs * 0x1p51));
-    // s is now within 2^10 + 2^61.4 * 5 * 2^-53 + 1 of S, below 2^12, so
+    // s is now within 2^10.2 + 2^61.6 * 5 * 2^-53 + 1 of S, below 2^12, so
     // n - s^2 is below 2^12 * 2^114 and exact modulo 2^128.
     U128 r = Remainder(nLow, s);
     s = AddSigned(s, std::int64_t(ToDouble(r) * rs * 0x1p-61));
-    // Within one of floor(S) now: settled by 0 <= n - s^2 <= 2s.
+    // Within two of floor(S) now (the step is cut toward zero); steps of one
+    // settle it, 0 <= n - s^2 <= 2s.
     r = Remainder(nLow, s);
     U128 twice{(s.hi << 1) | (s.lo >> 63), s.lo << 1};
-    if (Negative(r)) {
+    while (Negative(r)) {
         s = AddSigned(s, -1);
         twice = AddSigned(twice, -2);
         r = Add(r, AddSigned(twice, 1));
-    } else if (Less(twice, r)) {
+    }
+    while (Less(twice, r)) {
         r = Sub(r, AddSigned(twice, 1));
         s = AddSigned(s, 1);
         twice = AddSigned(twice, 2);
     }
-    if (Negative(r) || Less(twice, r)) return __real_sqrtl(a);
     // S lies above s + 1/2 exactly when n - s^2 > s; never on it, since
     // n - s^2 - s = 1/4 has no integer solution.
     u64 e = (ex + Bias) >> 1;
