@@ -10,9 +10,9 @@
 // square root taken. The library errs on a few products, which lose a carry
 // within its 256-bit product, and on quotients just above a power of two,
 // which it returns twice too large; where the results differ, a quick product
-// or quotient proven right by exact integer multiplication counts as the
-// library's error. Prints the first differences; exit status 1 when there is
-// one.
+// or quotient proven right, and the library's proven wrong, by exact integer
+// multiplication counts as the library's error. Prints the first differences; exit status 1 when
+// there is one.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -149,11 +149,14 @@ int main(int argc, char** argv) {
         const long double a = Operand(Kind(Next() % CloseToOther), 0);
         const long double b = Operand(Kind(Next() % Kinds), a);
         for (const char op : {'*', '+', '-', '/', 'r'}) {
-            const long double quick = Result(op, true, a, b);
-            const Halves q = HalvesOf(quick), l = HalvesOf(Result(op, false, a, b));
+            const long double quick = Result(op, true, a, b), library = Result(op, false, a, b);
+            const Halves q = HalvesOf(quick), l = HalvesOf(library);
             if (std::memcmp(&q, &l, sizeof q) == 0) continue;
-            const bool libraryErr = (op == '*' && rounded_result::IsRoundedProduct(a, b, quick)) ||
-                                    (op == '/' && rounded_result::IsRoundedQuotient(a, b, quick));
+            const auto right = [&](long double r) {
+                return op == '*' ? rounded_result::IsRoundedProduct(a, b, r)
+                                 : op == '/' && rounded_result::IsRoundedQuotient(a, b, r);
+            };
+            const bool libraryErr = right(quick) && !right(library);
             if ((libraryErr ? libraryErrs++ : differ++) >= 10) continue;
             const Halves x = HalvesOf(a), y = HalvesOf(b);
             std::printf(
