@@ -33,3 +33,5 @@ awk -v h="$(least headless_cpu_seconds "$headless")" -v f="$(least floor_cpu_sec
 }'
 
 ./bench/planner_bench.sh
+
+./bench/web_bench.sh

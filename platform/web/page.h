@@ -58,6 +58,7 @@ void page_show_label(int key, int container, const char* text, int visible, int 
 void page_forget_label(int key);
 int page_next_event(int* out);
 void page_wait_event();
+void page_yield();
 void page_post(int kind, int id);
 void page_set_title(const char* text);
 void page_add_icon(const std::uint8_t* png, int length);

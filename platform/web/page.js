@@ -777,6 +777,17 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // Async: returns once the page has had its turn (painting, input). By a
+  // message to itself: a timer set from a timer, as each of these would be,
+  // the browser holds back to 4 ms.
+  page_yield: function() {
+    return Asyncify.handleSleep(function(wakeUp) {
+      var channel = new MessageChannel();
+      channel.port1.onmessage = function() { wakeUp(); };
+      channel.port2.postMessage(0);
+    });
+  },
+
   page_post__deps: ['$Page'],
   page_post: function(kind, id) { Page.Post(kind, id); },
 

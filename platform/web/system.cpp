@@ -17,8 +17,8 @@ namespace {
 
 // Pending messages are handled once per frame of the display: a simulation
 // pass calls ProcessMessages up to a million times a second, and yielding
-// to the page costs a timer each time. A click on "Pause" then takes effect
-// within a frame.
+// to the page costs a turn of its event loop each time. A click on "Pause"
+// then takes effect within a frame.
 constexpr double kPumpMs = 16;
 
 double lastPump = 0;
@@ -63,7 +63,7 @@ void ProcessMessages() {
     if (now - lastPump < kPumpMs) return;
     lastPump = now;
     detail::ShowSurfaces();
-    emscripten_sleep(0);  // the page paints and queues the input
+    page_yield();  // the page paints and queues the input
     HandlePending();
 }
 

@@ -4,9 +4,9 @@
 // nearest with ties to even exactly as the library does; every other case
 // (zeros, subnormals, infinities, NaN, overflow, underflow) goes to the
 // library's own routine. Linked with --wrap=__multf3 etc.
-#include <cstdint>
-#include <cstring>
 #include <utility>
+
+#include "binary128_bits.h"
 
 extern "C" {
 long double __real___multf3(long double a, long double b);
@@ -14,83 +14,43 @@ long double __real___addtf3(long double a, long double b);
 long double __real___subtf3(long double a, long double b);
 }
 
-namespace {
-
-using u64 = std::uint64_t;
-using u32 = std::uint32_t;
-
-constexpr int ExpBits = 15;
-constexpr u64 ExpMax = (1u << ExpBits) - 1;  // infinities and NaN
-constexpr int Bias = 16383;
-constexpr u64 HiFracMask = (u64{1} << 48) - 1;  // the fraction's top 48 bits
-constexpr u64 HiHidden = u64{1} << 48;          // the leading 1 of a normal number
-constexpr u64 SignBit = u64{1} << 63;
-
-struct Bits {
-    u64 lo, hi;
-};
-
-Bits BitsOf(long double x) {
-    Bits b;
-    std::memcpy(&b, &x, sizeof b);
-    return b;
-}
-
-long double Real(u64 sign, u64 exponent, u64 hi, u64 lo) {
-    const Bits b{lo, sign | exponent << 48 | (hi & HiFracMask)};
-    long double x;
-    std::memcpy(&x, &b, sizeof x);
-    return x;
-}
-
-u64 ExponentOf(const Bits& b) {
-    return (b.hi >> 48) & ExpMax;
-}
-
-bool Normal(u64 exponent) {
-    return exponent != 0 && exponent != ExpMax;
-}
-
-}  // namespace
+using namespace binary128;
 
 extern "C" long double __wrap___multf3(long double a, long double b) {
     const Bits x = BitsOf(a), y = BitsOf(b);
     const u64 ex = ExponentOf(x), ey = ExponentOf(y);
     if (!Normal(ex) || !Normal(ey)) return __real___multf3(a, b);
-    // The significands as 32-bit limbs, least first: 113 bits in four.
+    // The significands in limbs of 28 bits, least first (the last of 29):
+    // their products stay below 2^58 and a column's sum of up to four below
+    // 2^60, so the columns add without carries, which one pass settles.
+    constexpr u64 M = (u64{1} << 28) - 1;
     const u64 xh = (x.hi & HiFracMask) | HiHidden, yh = (y.hi & HiFracMask) | HiHidden;
-    const u32 p[4] = {u32(x.lo), u32(x.lo >> 32), u32(xh), u32(xh >> 32)};
-    const u32 q[4] = {u32(y.lo), u32(y.lo >> 32), u32(yh), u32(yh >> 32)};
-    u32 r[8] = {};
-    for (int i = 0; i < 4; ++i) {
-        u64 carry = 0;
-        for (int j = 0; j < 4; ++j) {
-            const u64 t = u64(p[i]) * q[j] + r[i + j] + carry;
-            r[i + j] = u32(t);
-            carry = t >> 32;
-        }
-        r[i + 4] = u32(carry);
+    const u64 a0 = x.lo & M, a1 = (x.lo >> 28) & M, a2 = (x.lo >> 56) | (xh << 8 & M),
+              a3 = xh >> 20;
+    const u64 b0 = y.lo & M, b1 = (y.lo >> 28) & M, b2 = (y.lo >> 56) | (yh << 8 & M),
+              b3 = yh >> 20;
+    u64 c0 = a0 * b0, c1 = a0 * b1 + a1 * b0, c2 = a0 * b2 + a1 * b1 + a2 * b0;
+    u64 c3 = a0 * b3 + a1 * b2 + a2 * b1 + a3 * b0, c4 = a1 * b3 + a2 * b2 + a3 * b1;
+    u64 c5 = a2 * b3 + a3 * b2, c6 = a3 * b3;
+    c1 += c0 >> 28;
+    c2 += c1 >> 28;
+    c3 += c2 >> 28;
+    c4 += c3 >> 28;
+    c5 += c4 >> 28;
+    c6 += c5 >> 28;
+    // The product, in [2^224, 2^226), from bit 112 up: 113 or 114 bits.
+    u64 lo = (c4 & M) | (c5 & M) << 28 | c6 << 56, hi = c6 >> 8;
+    bool round = (c3 >> 27) & 1;  // bit 111
+    bool sticky = ((c0 & M) | (c1 & M) | (c2 & M) | (c3 & (M >> 1))) != 0;
+    long long e = (long long)ex + (long long)ey - Bias;
+    if (hi >> 49) {  // bit 225: keep bits 113 up
+        sticky = sticky || round;
+        round = lo & 1;
+        lo = (lo >> 1) | (hi << 63);
+        hi >>= 1;
+        ++e;
     }
-    // The product lies in [2^224, 2^226).
-    const u64 w0 = r[0] | u64(r[1]) << 32, w1 = r[2] | u64(r[3]) << 32;
-    const u64 w2 = r[4] | u64(r[5]) << 32, w3 = r[6] | u64(r[7]) << 32;
-    const bool top = (w3 >> 33) & 1;  // bit 225
-    long long e = (long long)ex + (long long)ey - Bias + (top ? 1 : 0);
     if (e < 1 || e > (long long)ExpMax - 1) return __real___multf3(a, b);
-    // Keep 113 bits: the product shifted right by s = 112 or 113.
-    u64 lo, hi;
-    bool round, sticky;
-    if (top) {  // s = 113
-        lo = (w1 >> 49) | (w2 << 15);
-        hi = (w2 >> 49) | (w3 << 15);
-        round = (w1 >> 48) & 1;
-        sticky = w0 != 0 || (w1 & ((u64{1} << 48) - 1)) != 0;
-    } else {  // s = 112
-        lo = (w1 >> 48) | (w2 << 16);
-        hi = (w2 >> 48) | (w3 << 16);
-        round = (w1 >> 47) & 1;
-        sticky = w0 != 0 || (w1 & ((u64{1} << 47) - 1)) != 0;
-    }
     if (round && (sticky || (lo & 1))) {
         if (++lo == 0) ++hi;
         if (hi >> 49) {  // rounded up to 2^113
@@ -103,24 +63,6 @@ extern "C" long double __wrap___multf3(long double a, long double b) {
 }
 
 namespace {
-
-// A 128-bit unsigned value as two halves.
-struct U128 {
-    u64 hi, lo;
-};
-
-bool Less(const U128& a, const U128& b) {
-    return a.hi != b.hi ? a.hi < b.hi : a.lo < b.lo;
-}
-
-U128 Add(const U128& a, const U128& b) {
-    const u64 lo = a.lo + b.lo;
-    return {a.hi + b.hi + (lo < a.lo ? 1 : 0), lo};
-}
-
-U128 Sub(const U128& a, const U128& b) {
-    return {a.hi - b.hi - (a.lo < b.lo ? 1 : 0), a.lo - b.lo};
-}
 
 // Shifted right by d, the bits shifted out kept as one sticky bit.
 U128 ShiftRightSticky(const U128& a, int d) {
@@ -152,7 +94,8 @@ int TopBit(const U128& a) {
 
 // x + y for normal x and y, y's sign given apart; nothing where the library
 // must answer.
-bool QuickSum(const Bits& x, const Bits& y, u64 ySign, long double& result) {
+[[gnu::always_inline]] inline bool QuickSum(const Bits& x, const Bits& y, u64 ySign,
+                                            long double& result) {
     const u64 ex = ExponentOf(x), ey = ExponentOf(y);
     if (!Normal(ex) || !Normal(ey)) return false;
     // The larger magnitude first.
