@@ -22,11 +22,27 @@ def open_page(html, width, height, ratio=1):
     return page
 
 
+def open_window(html, width, height, focused, view_dir, moved=(), ratio=1):
+    """The page opened as open_page does, once the control called `focused`
+    has the focus; every windowed control of the window table in
+    `view_dir` lies at its design bounds (those in `moved` aside)."""
+    page = open_page(html, width, height, ratio)
+    try:
+        page.wait_for(f"document.activeElement === {by_name(focused)}",
+                      what=f"{focused} focused at a device pixel ratio of {ratio}")
+        check_bounds(page, design_bounds(view_dir), moved)
+    except BaseException:
+        page.close()
+        raise
+    return page
+
+
 def fine_detail(page, container, box):
     """The share of the blocks of 2 × 2 device pixels within `box` (left,
     top, width, height in CSS pixels) of the container's canvas that are not
     of one colour: 0 where the surface is only enlarged, at a device pixel
-    ratio of 2. Also checks that the canvas has the screen's resolution."""
+    ratio of 2. Also checks that the canvas has the screen's resolution and
+    that something is drawn there (more than one colour)."""
     return page.eval(f"""(() => {{
         const canvas = document.querySelector('[data-name="{container}"] > canvas');
         const css = canvas.getBoundingClientRect();
@@ -36,12 +52,14 @@ def fine_detail(page, container, box):
         const [x, y, w, h] = {list(box)};
         const d = canvas.getContext('2d').getImageData(2 * x, 2 * y, 2 * w, 2 * h).data;
         const at = (i, j) => d.slice((j * 2 * w + i) * 4, (j * 2 * w + i) * 4 + 3).join();
-        let mixed = 0;
+        let mixed = 0, drawn = false;
         for (let j = 0; j < 2 * h; j += 2)
           for (let i = 0; i < 2 * w; i += 2) {{
             const c = at(i, j);
+            drawn = drawn || c !== at(0, 0);
             if (at(i + 1, j) !== c || at(i, j + 1) !== c || at(i + 1, j + 1) !== c) mixed++;
           }}
+        if (!drawn) throw new Error('nothing drawn in ' + [x, y, w, h]);
         return mixed / (w * h);
       }})()""")
 

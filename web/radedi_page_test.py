@@ -10,8 +10,7 @@ Usage: radedi_page_test.py RADEDI_HTML SOURCE_DIR SCREENSHOT_PNG"""
 import sys
 import time
 
-from page_checks import (by_name, check_bounds, check_pause, click, design_bounds, fine_detail,
-                         open_page, value)
+from page_checks import by_name, check_pause, click, fine_detail, open_window, value
 
 # What a screen reader reads on the drawing area: Label1, the range.
 RANGE = ("Array.from(document.querySelectorAll('[data-name=Panel1] span'))"
@@ -45,11 +44,8 @@ def trail_round_the_earth(page):
 
 
 def check_high_density(html, source_dir):
-    page = open_page(html, 1000, 705, ratio=2)
+    page = open_window(html, 1000, 705, "Start", f"{source_dir}/radedi/view", ratio=2)
     try:
-        page.wait_for(f"document.activeElement === {by_name('Start')}",
-                      what="the window at a device pixel ratio of 2")
-        check_bounds(page, design_bounds(f"{source_dir}/radedi/view"))
         caption = fine_detail(page, "GroupBox1", (0, 0, 80, 16))  # "Eingabe"
         earth = fine_detail(page, "Panel1", (200, 200, 100, 100))
         assert caption > 0.05 and earth == 0, (caption, earth)
@@ -58,12 +54,9 @@ def check_high_density(html, source_dir):
 
 
 def main(html, source_dir, screenshot):
-    page = open_page(html, 1000, 705)
+    page = open_window(html, 1000, 705, "Start", f"{source_dir}/radedi/view")
     try:
-        page.wait_for(f"{by_name('Starthöhe km')} && {by_name('Starthöhe km')}.value === '400'",
-                      what="the window")
-        page.wait_for(f"document.activeElement === {by_name('Start')}", what="Start focused")
-        check_bounds(page, design_bounds(f"{source_dir}/radedi/view"))
+        assert value(page, "Starthöhe km") == "400", value(page, "Starthöhe km")
 
         # The start values: lands within the first quarter turn.
         click(page, "Start")

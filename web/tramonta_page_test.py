@@ -19,8 +19,7 @@ import sys
 import tempfile
 import time
 
-from page_checks import (by_name, check_bounds, check_pause, click, design_bounds, fine_detail,
-                         open_page, value)
+from page_checks import by_name, check_pause, click, fine_detail, open_window, value
 
 # The name tags of the Sun, the Earth and Mars, which the orbit view places
 # beside the planets at the start.
@@ -184,11 +183,9 @@ def check_files(page, folder):
 
 
 def check_high_density(html, source_dir):
-    page = open_page(html, 1020, 720, ratio=2)
+    page = open_window(html, 1020, 720, "Simulation", f"{source_dir}/tramonta/view",
+                       moved=NAME_TAGS, ratio=2)
     try:
-        page.wait_for(f"document.activeElement === {by_name('Simulation')}",
-                      what="the information page at a device pixel ratio of 2")
-        check_bounds(page, design_bounds(f"{source_dir}/tramonta/view"), moved=NAME_TAGS)
         picture = fine_detail(page, "Panel7", (172, 136, 300, 200))
         click(page, "Simulation")
         page.wait_for(f"!{by_name('Simulation')}.offsetParent", what="the window")
@@ -200,11 +197,9 @@ def check_high_density(html, source_dir):
 
 
 def main(html, source_dir, screenshot):
-    page = open_page(html, 1020, 720)
+    page = open_window(html, 1020, 720, "Simulation", f"{source_dir}/tramonta/view",
+                       moved=NAME_TAGS)
     try:
-        page.wait_for(f"document.activeElement === {by_name('Simulation')}",
-                      what="the information page with its button focused")
-        check_bounds(page, design_bounds(f"{source_dir}/tramonta/view"), moved=NAME_TAGS)
         icons = page.eval("Array.from(document.querySelectorAll('link[rel=icon]'))"
                           ".map(l => l.sizes.value).sort().join(' ')")
         assert icons == "128x128 16x16 24x24 256x256 32x32 48x48 64x64", icons
