@@ -5,7 +5,12 @@
 // double functions and agrees with them to a few units in the last place for
 // the angles of the model (well below 2^63 rad).
 
+#include <cfloat>
 #include <cmath>
+
+#if !defined(__x86_64__) && !defined(__i386__) && LDBL_MANT_DIG == 113
+#include "platform/soft_sine_cosine.h"
+#endif
 
 namespace tramonta {
 
@@ -18,6 +23,11 @@ inline SineCosine SinCos(long double x) {
     long double s, c;
     asm("fsincos" : "=t"(c), "=u"(s) : "0"(x));
     return SineCosine{s, c};
+#elif LDBL_MANT_DIG == 113
+    // Long double is binary128 in software here (WebAssembly): the library's
+    // functions would give more digits than fsincos at many times the cost.
+    const plat::extended::SineAndCosine sc = plat::extended::SinCos(x);
+    return SineCosine{sc.sin, sc.cos};
 #else
     return SineCosine{std::sin(x), std::cos(x)};
 #endif

@@ -2,27 +2,46 @@
 
 #include <cmath>
 
+#include "platform/extended_real.h"
+
 namespace tramonta {
 
 void IntegrateProbeFrame(MissionState& m) {
-    long double t = 0;
+    // The frame in locals of the extended real, which the loop computes in
+    // wherever long double is another type (see platform/extended_real.h).
+    using plat::ExtendedReal;
+    using std::sqrt;
+    const ExtendedReal step = SubStepSeconds, frame = FrameSeconds;
+    ExtendedReal bodyX[3], bodyY[3], gm[3];
+    for (int body = Sun; body <= Mars; ++body) {
+        bodyX[body] = m.BodyX[body];
+        bodyY[body] = m.BodyY[body];
+        gm[body] = m.BodyGM[body];
+    }
+    ExtendedReal x = m.ProbeX, y = m.ProbeY, vx = m.ProbeVX, vy = m.ProbeVY;
+    ExtendedReal t = 0;
     do {
-        long double ax[3], ay[3];
+        ExtendedReal ax[3], ay[3];
         for (int body = Sun; body <= Mars; ++body) {
-            const long double dx = m.BodyX[body] - m.ProbeX;
-            const long double dy = m.BodyY[body] - m.ProbeY;
-            const long double d = std::sqrt(dx * dx + dy * dy);
-            ax[body] = (dx * m.BodyGM[body]) / (d * d * d);
-            ay[body] = (dy * m.BodyGM[body]) / (d * d * d);
+            const ExtendedReal dx = bodyX[body] - x;
+            const ExtendedReal dy = bodyY[body] - y;
+            const ExtendedReal d = sqrt(dx * dx + dy * dy);
+            const ExtendedReal d3 = d * d * d;
+            ax[body] = (dx * gm[body]) / d3;
+            ay[body] = (dy * gm[body]) / d3;
         }
-        const long double sumX = (ax[Sun] + ax[Earth]) + ax[Mars];
-        const long double sumY = (ay[Sun] + ay[Earth]) + ay[Mars];
-        m.ProbeVX = sumX * SubStepSeconds + m.ProbeVX;
-        m.ProbeVY = sumY * SubStepSeconds + m.ProbeVY;
-        m.ProbeX = m.ProbeVX * SubStepSeconds + m.ProbeX;
-        m.ProbeY = m.ProbeVY * SubStepSeconds + m.ProbeY;
-        t = t + SubStepSeconds;
-    } while (!(t >= FrameSeconds));
+        const ExtendedReal sumX = (ax[Sun] + ax[Earth]) + ax[Mars];
+        const ExtendedReal sumY = (ay[Sun] + ay[Earth]) + ay[Mars];
+        vx = sumX * step + vx;
+        vy = sumY * step + vy;
+        x = vx * step + x;
+        y = vy * step + y;
+        t = t + step;
+    } while (!(t >= frame));
+    m.ProbeX = static_cast<long double>(x);
+    m.ProbeY = static_cast<long double>(y);
+    m.ProbeVX = static_cast<long double>(vx);
+    m.ProbeVY = static_cast<long double>(vy);
 }
 
 long double ProbeSpeed(const MissionState& m) {

@@ -64,34 +64,6 @@ extern "C" long double __wrap___multf3(long double a, long double b) {
 
 namespace {
 
-// Shifted right by d, the bits shifted out kept as one sticky bit.
-U128 ShiftRightSticky(const U128& a, int d) {
-    if (d == 0) return a;
-    if (d >= 128) return {0, (a.hi | a.lo) != 0 ? 1u : 0u};
-    U128 r;
-    u64 lost;
-    if (d >= 64) {
-        lost = a.lo | (d == 64 ? 0 : a.hi << (128 - d));
-        r = {0, d == 64 ? a.hi : a.hi >> (d - 64)};
-    } else {
-        lost = a.lo << (64 - d);
-        r = {a.hi >> d, (a.lo >> d) | (a.hi << (64 - d))};
-    }
-    r.lo |= lost != 0 ? 1 : 0;
-    return r;
-}
-
-U128 ShiftLeft(const U128& a, int s) {
-    if (s == 0) return a;
-    if (s >= 64) return {a.lo << (s - 64), 0};
-    return {(a.hi << s) | (a.lo >> (64 - s)), a.lo << s};
-}
-
-// The position of the highest set bit of a value that is not zero.
-int TopBit(const U128& a) {
-    return a.hi != 0 ? 127 - __builtin_clzll(a.hi) : 63 - __builtin_clzll(a.lo);
-}
-
 // x + y for normal x and y, y's sign given apart; nothing where the library
 // must answer.
 [[gnu::always_inline]] inline bool QuickSum(const Bits& x, const Bits& y, u64 ySign,
