@@ -4,8 +4,9 @@
 // computing in it keeps its numbers in integer registers; add, subtract,
 // multiply, divide and square root of normal numbers give the x87 unit's
 // results bit for bit. Zeros, infinities and NaN behave as there too; a
-// result beyond the normal range (near 10^+-4932) is the binary128 one
-// rounded again, which may differ in its last bit.
+// result beyond the normal range (near 10^+-4932), or one from a denormal
+// operand, is the binary128 one rounded again, which may differ in its last
+// bit.
 #include <cfloat>
 #include <cstring>
 

@@ -3,7 +3,9 @@
 // target without the x87 unit's fsincos (WebAssembly), where the library's
 // binary128 functions are several times slower than needed. Within a few
 // units in the last place of the x87 real, as fsincos is for the model's
-// angles; beyond 2^20 rad and for infinities and NaN, the library answers.
+// angles, or within 2^-140 where a result is that small (pi/2 is taken to
+// 163 bits, so next to its multiples the error is absolute); beyond 2^20 rad
+// and for infinities and NaN, the library answers.
 //
 // The angle less the nearest multiple of pi/2, in binary128 with pi/2 in
 // three parts (Cody and Waite), is r in [-pi/4, pi/4]; r = j/64 + s with
@@ -72,7 +74,8 @@ inline const SineTable& Table() {
 
 inline SineAndCosine SinCos(Binary128 x) {
     if (!(x > -0x1p20 && x < 0x1p20)) return {LibrarySin(x), LibraryCos(x)};
-    // pi/2 = P1 + P2 + P3 to 160 bits; each part has 53 bits, so q * Pi is
+    if (x == 0) return {x, 1};  // the sine of -0 is -0
+    // pi/2 = P1 + P2 + P3 to 163 bits; each part has 53 bits, so q * Pi is
     // exact for |q| < 2^21, and x - q * P1 is exact too.
     constexpr double P1 = 0x1.921fb54442d18p0, P2 = 0x1.1a62633145c07p-54,
                      P3 = -0x1.f1976b7ed8fbcp-110;

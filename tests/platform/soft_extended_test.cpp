@@ -65,16 +65,20 @@ const Operation Operations[] = {
      [](SoftExtended a, SoftExtended) { return sqrt(a); }},
 };
 
+bool Denormal(long double x) {
+    return x != 0 && std::fabs(x) < std::numeric_limits<long double>::min();
+}
+
 // Fails with the operands where the software differs from the x87 unit; a
-// denormal result, computed in binary128 and rounded again, may differ in
-// its last bit.
+// result from a denormal operand or a denormal result, computed in binary128
+// and rounded again, may differ in its last bit.
 void Compare(const Operation& op, long double a, long double b) {
     const long double x87 = op.hardware(a, b);
     const Binary128 expected = Soft(x87);
     const Binary128 got = Binary128(op.software(Soft(a), Soft(b)));
-    const bool denormal = x87 != 0 && std::fabs(x87) < std::numeric_limits<long double>::min();
-    const bool near = denormal && (Same(Soft(std::nextafter(x87, 0.0L)), got) ||
-                                   Same(Soft(std::nextafter(x87, 2 * x87)), got));
+    const bool twice = Denormal(a) || Denormal(b) || Denormal(x87);
+    const bool near = twice && (Same(Soft(std::nextafter(x87, 0.0L)), got) ||
+                                Same(Soft(std::nextafter(x87, 2 * x87)), got));
     ASSERT_TRUE(Same(expected, got) || near)
         << Hex(Soft(a)) << " " << op.name << " " << Hex(Soft(b)) << ": x87 " << Hex(expected)
         << ", software " << Hex(got);
@@ -136,10 +140,13 @@ TEST(SoftExtended, ZerosInfinitiesNaNAndTheEdgesOfTheRangeAsTheX87Unit) {
     const long double inf = std::numeric_limits<long double>::infinity();
     const long double max = std::numeric_limits<long double>::max();
     const long double least = std::numeric_limits<long double>::min();  // least normal
-    const long double values[] = {
-        0.0L,        -0.0L, inf,    -inf, NAN,  1.0L,     -3.5L,   max,
-        -max,        least, -least, 2.0L, 0.5L, 1e-4000L, 1e4000L, std::nextafter(max, 0.0L),
-        1.5L * least};
+    const long double values[] = {0.0L, -0.0L, inf, -inf, NAN, 1.0L, -3.5L, max, -max, least,
+                                  -least, 2.0L, 0.5L, 1e-4000L, 1e4000L, std::nextafter(max, 0.0L),
+                                  1.5L * least,
+                                  // denormals
+                                  least / 3, -0x1p-16440L,
+                                  // 1 less a value 65 places below it, and less its lower neighbour
+                                  -0x8.000000000000001p-68L, std::nextafter(1.0L, 0.0L)};
     for (const long double a : values) {
         for (const long double b : values) {
             for (const Operation& op : Operations) ASSERT_NO_FATAL_FAILURE(Compare(op, a, b));
@@ -147,7 +154,20 @@ TEST(SoftExtended, ZerosInfinitiesNaNAndTheEdgesOfTheRangeAsTheX87Unit) {
     }
 }
 
+void CompareRounding(const u64 (&b)[2]) {
+    Binary128 x;
+    std::memcpy(&x, b, sizeof x);
+    const Binary128 expected = Soft(static_cast<long double>(x));
+    const Binary128 got = Binary128(SoftExtended(x));
+    ASSERT_TRUE(Same(expected, got))
+        << Hex(x) << ": x87 " << Hex(expected) << ", software " << Hex(got);
+}
+
 TEST(SoftExtended, RoundsABinary128ToTheNearestExtendedReal) {
+    // A denormal that rounds up to the least normal number; the largest
+    // binary128, which rounds up to infinity.
+    ASSERT_NO_FATAL_FAILURE(CompareRounding({~u64{0}, 0x0000ffffffffffffULL}));
+    ASSERT_NO_FATAL_FAILURE(CompareRounding({~u64{0}, 0x7ffeffffffffffffULL}));
     std::mt19937_64 random(17);
     for (int i = 0; i < 200000; ++i) {
         // Random fractions, every fourth with its lowest 49 bits a tie.
@@ -156,12 +176,7 @@ TEST(SoftExtended, RoundsABinary128ToTheNearestExtendedReal) {
         if (i % 4 == 0) b[0] = (b[0] & ~((u64{1} << 49) - 1)) | (u64{1} << 48);
         if (i % 97 == 0) b[1] = (b[1] & 0x8000ffffffffffffULL) | u64(0x7ffe) << 48;  // may overflow
         if (i % 89 == 0) b[1] &= 0x8000ffffffffffffULL;                              // a denormal
-        Binary128 x;
-        std::memcpy(&x, b, sizeof x);
-        const Binary128 expected = Soft(static_cast<long double>(x));
-        const Binary128 got = Binary128(SoftExtended(x));
-        ASSERT_TRUE(Same(expected, got))
-            << Hex(x) << ": x87 " << Hex(expected) << ", software " << Hex(got);
+        ASSERT_NO_FATAL_FAILURE(CompareRounding(b));
     }
 }
 
