@@ -146,10 +146,11 @@ struct Parts {
         q = wide::DivideWide(x, 0, y, remainder);
         --exponent;
     }
-    // Half the divisor against the remainder gives the round and sticky bits.
-    const u64 rest = y - remainder;
-    return Rounded(a.negative != b.negative, exponent, q, remainder >= rest,
-                   remainder != rest && remainder != 0, result);
+    // The round bit: the remainder at least half the divisor. Never exactly
+    // half: y * (2q + 1) would be x times a power of two, and the odd factor
+    // 2q + 1, above 2^64, would divide x, below 2^64. Any remainder is sticky.
+    return Rounded(a.negative != b.negative, exponent, q, remainder >= y - remainder,
+                   remainder != 0, result);
 }
 
 // The square root of a positive normal number (a zero answers false).
