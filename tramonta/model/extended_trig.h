@@ -9,7 +9,7 @@
 #include <cmath>
 
 #if !defined(__x86_64__) && !defined(__i386__) && LDBL_MANT_DIG == 113
-#include "platform/soft_sine_cosine.h"
+#include "numeric/soft_sine_cosine.h"
 #endif
 
 namespace tramonta {
@@ -26,7 +26,7 @@ inline SineCosine SinCos(long double x) {
 #elif LDBL_MANT_DIG == 113
     // Long double is binary128 in software here (WebAssembly): the library's
     // functions would give more digits than fsincos at many times the cost.
-    const plat::extended::SineAndCosine sc = plat::extended::SinCos(x);
+    const numeric::SineAndCosine sc = numeric::SinCos(x);
     return SineCosine{sc.sin, sc.cos};
 #else
     return SineCosine{std::sin(x), std::cos(x)};

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "platform/extended_real.h"
+#include "numeric/extended_real.h"
 
 namespace tramonta {
 
 void IntegrateProbeFrame(MissionState& m) {
     // The frame in locals of the extended real, which the loop computes in
-    // wherever long double is another type (see platform/extended_real.h).
-    using plat::ExtendedReal;
+    // wherever long double is another type (see numeric/extended_real.h).
+    using numeric::ExtendedReal;
     using std::sqrt;
     const ExtendedReal step = SubStepSeconds, frame = FrameSeconds;
     ExtendedReal bodyX[3], bodyY[3], gm[3];

@@ -14,9 +14,9 @@
 // in the software extended real.
 #include <cmath>
 
-#include "platform/soft_extended.h"
+#include "numeric/soft_extended.h"
 
-namespace plat::extended {
+namespace numeric {
 
 #if LDBL_MANT_DIG == 113
 inline Binary128 LibrarySin(Binary128 x) {
@@ -106,4 +106,4 @@ inline SineAndCosine SinCos(Binary128 x) {
     }
 }
 
-}  // namespace plat::extended
+}  // namespace numeric

@@ -5,7 +5,7 @@
 // together from 32-bit halves.
 #include <cstdint>
 
-namespace wide {
+namespace numeric {
 
 using u64 = std::uint64_t;
 using u32 = std::uint32_t;
@@ -112,4 +112,4 @@ inline u64 DivideWide(u64 u1, u64 u0, u64 v, u64& remainder) {
     return q1 * b + q0;
 }
 
-}  // namespace wide
+}  // namespace numeric

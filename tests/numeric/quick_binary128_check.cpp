@@ -19,7 +19,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "rounded_result.h"
+#include "tests/numeric/rounded_result.h"
 
 extern "C" {
 long double __real___multf3(long double, long double);
@@ -153,8 +153,8 @@ int main(int argc, char** argv) {
             const Halves q = HalvesOf(quick), l = HalvesOf(library);
             if (std::memcmp(&q, &l, sizeof q) == 0) continue;
             const auto right = [&](long double r) {
-                return op == '*' ? rounded_result::IsRoundedProduct(a, b, r)
-                                 : op == '/' && rounded_result::IsRoundedQuotient(a, b, r);
+                return op == '*' ? numeric::rounded_result::IsRoundedProduct(a, b, r)
+                                 : op == '/' && numeric::rounded_result::IsRoundedQuotient(a, b, r);
             };
             const bool libraryErr = right(quick) && !right(library);
             if ((libraryErr ? libraryErrs++ : differ++) >= 10) continue;

@@ -6,7 +6,7 @@
 // library's own routine. Linked with --wrap=__multf3 etc.
 #include <utility>
 
-#include "binary128_bits.h"
+#include "numeric/binary128/binary128_bits.h"
 
 extern "C" {
 long double __real___multf3(long double a, long double b);
@@ -14,7 +14,8 @@ long double __real___addtf3(long double a, long double b);
 long double __real___subtf3(long double a, long double b);
 }
 
-using namespace binary128;
+using namespace numeric;
+using namespace numeric::binary128;
 
 extern "C" long double __wrap___multf3(long double a, long double b) {
     const Bits x = BitsOf(a), y = BitsOf(b);

@@ -3,11 +3,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/wide_integer.h"
+#include "numeric/wide_integer.h"
 
-namespace binary128 {
-
-using namespace wide;
+namespace numeric::binary128 {
 
 constexpr int ExpBits = 15;
 constexpr u64 ExpMax = (1u << ExpBits) - 1;  // infinities and NaN
@@ -46,4 +44,4 @@ inline U128 Significand(const Bits& b) {
     return {(b.hi & HiFracMask) | HiHidden, b.lo};
 }
 
-}  // namespace binary128
+}  // namespace numeric::binary128

@@ -9,11 +9,9 @@
 // caller computes those few cases otherwise.
 #include <cstdint>
 
-#include "platform/wide_integer.h"
+#include "numeric/wide_integer.h"
 
-namespace plat::extended {
-
-using wide::u64;
+namespace numeric {
 
 constexpr int Bias = 16383;
 constexpr int ExponentMax = 0x7fff;  // infinities and NaN
@@ -57,7 +55,7 @@ struct Parts {
         result = {a.negative != b.negative, 0, 0};
         return true;
     }
-    const wide::U128 p = wide::Mul64(a.significand, b.significand);  // in [2^126, 2^128)
+    const U128 p = Mul64(a.significand, b.significand);  // in [2^126, 2^128)
     const bool negative = a.negative != b.negative;
     const int exponent = a.exponent + b.exponent - Bias;
     if (p.hi & Leading) return Rounded(negative, exponent + 1, p.hi, p.lo >> 63, p.lo << 1, result);
@@ -141,9 +139,9 @@ struct Parts {
     // The quotient's 64 bits: x * 2^63 / y where x >= y, x * 2^64 / y else.
     u64 remainder, q;
     if (x >= y) {
-        q = wide::DivideWide(x >> 1, x << 63, y, remainder);
+        q = DivideWide(x >> 1, x << 63, y, remainder);
     } else {
-        q = wide::DivideWide(x, 0, y, remainder);
+        q = DivideWide(x, 0, y, remainder);
         --exponent;
     }
     // The round bit: the remainder at least half the divisor. Never exactly
@@ -162,7 +160,7 @@ struct Parts {
     // sqrt(a) = r * 2^((k - 64) / 2) or r * 2^((k - 63) / 2).
     const u64 s = a.significand;
     const bool odd = (a.exponent & 1) != 0;  // Bias + 63 is even
-    const wide::U128 n = odd ? wide::U128{s >> 1, s << 63} : wide::U128{s, 0};
+    const U128 n = odd ? U128{s >> 1, s << 63} : U128{s, 0};
     const int k = a.exponent - Bias - 63;
     const int exponent = (odd ? (k - 63) / 2 : (k - 64) / 2) + Bias + 63;
     // The estimate in double is within 2^12 of the root; one Newton step on
@@ -170,19 +168,19 @@ struct Parts {
     // 0 <= n - r^2 <= 2r.
     const double estimate = __builtin_sqrt(double(n.hi) * 0x1p64 + double(n.lo));
     u64 r = estimate >= 0x1p64 ? ~u64{0} : u64(estimate);
-    wide::U128 rest = wide::Sub(n, wide::Mul64(r, r));
-    r += u64(std::int64_t(wide::ToDouble(rest) / (2 * double(r))));
-    rest = wide::Sub(n, wide::Mul64(r, r));
-    while (wide::Negative(rest)) {
+    U128 rest = Sub(n, Mul64(r, r));
+    r += u64(std::int64_t(ToDouble(rest) / (2 * double(r))));
+    rest = Sub(n, Mul64(r, r));
+    while (Negative(rest)) {
         --r;
-        rest = wide::Add(rest, wide::Add({0, r}, {0, r + 1}));  // (r + 1)^2 - r^2
+        rest = Add(rest, Add({0, r}, {0, r + 1}));  // (r + 1)^2 - r^2
     }
-    while (wide::Less(wide::Add({0, r}, {0, r}), rest)) {
-        rest = wide::Sub(rest, wide::Add({0, r}, {0, r + 1}));
+    while (Less(Add({0, r}, {0, r}), rest)) {
+        rest = Sub(rest, Add({0, r}, {0, r + 1}));
         ++r;
     }
     // The root lies above r + 1/2 exactly when n - r^2 > r; never on it.
-    return Rounded(false, exponent, r, wide::Less({0, r}, rest), true, result);
+    return Rounded(false, exponent, r, Less({0, r}, rest), true, result);
 }
 
-}  // namespace plat::extended
+}  // namespace numeric

@@ -1,5 +1,5 @@
 // The software sine and cosine against libquadmath's binary128 ones.
-#include "platform/soft_sine_cosine.h"
+#include "numeric/soft_sine_cosine.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <random>
 
-namespace plat::extended {
+namespace numeric {
 namespace {
 
 extern "C" __float128 acosq(__float128);  // libquadmath
@@ -66,4 +66,4 @@ TEST(SoftSineCosine, BeyondItsRangeTheLibraryAnswers) {
 }
 
 }  // namespace
-}  // namespace plat::extended
+}  // namespace numeric

@@ -1,6 +1,6 @@
 #pragma once
 // The x87 extended real in software, for a target whose long double is IEEE
-// binary128 (WebAssembly). It holds the x87 format's fields, so that a loop
+// binary128 (WebAssembly, aarch64). It holds the x87 format's fields, so that a loop
 // computing in it keeps its numbers in integer registers; add, subtract,
 // multiply, divide and square root of normal numbers give the x87 unit's
 // results bit for bit. Zeros, infinities and NaN behave as there too; a
@@ -9,10 +9,11 @@
 // bit.
 #include <cfloat>
 #include <cstring>
+#include <limits>
 
-#include "platform/extended_parts.h"
+#include "numeric/extended_parts.h"
 
-namespace plat::extended {
+namespace numeric {
 
 #if LDBL_MANT_DIG == 113
 using Binary128 = long double;
@@ -28,6 +29,9 @@ inline Binary128 Root(Binary128 x) {
 
 class SoftExtended {
   public:
+    // The significand's bits, the leading one among them.
+    static constexpr int digits = std::numeric_limits<u64>::digits;
+
     SoftExtended() = default;
     // The nearest extended real, ties to even.
     SoftExtended(Binary128 x) : parts_(Nearest(x)) {}
@@ -122,4 +126,4 @@ class SoftExtended {
     Parts parts_;
 };
 
-}  // namespace plat::extended
+}  // namespace numeric

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace rounded_result {
+namespace numeric::rounded_result {
 
 using u64 = std::uint64_t;
 using u32 = std::uint32_t;
@@ -93,4 +93,4 @@ inline bool IsRoundedQuotient(long double a, long double b, long double r) {
                    Product(0, 1, y.hi, y.lo), z);
 }
 
-}  // namespace rounded_result
+}  // namespace numeric::rounded_result

@@ -9,11 +9,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "binary128_bits.h"
+#include "numeric/binary128/binary128_bits.h"
 
 extern "C" long double __real_sqrtl(long double x);
 
-using namespace binary128;
+using namespace numeric;
+using namespace numeric::binary128;
 
 namespace {
 

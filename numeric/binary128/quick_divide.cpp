@@ -9,11 +9,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "binary128_bits.h"
+#include "numeric/binary128/binary128_bits.h"
 
 extern "C" long double __real___divtf3(long double a, long double b);
 
-using namespace binary128;
+using namespace numeric;
+using namespace numeric::binary128;
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The software extended real against the x87 unit itself, bit for bit.
-#include "platform/soft_extended.h"
+#include "numeric/soft_extended.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-namespace plat::extended {
+namespace numeric {
 namespace {
 
 using u64 = std::uint64_t;
@@ -181,4 +181,4 @@ TEST(SoftExtended, RoundsABinary128ToTheNearestExtendedReal) {
 }
 
 }  // namespace
-}  // namespace plat::extended
+}  // namespace numeric
