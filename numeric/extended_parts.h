@@ -37,8 +37,8 @@ struct Parts {
 
 // Rounds significand + (round, sticky) to nearest, ties to even; false when
 // the exponent leaves the normal range.
-[[gnu::always_inline]] inline bool Rounded(bool negative, int exponent, u64 significand, bool round,
-                                           bool sticky, Parts& result) {
+[[gnu::always_inline]] constexpr bool Rounded(bool negative, int exponent, u64 significand,
+                                              bool round, bool sticky, Parts& result) {
     if (round && (sticky || (significand & 1))) {
         if (++significand == 0) {  // rounded up to 2^64
             significand = Leading;

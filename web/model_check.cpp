@@ -42,8 +42,12 @@ bool FlyExample(int number) {
             return true;
         }
         if (event != FlightEvent::Pass) return true;
-        if (phase == 2) farthestAtMars = std::fmax(farthestAtMars, ProbeDistance(m, Mars));
-        if (phase >= 3) closestToEarth = std::fmin(closestToEarth, ProbeDistance(m, Earth));
+        if (phase == 2)
+            farthestAtMars =
+                std::fmax(farthestAtMars, static_cast<long double>(ProbeDistance(m, Mars)));
+        if (phase >= 3)
+            closestToEarth =
+                std::fmin(closestToEarth, static_cast<long double>(ProbeDistance(m, Earth)));
         return !(phase == 4 && m.SimJD >= stopAt);
     });
     const bool caught = phase == 4 && farthestAtMars > 0 && farthestAtMars < MarsStayRadius;

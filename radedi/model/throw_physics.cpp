@@ -9,8 +9,8 @@ namespace radedi {
 
 void StartThrow(ThrowState& s, int heightKm) {
     s.PosX = 0.0L;
-    s.PosY = static_cast<long double>(heightKm) * 1000.0L + EarthRadius;
-    s.Distance = std::sqrt(s.PosX * s.PosX + s.PosY * s.PosY);
+    s.PosY = static_cast<ExtendedReal>(heightKm) * 1000.0L + EarthRadius;
+    s.Distance = numeric::Sqrt(s.PosX * s.PosX + s.PosY * s.PosY);
     s.VelY = 0.0L;
     s.VelX = s.StartSpeed;
     s.SimTime = 0.0L;
@@ -25,10 +25,10 @@ void StepThrow(ThrowState& s) {
     // Velocity first, then the position with the new velocity.
     s.VelX = s.VelX + s.AccX * s.TimeStep;
     s.VelY = s.VelY + s.AccY * s.TimeStep;
-    s.Speed = std::sqrt(s.VelX * s.VelX + s.VelY * s.VelY);
+    s.Speed = numeric::Sqrt(s.VelX * s.VelX + s.VelY * s.VelY);
     s.PosX = s.PosX + s.VelX * s.TimeStep;
     s.PosY = s.PosY + s.VelY * s.TimeStep;
-    s.Distance = std::sqrt(s.PosX * s.PosX + s.PosY * s.PosY);
+    s.Distance = numeric::Sqrt(s.PosX * s.PosX + s.PosY * s.PosY);
 }
 
 ThrowEnd TestThrowEnd(const ThrowState& s) {
@@ -37,23 +37,24 @@ ThrowEnd TestThrowEnd(const ThrowState& s) {
     return ThrowEnd::None;
 }
 
-long double LandingRange(const ThrowState& s) {
+ExtendedReal LandingRange(const ThrowState& s) {
     // Angle at the centre from the start direction (y) towards the throw
     // direction (x), within -pi..pi: the shorter way round.
-    const long double theta = std::atan2(s.PosX, s.PosY);
-    return std::fabs(s.Distance * theta) / 1000.0L;
+    const ExtendedReal theta = ExtendedReal(
+        std::atan2(static_cast<long double>(s.PosX), static_cast<long double>(s.PosY)));
+    return numeric::Abs(s.Distance * theta) / 1000.0L;
 }
 
 std::string Readout::Text() const {
-    return plat::FloatToStrF(value, precision, 0);
+    return plat::FloatToStrF(static_cast<long double>(value), precision, 0);
 }
 
 Readouts CurrentReadouts(const ThrowState& s) {
     return Readouts{{s.Speed * KmhFactor, 6}, {s.Speed, 6}, {s.Distance / 1000.0L, 9}};
 }
 
-std::string RangeText(long double rangeKm) {
-    return "Wurfweite = " + plat::FloatToStrF(rangeKm, 6, 0) + " Km";
+std::string RangeText(ExtendedReal rangeKm) {
+    return "Wurfweite = " + plat::FloatToStrF(static_cast<long double>(rangeKm), 6, 0) + " Km";
 }
 
 long long ThrottlePasses(double throttleStep, int position, int maximum) {

@@ -7,42 +7,36 @@
 // Coordinates: origin at the Earth's centre, y towards the start point, x in
 // the direction of the throw. Every physical quantity is an 80-bit extended
 // real.
-#include <limits>
 #include <string>
+
+#include "numeric/extended_real.h"
 
 namespace radedi {
 
-#ifdef __EMSCRIPTEN__
-// In WebAssembly long double is the 128-bit software real: the same
-// arithmetic with more digits, so the last digits differ from the desktop's.
-static_assert(std::numeric_limits<long double>::digits == 113,
-              "the web build expects WebAssembly's 128-bit long double");
-#else
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the throw is computed in 80-bit extended reals");
-#endif
+// The number the throw computes in: the x87 extended real on every device.
+using numeric::ExtendedReal;
 
-inline constexpr long double EarthRadius = 6378000.0L;  // m
-inline constexpr long double EarthGM = 3.987e14L;       // m^3/s^2
-inline constexpr long double TimeLimit = 2e7L;          // s; a run ends when SimTime exceeds it
-inline constexpr long double StopTime = 20000010.0L;    // s; stored into SimTime to end a run
-inline constexpr long double KmhFactor = 3.6L;          // km/h = m/s * 3.6
-inline constexpr int ReadoutInterval = 200;             // steps between readout updates
+inline constexpr ExtendedReal EarthRadius = 6378000.0L;  // m
+inline constexpr ExtendedReal EarthGM = 3.987e14L;       // m^3/s^2
+inline constexpr ExtendedReal TimeLimit = 2e7L;          // s; a run ends when SimTime exceeds it
+inline constexpr ExtendedReal StopTime = 20000010.0L;    // s; stored into SimTime to end a run
+inline constexpr ExtendedReal KmhFactor = 3.6L;          // km/h = m/s * 3.6
+inline constexpr int ReadoutInterval = 200;              // steps between readout updates
 
 // The state of one throw: one object for each run. The window owns one,
 // the command-line tool and every test their own, so throws can run side by
 // side on threads. The members start at their program-start values: a reset
 // is `state = ThrowState{}`, a snapshot is a copy.
 struct ThrowState {
-    long double SimTime = 0.0L;            // s since the throw
-    long double TimeStep = 0.0L;           // s, integration step
-    long double PosX = 0.0L, PosY = 0.0L;  // m
-    long double VelX = 0.0L, VelY = 0.0L;  // m/s
-    long double Speed = 0.0L;              // m/s
-    long double AccX = 0.0L, AccY = 0.0L;  // m/s^2
-    long double Distance = 0.0L;           // m from the Earth's centre
-    long double StartSpeed = 0.0L;         // m/s, horizontal start speed
-    bool Paused = false;                   // the run waits while set
+    ExtendedReal SimTime = 0.0L;            // s since the throw
+    ExtendedReal TimeStep = 0.0L;           // s, integration step
+    ExtendedReal PosX = 0.0L, PosY = 0.0L;  // m
+    ExtendedReal VelX = 0.0L, VelY = 0.0L;  // m/s
+    ExtendedReal Speed = 0.0L;              // m/s
+    ExtendedReal AccX = 0.0L, AccY = 0.0L;  // m/s^2
+    ExtendedReal Distance = 0.0L;           // m from the Earth's centre
+    ExtendedReal StartSpeed = 0.0L;         // m/s, horizontal start speed
+    bool Paused = false;                    // the run waits while set
 };
 
 // Start state of a throw from `heightKm` above the ground with s.StartSpeed:
@@ -60,11 +54,11 @@ ThrowEnd TestThrowEnd(const ThrowState& s);
 
 // Range along the ground in km of a landed body: the shorter arc between
 // the start direction and the landing point, at the landing Distance.
-long double LandingRange(const ThrowState& s);
+ExtendedReal LandingRange(const ThrowState& s);
 
 // A readout's value, written as FloatToStrF(value, precision, 0).
 struct Readout {
-    long double value;
+    ExtendedReal value;
     int precision;
     std::string Text() const;
 };
@@ -75,7 +69,7 @@ struct Readouts {
 Readouts CurrentReadouts(const ThrowState& s);
 
 // "Wurfweite = <range> Km".
-std::string RangeText(long double rangeKm);
+std::string RangeText(ExtendedReal rangeKm);
 
 // The throttle of the speed bar: per step a number of passes that grows
 // exponentially as `position` falls below `maximum` (the least n >= 1 with

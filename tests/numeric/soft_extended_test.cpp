@@ -62,7 +62,28 @@ const Operation Operations[] = {
     {"/", [](long double a, long double b) { return a / b; },
      [](SoftExtended a, SoftExtended b) { return a / b; }},
     {"sqrt", [](long double a, long double) { return std::sqrt(a); },
-     [](SoftExtended a, SoftExtended) { return sqrt(a); }},
+     [](SoftExtended a, SoftExtended) { return Sqrt(a); }},
+    {"-x", [](long double a, long double) { return -a; },
+     [](SoftExtended a, SoftExtended) { return -a; }},
+    {"abs", [](long double a, long double) { return std::fabs(a); },
+     [](SoftExtended a, SoftExtended) { return Abs(a); }},
+    {"trunc", [](long double a, long double) { return std::trunc(a); },
+     [](SoftExtended a, SoftExtended) { return Trunc(a); }},
+    {"nearbyint", [](long double a, long double) { return std::nearbyint(a); },
+     [](SoftExtended a, SoftExtended) { return NearbyInt(a); }},
+    {"to double", [](long double a, long double) { return (long double)double(a); },
+     [](SoftExtended a, SoftExtended) { return SoftExtended(static_cast<double>(a)); }},
+    // Comparisons as 0 or 1.
+    {"==", [](long double a, long double b) { return (long double)(a == b); },
+     [](SoftExtended a, SoftExtended b) { return SoftExtended(a == b); }},
+    {"<", [](long double a, long double b) { return (long double)(a < b); },
+     [](SoftExtended a, SoftExtended b) { return SoftExtended(a < b); }},
+    {">", [](long double a, long double b) { return (long double)(a > b); },
+     [](SoftExtended a, SoftExtended b) { return SoftExtended(a > b); }},
+    {"<=", [](long double a, long double b) { return (long double)(a <= b); },
+     [](SoftExtended a, SoftExtended b) { return SoftExtended(a <= b); }},
+    {">=", [](long double a, long double b) { return (long double)(a >= b); },
+     [](SoftExtended a, SoftExtended b) { return SoftExtended(a >= b); }},
 };
 
 bool Denormal(long double x) {
@@ -146,7 +167,9 @@ TEST(SoftExtended, ZerosInfinitiesNaNAndTheEdgesOfTheRangeAsTheX87Unit) {
                                   // denormals
                                   least / 3, -0x1p-16440L,
                                   // 1 less a value 65 places below it, and less its lower neighbour
-                                  -0x8.000000000000001p-68L, std::nextafter(1.0L, 0.0L)};
+                                  -0x8.000000000000001p-68L, std::nextafter(1.0L, 0.0L),
+                                  // halves and the ends of whole numbers
+                                  0.5L, -2.5L, 3.5L, 0x1p62L + 0.5L, -0x1p63L + 1, 0x1p64L};
     for (const long double a : values) {
         for (const long double b : values) {
             for (const Operation& op : Operations) ASSERT_NO_FATAL_FAILURE(Compare(op, a, b));

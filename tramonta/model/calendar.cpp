@@ -1,11 +1,14 @@
 #include "tramonta/model/calendar.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "numeric/extended_real.h"
 
 namespace tramonta {
 
 namespace {
+
+using numeric::ExtendedReal;
 
 std::string TwoDigits(int v) {
     return (v < 10 ? "0" : "") + std::to_string(v);
@@ -14,32 +17,32 @@ std::string TwoDigits(int v) {
 }  // namespace
 
 double DateToJD(int day, int month, int year) {
-    long double y = year;
-    long double m = month;
+    ExtendedReal y = year;
+    ExtendedReal m = month;
     if (m <= 2) {
         y = y - 1;
         m = m + 12;
     }
-    const long double c = std::trunc(y / 400) - std::trunc(y / 100);
-    const long double s = std::trunc(365.25L * y) + std::trunc(30.6001L * (m + 1));
-    const long double hour = 0;
+    const ExtendedReal c = numeric::Trunc(y / 400) - numeric::Trunc(y / 100);
+    const ExtendedReal s = numeric::Trunc(365.25L * y) + numeric::Trunc(30.6001L * (m + 1));
+    const ExtendedReal hour = 0;
     return static_cast<double>(((s + c) + 1720996.5L) + day + hour);
 }
 
 CalendarDay JDToDate(double jd) {
-    const long double shifted = static_cast<long double>(jd) + 0.5L;
-    const long double z = std::trunc(shifted);
+    const ExtendedReal shifted = static_cast<ExtendedReal>(jd) + 0.5L;
+    const ExtendedReal z = numeric::Trunc(shifted);
     const double c = static_cast<double>(z + 1537);
-    const long double d = std::trunc((c - 122.1L) / 365.25L);
-    const long double e = std::trunc(365.25L * d);
-    const long double f = std::trunc((c - e) / 30.6001L);
-    const long double fraction = shifted - std::trunc(shifted);
-    const long double day = std::trunc(fraction + ((c - e) - std::trunc(30.6001L * f)));
-    const long double month = f - 1 - 12 * std::trunc(f / 14);
-    const long double year = (d - 4715) - std::trunc((month + 7) / 10);
-    return CalendarDay{static_cast<int>(std::nearbyint(day)),
-                       static_cast<int>(std::nearbyint(month)),
-                       static_cast<int>(std::nearbyint(year))};
+    const ExtendedReal d = numeric::Trunc((ExtendedReal(c) - 122.1L) / 365.25L);
+    const ExtendedReal e = numeric::Trunc(365.25L * d);
+    const ExtendedReal f = numeric::Trunc((c - e) / 30.6001L);
+    const ExtendedReal fraction = shifted - numeric::Trunc(shifted);
+    const ExtendedReal day = numeric::Trunc(fraction + ((c - e) - numeric::Trunc(30.6001L * f)));
+    const ExtendedReal month = f - 1 - 12 * numeric::Trunc(f / 14);
+    const ExtendedReal year = (d - 4715) - numeric::Trunc((month + 7) / 10);
+    return CalendarDay{static_cast<int>(numeric::NearbyInt(day)),
+                       static_cast<int>(numeric::NearbyInt(month)),
+                       static_cast<int>(numeric::NearbyInt(year))};
 }
 
 std::string JDToDateText(double jd) {

@@ -7,8 +7,8 @@ namespace tramonta {
 
 // Mars's eccentricity, 0.093313 in 1900, falling by 0.000092 a century: the
 // largest of the calendar's years is the value of 1900.
-inline constexpr long double MarsEccentricity1900 = 0.093313L;
-inline constexpr long double MarsEccentricityPerCentury = 0.000092L;
+inline constexpr ExtendedReal MarsEccentricity1900 = 0.093313L;
+inline constexpr ExtendedReal MarsEccentricityPerCentury = 0.000092L;
 
 // Writes the Earth and Mars entries of BodyX, BodyY, PlanetRadius,
 // PlanetAngle and PlanetSpeed.

@@ -8,6 +8,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "numeric/extended_real.h"
+
 #if !defined(__x86_64__) && !defined(__i386__) && LDBL_MANT_DIG == 113
 #include "numeric/soft_sine_cosine.h"
 #endif
@@ -15,10 +17,10 @@
 namespace tramonta {
 
 struct SineCosine {
-    long double sin, cos;
+    numeric::ExtendedReal sin, cos;
 };
 
-inline SineCosine SinCos(long double x) {
+inline SineCosine SinCos(numeric::ExtendedReal x) {
 #if defined(__x86_64__) || defined(__i386__)
     long double s, c;
     asm("fsincos" : "=t"(c), "=u"(s) : "0"(x));
@@ -26,7 +28,7 @@ inline SineCosine SinCos(long double x) {
 #elif LDBL_MANT_DIG == 113
     // Long double is binary128 in software here (WebAssembly): the library's
     // functions would give more digits than fsincos at many times the cost.
-    const numeric::SineAndCosine sc = numeric::SinCos(x);
+    const numeric::SineAndCosine sc = numeric::SinCos(static_cast<long double>(x));
     return SineCosine{sc.sin, sc.cos};
 #else
     return SineCosine{std::sin(x), std::cos(x)};

@@ -7,7 +7,7 @@
 
 namespace tramonta {
 
-bool Launch(MissionState& m, double startJD, long double kick1) {
+bool Launch(MissionState& m, double startJD, ExtendedReal kick1) {
     m = MissionState{};
     SetStartBodies(m);
     m.StartJD = startJD;
@@ -18,13 +18,14 @@ bool Launch(MissionState& m, double startJD, long double kick1) {
 
 void FlyPlan(MissionState& m, const MissionPlan& plan, const FlightObserver& observe) {
     const CalendarDay start = StartDateOf(plan.startDate);
-    const long double speed[4] = {
+    const ExtendedReal speed[4] = {
         plat::StrToFloat(plan.kick1Speed), plat::StrToFloat(plan.kick2Speed),
         plat::StrToFloat(plan.kick3Speed), plat::StrToFloat(plan.kick4Speed)};
     if (!Launch(m, DateToJD(start), speed[0]))
         throw plat::Error("Kick 1 (" + plan.kick1Speed +
                           " m/s) reicht nicht, um die Erde zu verlassen: mindestens " +
-                          plat::FloatToStrF(EscapeKickMin, 15, 1) + " m/s.");
+                          plat::FloatToStrF(static_cast<long double>(EscapeKickMin), 15, 1) +
+                          " m/s.");
     m.Kick2JD = DateToJD(plan.kick2Date);
     m.Kick3JD = DateToJD(plan.kick3Date);
     m.Kick4JD = DateToJD(plan.kick4Date);
@@ -32,7 +33,7 @@ void FlyPlan(MissionState& m, const MissionPlan& plan, const FlightObserver& obs
     FlyOn(m, {speed[1], speed[2], speed[3]}, observe);
 }
 
-void FlyOn(MissionState& m, const std::array<long double, 3>& kickSpeeds,
+void FlyOn(MissionState& m, const std::array<ExtendedReal, 3>& kickSpeeds,
            const FlightObserver& observe) {
     while (!RunOver(m)) {
         MoveBodies(m);

@@ -19,7 +19,7 @@ enum class FlightEvent {
 // window starts one: the Sun and Mars attract, the probe flies, no kick date
 // is planned. False, with no probe placed, when Kick 1 does not leave the
 // Earth.
-bool Launch(MissionState& m, double startJD, long double kick1);
+bool Launch(MissionState& m, double startJD, ExtendedReal kick1);
 
 // Flies the plan in `m` from the program's start state: converts its texts
 // (throwing plat::Error with the German message of a bad date or number, the
@@ -33,7 +33,7 @@ void FlyPlan(MissionState& m, const MissionPlan& plan, const FlightObserver& obs
 // `kickSpeeds` at their pauses, until `observe` returns false or the run ends
 // by itself. A flight from a copy of the state goes on exactly as the
 // original would have gone on.
-void FlyOn(MissionState& m, const std::array<long double, 3>& kickSpeeds,
+void FlyOn(MissionState& m, const std::array<ExtendedReal, 3>& kickSpeeds,
            const FlightObserver& observe);
 
 }  // namespace tramonta

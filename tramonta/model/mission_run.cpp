@@ -23,11 +23,12 @@ void StartRun(MissionState& m) {
     ComputePlanets(m, static_cast<double>(m.SimJD));
 }
 
-bool Depart(MissionState& m, long double deltaV) {
+bool Depart(MissionState& m, ExtendedReal deltaV) {
     m.DeltaV1 = deltaV;
     if (!(m.DeltaV1 >= EscapeKickMin)) return false;
-    const long double v = m.DeltaV1 + ParkingOrbitSpeed;
-    m.ExcessSpeed = std::sqrt(v * v - (ParkingOrbitSpeed * ParkingOrbitSpeed) * 2) + m.PlanetSpeed;
+    const ExtendedReal v = m.DeltaV1 + ParkingOrbitSpeed;
+    m.ExcessSpeed =
+        numeric::Sqrt(v * v - (ParkingOrbitSpeed * ParkingOrbitSpeed) * 2) + m.PlanetSpeed;
     const SineCosine earth = SinCos(m.PlanetAngle[EarthPlanet]);
     m.ProbeX = earth.cos * (m.PlanetRadius[EarthPlanet] + ParkingOrbitRadius);
     m.ProbeY = earth.sin * (m.PlanetRadius[EarthPlanet] + ParkingOrbitRadius);
@@ -37,8 +38,8 @@ bool Depart(MissionState& m, long double deltaV) {
     return true;
 }
 
-void ApplyKick(MissionState& m, long double dv) {
-    const long double v = std::sqrt(m.ProbeVX * m.ProbeVX + m.ProbeVY * m.ProbeVY);
+void ApplyKick(MissionState& m, ExtendedReal dv) {
+    const ExtendedReal v = numeric::Sqrt(m.ProbeVX * m.ProbeVX + m.ProbeVY * m.ProbeVY);
     if (v == 0) return;
     m.ProbeVX = (m.ProbeVX * dv) / v + m.ProbeVX;
     m.ProbeVY = (m.ProbeVY * dv) / v + m.ProbeVY;
@@ -66,7 +67,7 @@ bool FlightStarted(const MissionState& m) {
     return m.SimJD != 0;
 }
 
-void FireKick(MissionState& m, int kick, const std::function<long double()>& increment) {
+void FireKick(MissionState& m, int kick, const std::function<ExtendedReal()>& increment) {
     const bool byHand = m.AutoKicks == 0;
     if (kick == 2) {
         m.DaysToMars = DaysSince(m, m.StartJD);
@@ -92,13 +93,13 @@ void AdvanceClock(MissionState& m) {
 }
 
 bool PlannedKickDue(const MissionState& m, double plannedJD) {
-    const long long now = std::llrint(m.SimJD * 1000);
-    const long long planned = std::llrint(1000 * static_cast<long double>(plannedJD));
+    const long long now = numeric::LlRint(m.SimJD * 1000);
+    const long long planned = numeric::LlRint(1000 * static_cast<ExtendedReal>(plannedJD));
     return now == planned + 100;
 }
 
 int DaysSince(const MissionState& m, double jd) {
-    return static_cast<int>(std::llrint(m.SimJD - jd));
+    return static_cast<int>(numeric::LlRint(m.SimJD - jd));
 }
 
 bool RunOver(const MissionState& m) {

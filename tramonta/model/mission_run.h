@@ -10,9 +10,9 @@
 
 namespace tramonta {
 
-inline constexpr long double EscapeKickMin = 3153.1L;
-inline constexpr long double ParkingOrbitSpeed = 7612.199532L;
-inline constexpr long double ParkingOrbitRadius = 6871000;
+inline constexpr ExtendedReal EscapeKickMin = 3153.1L;
+inline constexpr ExtendedReal ParkingOrbitSpeed = 7612.199532L;
+inline constexpr ExtendedReal ParkingOrbitRadius = 6871000;
 inline constexpr int RedrawInterval = 100;
 // A run ends by itself at the midnight of 28.02.2100, the last day of the
 // calendar's exact span: one day later it would show "29.02.2100", a day
@@ -32,11 +32,11 @@ void StartRun(MissionState& m);
 // Earth's orbit point, moving along Earth's direction of motion with the
 // hyperbolic excess speed of DeltaV1 plus Earth's orbital speed; a smaller
 // one places nothing and returns false. The planets must be those of SimJD.
-bool Depart(MissionState& m, long double deltaV);
+bool Depart(MissionState& m, ExtendedReal deltaV);
 
 // Adds dv along the probe's direction of motion; a probe at rest has no
 // direction and keeps its velocity.
-void ApplyKick(MissionState& m, long double dv);
+void ApplyKick(MissionState& m, ExtendedReal dv);
 
 // The first part of a pass: the planets for the clock, then the probe's
 // frame when a probe is flown.
@@ -57,7 +57,7 @@ bool FlightStarted(const MissionState& m);
 // takes the clock as its date and its travel time from the previous kick),
 // then `increment()` gives the speed increment, which is applied, and the run
 // goes on. When `increment` throws, the records stay and no kick is applied.
-void FireKick(MissionState& m, int kick, const std::function<long double()>& increment);
+void FireKick(MissionState& m, int kick, const std::function<ExtendedReal()>& increment);
 
 // Advances the clock by one pass.
 void AdvanceClock(MissionState& m);

@@ -2,19 +2,12 @@
 // The state of a mission: the clock and kick dates, the probe, the attracting
 // bodies, the planets' orbital values and the flags through which the button
 // handlers steer a running mission.
-#include <limits>
-
-#ifdef __EMSCRIPTEN__
-// In WebAssembly long double is the 128-bit software real: the same
-// arithmetic with more digits, so the last digits differ from the desktop's.
-static_assert(std::numeric_limits<long double>::digits == 113,
-              "the web build expects WebAssembly's 128-bit long double");
-#else
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the flight model needs the 80-bit extended real");
-#endif
+#include "numeric/extended_real.h"
 
 namespace tramonta {
+
+// The number the model computes in: the x87 extended real on every device.
+using numeric::ExtendedReal;
 
 // Indices of the attracting bodies; the order matters for the summation.
 enum Body { Sun = 0, Earth = 1, Mars = 2 };
@@ -40,7 +33,7 @@ static_assert(FrameDays == 0.00125L, "a frame is 0.00125 days to the last bit");
 // go on from exactly.
 struct MissionState {
     // Time and calendar.
-    long double SimJD = 0;
+    ExtendedReal SimJD = 0;
     double StartJD = 0;
     double Kick2JD = 0, Kick3JD = 0, Kick4JD = 0;
     double Kick2DoneJD = 0, Kick3DoneJD = 0;
@@ -48,18 +41,18 @@ struct MissionState {
     int FrameCount = 0;
 
     // Probe.
-    long double ProbeX = 0, ProbeY = 0;
-    long double ProbeVX = 0, ProbeVY = 0;
-    long double DeltaV1 = 0;
-    long double ExcessSpeed = 0;
+    ExtendedReal ProbeX = 0, ProbeY = 0;
+    ExtendedReal ProbeVX = 0, ProbeVY = 0;
+    ExtendedReal DeltaV1 = 0;
+    ExtendedReal ExcessSpeed = 0;
 
     // Attracting bodies (Sun, Earth, Mars) and planets (Earth, Mars).
-    long double BodyX[3] = {}, BodyY[3] = {};
-    long double BodyGM[3] = {};
-    long double PlanetRadius[2] = {};
-    long double PlanetAngle[2] = {};
-    long double PlanetSpeed = 0;
-    long double EarthDirX = 0, EarthDirY = 0;
+    ExtendedReal BodyX[3] = {}, BodyY[3] = {};
+    ExtendedReal BodyGM[3] = {};
+    ExtendedReal PlanetRadius[2] = {};
+    ExtendedReal PlanetAngle[2] = {};
+    ExtendedReal PlanetSpeed = 0;
+    ExtendedReal EarthDirX = 0, EarthDirY = 0;
 
     // Control flags: one byte holding 0 or 1.
     unsigned char Paused = 0;

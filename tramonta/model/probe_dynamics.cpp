@@ -1,16 +1,10 @@
 #include "tramonta/model/probe_dynamics.h"
 
-#include <cmath>
-
-#include "numeric/extended_real.h"
-
 namespace tramonta {
 
 void IntegrateProbeFrame(MissionState& m) {
-    // The frame in locals of the extended real, which the loop computes in
-    // wherever long double is another type (see numeric/extended_real.h).
-    using numeric::ExtendedReal;
-    using std::sqrt;
+    // The frame in locals: where the extended real is the software one, the
+    // loop keeps its fields in registers rather than in the state's memory.
     const ExtendedReal step = SubStepSeconds, frame = FrameSeconds;
     ExtendedReal bodyX[3], bodyY[3], gm[3];
     for (int body = Sun; body <= Mars; ++body) {
@@ -25,7 +19,7 @@ void IntegrateProbeFrame(MissionState& m) {
         for (int body = Sun; body <= Mars; ++body) {
             const ExtendedReal dx = bodyX[body] - x;
             const ExtendedReal dy = bodyY[body] - y;
-            const ExtendedReal d = sqrt(dx * dx + dy * dy);
+            const ExtendedReal d = numeric::Sqrt(dx * dx + dy * dy);
             const ExtendedReal d3 = d * d * d;
             ax[body] = (dx * gm[body]) / d3;
             ay[body] = (dy * gm[body]) / d3;
@@ -38,20 +32,20 @@ void IntegrateProbeFrame(MissionState& m) {
         y = vy * step + y;
         t = t + step;
     } while (!(t >= frame));
-    m.ProbeX = static_cast<long double>(x);
-    m.ProbeY = static_cast<long double>(y);
-    m.ProbeVX = static_cast<long double>(vx);
-    m.ProbeVY = static_cast<long double>(vy);
+    m.ProbeX = x;
+    m.ProbeY = y;
+    m.ProbeVX = vx;
+    m.ProbeVY = vy;
 }
 
-long double ProbeSpeed(const MissionState& m) {
-    return std::sqrt(m.ProbeVX * m.ProbeVX + m.ProbeVY * m.ProbeVY);
+ExtendedReal ProbeSpeed(const MissionState& m) {
+    return numeric::Sqrt(m.ProbeVX * m.ProbeVX + m.ProbeVY * m.ProbeVY);
 }
 
-long double ProbeDistance(const MissionState& m, Body body) {
-    const long double dx = m.ProbeX - m.BodyX[body];
-    const long double dy = m.ProbeY - m.BodyY[body];
-    return std::sqrt(dx * dx + dy * dy);
+ExtendedReal ProbeDistance(const MissionState& m, Body body) {
+    const ExtendedReal dx = m.ProbeX - m.BodyX[body];
+    const ExtendedReal dy = m.ProbeY - m.BodyY[body];
+    return numeric::Sqrt(dx * dx + dy * dy);
 }
 
 }  // namespace tramonta

@@ -6,16 +6,16 @@
 
 namespace tramonta {
 
-inline constexpr long double SubStepSeconds = 4;
+inline constexpr ExtendedReal SubStepSeconds = 4;
 // Metres per unit of the distance readouts (millions of kilometres).
-inline constexpr long double ReadoutMetres = 1e9L;
+inline constexpr ExtendedReal ReadoutMetres = 1e9L;
 
 // Advances ProbeX, ProbeY, ProbeVX, ProbeVY by one frame (semi-implicit
 // Euler).
 void IntegrateProbeFrame(MissionState& m);
 
 // The probe's speed and its distance to a body, as the readouts show them.
-long double ProbeSpeed(const MissionState& m);
-long double ProbeDistance(const MissionState& m, Body body);
+ExtendedReal ProbeSpeed(const MissionState& m);
+ExtendedReal ProbeDistance(const MissionState& m, Body body);
 
 }  // namespace tramonta

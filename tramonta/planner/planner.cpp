@@ -189,7 +189,8 @@ std::optional<Plan> PlanMission(double startJD) {
     // Kick 1 of one speed, to Mars, and the best two captures of its pauses.
     std::optional<Plan> plan;
     const auto fly = [&](long double speed, double untilJD) {
-        const std::string kick1 = SpeedText(std::clamp(speed, EscapeKickMin, Kick1Max));
+        const std::string kick1 =
+            SpeedText(std::clamp(speed, static_cast<long double>(EscapeKickMin), Kick1Max));
         Approach approach = FlyToMars(startJD, kick1, untilJD, NearMars);
         std::vector<Capture> captures;
         for (const PausePoint& p : approach.pauses) {

@@ -105,7 +105,7 @@ class PassageWatch {
     // point by far less than FarPointMargin.
     bool Inside() const {
         if (body_ != Mars) return false;
-        constexpr long double MarsPerihelion = MarsSemiMajorAxis * (1 - MarsEccentricity1900);
+        const long double MarsPerihelion = MarsSemiMajorAxis * (1 - MarsEccentricity1900);
         constexpr long double FarPointMargin = 1e9L;
         const long double r = std::sqrt(m.ProbeX * m.ProbeX + m.ProbeY * m.ProbeY);
         if (m.ProbeX * m.ProbeVX + m.ProbeY * m.ProbeVY < 0 &&
@@ -194,7 +194,7 @@ bool FlyHeld(const PausePoint& kick4, const std::array<long double, 3>& kicks, l
     m.Kick4JD = kick4.state.day;
     long double endJD = HUGE_VALL;
     bool held = true;
-    FlyOn(m, kicks, [&](FlightEvent event, int) {
+    FlyOn(m, {kicks[0], kicks[1], kicks[2]}, [&](FlightEvent event, int) {
         if (event == FlightEvent::KickPause) {
             endJD = m.SimJD + days;
             return true;
