@@ -21,6 +21,7 @@
 #include "tools/command_line/option_values.h"
 #include "tools/command_line/output_file.h"
 #include "tools/command_line/tool_main.h"
+#include "tools/model_rows/throw_row.h"
 
 namespace {
 
@@ -48,17 +49,6 @@ struct Options {
     long long every = 1;
 };
 
-std::string Real(long double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.21Lg", v);
-    return buf;
-}
-
-std::string StateColumns(const radedi::ThrowState& s) {
-    return Real(s.SimTime) + "," + Real(s.PosX) + "," + Real(s.PosY) + "," + Real(s.Distance) +
-           "," + Real(s.Speed);
-}
-
 // Runs the throw and prints its end; returns the exit status.
 int Throw(const Options& opt) {
     std::optional<cli::OutputFile> track;
@@ -72,15 +62,11 @@ int Throw(const Options& opt) {
     radedi::StartThrow(state, opt.heightKm);
     const radedi::ThrowResult result = radedi::RunToEnd(state, [&](long long step) {
         if (track && step % opt.every == 0)
-            track->Write(std::to_string(step) + "," + StateColumns(state) + "\n");
+            track->Write(std::to_string(step) + "," + rows::StateColumns(state) + "\n");
     });
     if (track) track->Commit();
 
-    const bool landed = result.end == radedi::ThrowEnd::Landed;
-    std::printf("outcome,steps,sim_time_s,x_m,y_m,distance_m,speed_m_s,range_km\n");
-    std::printf("%s,%lld,%s,%s\n", landed ? "landed" : "time", result.steps,
-                StateColumns(state).c_str(),
-                landed ? Real(radedi::LandingRange(state)).c_str() : "");
+    std::printf("%s\n%s\n", rows::ThrowHeader, rows::EndRow(state, result).c_str());
     return 0;
 }
 
