@@ -38,7 +38,7 @@ bool AngleAt(const Ratio& q, X87& out) {
         const u128 den = u128(q.den) << q.shift;
         j = int((u128(q.num) * 2 * TableSteps / den + 1) / 2);
     }
-    const u64 seriesError = u64(2 * tables.arcTangent.count);
+    const u64 seriesError = EvaluationError(tables.arcTangent) + u64(tables.arcTangent.count);
     Fixed<N> angle;
     if (j == 0) {
         // d = t = num/den * 2^-shift, kept as num/den.

@@ -57,21 +57,37 @@ inline long double Real(X87 f) {
 
 }  // namespace detail
 
+// A test build of the models (tests/numeric) reports every argument; the
+// programs compile this to nothing.
+enum class Function { Sin, Cos, SinCos, Atan, Atan2 };
+#ifdef NUMERIC_RECORD_ARGUMENTS
+namespace recording {
+void Note(Function f, X87 first, X87 second);
+}
+#endif
+inline X87 Noted([[maybe_unused]] Function f, X87 first, [[maybe_unused]] X87 second = {}) {
+#ifdef NUMERIC_RECORD_ARGUMENTS
+    recording::Note(f, first, second);
+#endif
+    return first;
+}
+
 inline plat::ExtendedReal Sin(plat::ExtendedReal x) {
-    return detail::Real(Sin(detail::Fields(x)));
+    return detail::Real(Sin(Noted(Function::Sin, detail::Fields(x))));
 }
 inline plat::ExtendedReal Cos(plat::ExtendedReal x) {
-    return detail::Real(Cos(detail::Fields(x)));
+    return detail::Real(Cos(Noted(Function::Cos, detail::Fields(x))));
 }
 inline SineCosine SinCos(plat::ExtendedReal x) {
-    const X87SinCos r = SinCos(detail::Fields(x));
+    const X87SinCos r = SinCos(Noted(Function::SinCos, detail::Fields(x)));
     return {detail::Real(r.sin), detail::Real(r.cos)};
 }
 inline plat::ExtendedReal Atan(plat::ExtendedReal x) {
-    return detail::Real(Atan(detail::Fields(x)));
+    return detail::Real(Atan(Noted(Function::Atan, detail::Fields(x))));
 }
 inline plat::ExtendedReal Atan2(plat::ExtendedReal y, plat::ExtendedReal x) {
-    return detail::Real(Atan2(detail::Fields(y), detail::Fields(x)));
+    const X87 b = detail::Fields(x);
+    return detail::Real(Atan2(Noted(Function::Atan2, detail::Fields(y), b), b));
 }
 
 }  // namespace numeric

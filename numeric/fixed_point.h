@@ -158,20 +158,26 @@ Fixed<N> DivSmall(const Fixed<N>& a, u64 k) {
     return negative ? -r : r;
 }
 
-// n / d for 0 <= n < 4d and 0 < d < 2^126, truncated: exact long division,
-// one bit at a time.
+// n / d for 0 <= n < 4d and 0 < d < 2^120, truncated: exact long division,
+// as many bits a step as the 128-bit remainder leaves room for.
 template <int N>
 Fixed<N> Quotient(u128 n, u128 d) {
     Fixed<N> r;
-    const u128 q = n / d;  // the integer part, < 4
     u128 rest = n % d;
-    r.w[0] = u64(q) << 61;
-    for (int bit = Fixed<N>::FractionBits - 1; bit >= 0; --bit) {
-        rest <<= 1;
-        if (rest >= d) {
-            rest -= d;
-            r.w[N - 1 - bit / 64] |= u64{1} << (bit % 64);
-        }
+    r.w[0] = u64(n / d) << 61;  // the integer part, < 4
+    const u64 dHigh = u64(d >> 64);
+    const int width = dHigh != 0 ? 128 - __builtin_clzll(dHigh) : 64 - __builtin_clzll(u64(d));
+    const int step = 128 - width < 64 ? 128 - width : 64;
+    for (int bit = Fixed<N>::FractionBits; bit > 0;) {
+        const int take = bit < step ? bit : step;
+        const u128 u = rest << take;
+        const u64 q = u64(u / d);  // below 2^take
+        rest = u % d;
+        bit -= take;
+        // q * 2^bit into the raw words: at most two of them.
+        const int word = N - 1 - bit / 64, offset = bit % 64;
+        r.w[word] |= q << offset;
+        if (offset != 0 && word > 0) r.w[word - 1] |= q >> (64 - offset);
     }
     return r;
 }
@@ -186,3 +192,5 @@ Fixed<N> Truncated(const Fixed<M>& a) {
 }
 
 }  // namespace numeric
+
+#include "numeric/fixed_point_two_words.h"

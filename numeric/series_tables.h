@@ -26,11 +26,40 @@ struct Series {
     int count = 0;
 };
 
+// Horner's scheme, within count + 1 ulps of p(w) for 0 <= w <= 2^-14: each
+// step's product loses at most one ulp, and the coefficients one each.
 template <int N>
 Fixed<N> Evaluate(const Series<N>& p, const Fixed<N>& w) {
     Fixed<N> sum = p.c[p.count - 1];
     for (int i = p.count - 2; i >= 0; --i) sum = sum * w + p.c[i];
     return sum;
+}
+template <int N>
+u64 EvaluationError(const Series<N>& p) {
+    return u64(p.count + 1);
+}
+
+// The quick phase's two words: the terms from w^2 on are summed in one word
+// (3 integer bits, 61 fraction bits), since they are multiplied by w^2 <=
+// 2^-28 afterwards: one word's error of 2^-59.9 or less then costs at most
+// 2^-87.9, below 2^38 ulps of two words. Three times as fast, and the rounding test
+// still has some 20 bits to spare.
+template <>
+inline Fixed<2> Evaluate(const Series<2>& p, const Fixed<2>& w) {
+    using i64 = std::int64_t;
+    const i64 w1 = i64(w.w[0]);
+    i64 tail = i64(p.c[p.count - 1].w[0]);
+    for (int i = p.count - 2; i >= 2; --i) {
+        tail = i64((__int128(tail) * w1) >> 61) + i64(p.c[i].w[0]);
+    }
+    Fixed<2> sum;
+    sum.w[0] = u64(tail);
+    sum = sum * w + p.c[1];
+    return sum * w + p.c[0];
+}
+template <>
+inline u64 EvaluationError(const Series<2>&) {
+    return u64{1} << 38;
 }
 
 template <int N>

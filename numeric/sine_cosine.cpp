@@ -110,7 +110,8 @@ bool SinCosAt(const Finite& x, Request want, X87SinCos& out) {
     Fixed<N> sinR, cosR;
     int sinScale = 0, sinShift = 0;
     u64 sinError, cosError;
-    const u64 seriesError = u64(3 * (tables.sine.count + tables.cosine.count));
+    const u64 seriesError = EvaluationError(tables.sine) + EvaluationError(tables.cosine) +
+                            u64(tables.sine.count + tables.cosine.count);
     const Fixed<N> rounded = ShiftRight(r.magnitude, r.scale) + ShiftRight(FromInt<N>(1), 7);
     const int j = r.scale > 64 * N ? 0 : int(rounded.w[0] >> 55);
     if (j == 0) {
