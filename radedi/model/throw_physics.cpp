@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numeric/elementary.h"
 #include "platform/format.h"
 
 namespace radedi {
@@ -40,7 +41,8 @@ ThrowEnd TestThrowEnd(const ThrowState& s) {
 long double LandingRange(const ThrowState& s) {
     // Angle at the centre from the start direction (y) towards the throw
     // direction (x), within -pi..pi: the shorter way round.
-    const long double theta = std::atan2(s.PosX, s.PosY);
+    const long double theta = static_cast<long double>(
+        numeric::Atan2(plat::ExtendedReal(s.PosX), plat::ExtendedReal(s.PosY)));
     return std::fabs(s.Distance * theta) / 1000.0L;
 }
 

@@ -97,7 +97,7 @@ PlanePoint EarthKeplerPoint(long double t) {
     } while (!((previous - E) < 1e-7L) && ++guard < 1000);
     const long double r = (1 - e * SinCos(E).cos) * AU;
     const SineCosine half = SinCos(E / 2);
-    const long double nu = 2 * std::atan(std::sqrt((e + 1) / (1 - e)) * half.sin / half.cos);
+    const long double nu = 2 * ArcTangent(std::sqrt((e + 1) / (1 - e)) * half.sin / half.cos);
     const long double theta = PerihelionAngle(el.P) + nu;
     const SineCosine place = SinCos(theta);
     return PlanePoint{place.cos * r, (r * place.sin) * SinCos(el.I).cos};

@@ -1,16 +1,9 @@
 #pragma once
-// Sine and cosine of an extended real. On x86 the processor's own x87
-// instruction computes both at once, in extended precision, from the
-// unreduced angle; it is several times faster than the C library's long
-// double functions and agrees with them to a few units in the last place for
-// the angles of the model (well below 2^63 rad).
+// Sine, cosine and arc tangent of an extended real: the correctly rounded
+// ones of numeric/ (sine and cosine from one reduction of the angle), the
+// same bits on every processor and in every browser.
 
-#include <cfloat>
-#include <cmath>
-
-#if !defined(__x86_64__) && !defined(__i386__) && LDBL_MANT_DIG == 113
-#include "platform/soft_sine_cosine.h"
-#endif
+#include "numeric/elementary.h"
 
 namespace tramonta {
 
@@ -19,18 +12,16 @@ struct SineCosine {
 };
 
 inline SineCosine SinCos(long double x) {
-#if defined(__x86_64__) || defined(__i386__)
-    long double s, c;
-    asm("fsincos" : "=t"(c), "=u"(s) : "0"(x));
-    return SineCosine{s, c};
-#elif LDBL_MANT_DIG == 113
-    // Long double is binary128 in software here (WebAssembly): the library's
-    // functions would give more digits than fsincos at many times the cost.
-    const plat::extended::SineAndCosine sc = plat::extended::SinCos(x);
-    return SineCosine{sc.sin, sc.cos};
-#else
-    return SineCosine{std::sin(x), std::cos(x)};
-#endif
+    const numeric::SineCosine sc = numeric::SinCos(plat::ExtendedReal(x));
+    return SineCosine{static_cast<long double>(sc.sin), static_cast<long double>(sc.cos)};
+}
+
+inline long double ArcTangent(long double x) {
+    return static_cast<long double>(numeric::Atan(plat::ExtendedReal(x)));
+}
+
+inline long double ArcTangent2(long double y, long double x) {
+    return static_cast<long double>(numeric::Atan2(plat::ExtendedReal(y), plat::ExtendedReal(x)));
 }
 
 }  // namespace tramonta
