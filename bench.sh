@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 ./tools/setup-packages.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target tramonta_headless_bench tramonta_window_bench \
-    tramonta-flight >/dev/null
+    tramonta_headless_bench_x87 tramonta-flight >/dev/null
 
 # The machine's speed drifts from minute to minute, so the headless and the
 # window runs take turns, three rounds, and each time is its least CPU time:
@@ -30,6 +30,19 @@ awk -v h="$(least headless_cpu_seconds "$headless")" -v f="$(least floor_cpu_sec
     printf "ratio window/headless %.2f of CPU time (target at most 1.15)\n", w / h
     printf "ratio headless/floor %.2f of CPU time (target at most 1.1)\n", h / f
     printf "window peak memory %.0f MB (target under 100 MB)\n", m
+}'
+
+# The correctly rounded sine and cosine against the x87 unit's fsincos (a
+# bench-only build of the model): the same flight, taking turns.
+echo "== Tramonta: example mission 1, correctly rounded functions against fsincos =="
+rounded="" x87=""
+for round in 1 2 3; do
+    rounded+="$(./build/bench/tramonta_headless_bench)"$'\n'
+    x87+="$(./build/bench/tramonta_headless_bench_x87)"$'\n'
+done
+awk -v r="$(least headless_cpu_seconds "$rounded")" -v x="$(least headless_cpu_seconds "$x87")" 'BEGIN {
+    printf "flight %.3f s correctly rounded, %.3f s with fsincos and fpatan\n", r, x
+    printf "ratio correctly rounded/x87 instructions %.2f of CPU time (target at most 1.25)\n", r / x
 }'
 
 ./bench/planner_bench.sh

@@ -38,4 +38,25 @@ bool RoundTo(const Fixed<N>& y, int scale, u64 error, int errorShift, bool negat
     return !margin.Negative() && !margin.IsZero();
 }
 
+// The same for two words, in 128-bit integers.
+template <>
+inline bool RoundTo(const Fixed<2>& y, int scale, u64 error, int errorShift, bool negative,
+                    X87& out) {
+    const int top = TopBit(y);
+    const int last = top - 63;
+    if (last < 1 || errorShift > 62) return false;
+    const u128 raw = two_words::Raw(y);
+    u64 significand = u64(raw >> last);
+    const u128 below = raw & ((u128(1) << last) - 1), half = u128(1) << (last - 1);
+    const u128 distance = below > half ? below - half : half - below;
+    int exponent = top + scale - Fixed<2>::FractionBits + x87::Bias;
+    if (below > half && ++significand == 0) {
+        significand = x87::IntegerBit;
+        ++exponent;
+    }
+    if (exponent < 1 || exponent >= x87::ExponentField) return false;
+    out = {significand, std::uint16_t(exponent | (negative ? 0x8000 : 0))};
+    return distance > u128(error) << errorShift;
+}
+
 }  // namespace numeric

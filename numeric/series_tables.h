@@ -18,6 +18,11 @@ constexpr int SineTableSize = 52;     // pi/4 * 64 = 50.3, and a rounding error
 constexpr int TangentTableSize = 65;  // tangents up to 1
 constexpr int MaxTerms = 80;          // the arc tangent's at 16 words: 2^-14k below 2^-1021
 
+// How far below one ulp the series are cut: two words, the quick phase,
+// keep only what its error bound of 2^39 ulps needs.
+template <int N>
+constexpr int CutSlack = N == 2 ? 32 : 0;
+
 template <int N>
 struct Series {
     // p(w) = c[0] + c[1] w + ... + c[count - 1] w^(count - 1); the first term
@@ -42,8 +47,9 @@ u64 EvaluationError(const Series<N>& p) {
 // The quick phase's two words: the terms from w^2 on are summed in one word
 // (3 integer bits, 61 fraction bits), since they are multiplied by w^2 <=
 // 2^-28 afterwards: one word's error of 2^-59.9 or less then costs at most
-// 2^-87.9, below 2^38 ulps of two words. Three times as fast, and the rounding test
-// still has some 20 bits to spare.
+// 2^-87.9, below 2^38 ulps of two words; the terms cut off add less than
+// 2^33 more. Three times as fast, and the rounding test still has some 20
+// bits to spare.
 template <>
 inline Fixed<2> Evaluate(const Series<2>& p, const Fixed<2>& w) {
     using i64 = std::int64_t;
@@ -59,7 +65,7 @@ inline Fixed<2> Evaluate(const Series<2>& p, const Fixed<2>& w) {
 }
 template <>
 inline u64 EvaluationError(const Series<2>&) {
-    return u64{1} << 38;
+    return u64{1} << 39;
 }
 
 template <int N>
@@ -74,12 +80,13 @@ struct Tables {
 namespace series {
 
 // The series with coefficients (-1)^k |c_k|, where |c_k| = next(k, |c_(k-1)|)
-// and |c_0| = 1, cut where |c_k| w^k for w = 2^-14 falls below one ulp.
+// and |c_0| = 1, cut where |c_k| w^k for w = 2^-14 falls below one ulp, or
+// for two words below 2^CutSlack ulps (their evaluation's bound covers it).
 template <int N, int M, typename Next>
 Series<N> Cut(Next next) {
     Series<N> s;
     Fixed<M> c = FromInt<M>(1);
-    for (int k = 0; !Truncated<N>(ShiftRight(c, 14 * k)).IsZero(); ++k) {
+    for (int k = 0; !Truncated<N>(ShiftRight(c, 14 * k + CutSlack<N>)).IsZero(); ++k) {
         s.c[k] = Truncated<N>(k % 2 == 0 ? c : -c);
         s.count = k + 1;
         c = next(k + 1, c);

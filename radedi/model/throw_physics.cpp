@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numeric/elementary.h"
 #include "platform/format.h"
 
 namespace radedi {
@@ -40,8 +41,7 @@ ThrowEnd TestThrowEnd(const ThrowState& s) {
 ExtendedReal LandingRange(const ThrowState& s) {
     // Angle at the centre from the start direction (y) towards the throw
     // direction (x), within -pi..pi: the shorter way round.
-    const ExtendedReal theta = ExtendedReal(
-        std::atan2(static_cast<long double>(s.PosX), static_cast<long double>(s.PosY)));
+    const ExtendedReal theta = numeric::Atan2(s.PosX, s.PosY);
     return numeric::Abs(s.Distance * theta) / 1000.0L;
 }
 

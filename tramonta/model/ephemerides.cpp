@@ -97,8 +97,7 @@ PlanePoint EarthKeplerPoint(ExtendedReal t) {
     } while (!((previous - E) < 1e-7L) && ++guard < 1000);
     const ExtendedReal r = (1 - e * SinCos(E).cos) * AU;
     const SineCosine half = SinCos(E / 2);
-    const ExtendedReal nu = 2 * ExtendedReal(std::atan(static_cast<long double>(
-                                    numeric::Sqrt((e + 1) / (1 - e)) * half.sin / half.cos)));
+    const ExtendedReal nu = 2 * ArcTangent(numeric::Sqrt((e + 1) / (1 - e)) * half.sin / half.cos);
     const ExtendedReal theta = PerihelionAngle(el.P) + nu;
     const SineCosine place = SinCos(theta);
     return PlanePoint{place.cos * r, (r * place.sin) * SinCos(el.I).cos};

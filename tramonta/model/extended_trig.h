@@ -1,23 +1,17 @@
 #pragma once
-// Sine and cosine of an extended real. On x86 the processor's own x87
-// instruction computes both at once, in extended precision, from the
-// unreduced angle. Elsewhere (WebAssembly, aarch64) the correctly rounded
-// functions of numeric/ compute them in integers.
+// Sine, cosine and arc tangent of an extended real: the correctly rounded
+// ones of numeric/ (sine and cosine from one reduction of the angle), the
+// same bits on every processor and in every browser.
 
 #include "numeric/elementary.h"
 
 namespace tramonta {
 
+using numeric::SinCos;
 using numeric::SineCosine;
 
-#if defined(__x86_64__) || defined(__i386__)
-inline SineCosine SinCos(long double x) {
-    long double s, c;
-    asm("fsincos" : "=t"(c), "=u"(s) : "0"(x));
-    return SineCosine{s, c};
+inline numeric::ExtendedReal ArcTangent(numeric::ExtendedReal x) {
+    return numeric::Atan(x);
 }
-#else
-using numeric::SinCos;
-#endif
 
 }  // namespace tramonta

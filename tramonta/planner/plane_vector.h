@@ -2,6 +2,8 @@
 // Vectors in the plane of the model, for the planner's estimates.
 #include <cmath>
 
+#include "tramonta/model/extended_trig.h"
+
 namespace tramonta {
 
 struct Vec2 {
@@ -28,7 +30,8 @@ inline long double Norm(Vec2 a) {
     return std::sqrt(Dot(a, a));
 }
 inline Vec2 Rotated(Vec2 a, long double angle) {
-    const long double c = std::cos(angle), s = std::sin(angle);
+    const SineCosine turn = SinCos(angle);
+    const long double c = turn.cos, s = turn.sin;
     return {c * a.x - s * a.y, s * a.x + c * a.y};
 }
 
