@@ -7,10 +7,17 @@ cd "$(dirname "$0")"
 ./tools/setup-web-packages.sh
 jobs=$(nproc)
 
+# The models and the command-line tools for aarch64 with Debian's cross
+# compiler; the release build's tests run them under qemu-user.
+cmake -S . -B build-aarch64 -DCMAKE_TOOLCHAIN_FILE=tools/aarch64/toolchain.cmake \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWERROR=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
+cmake --build build-aarch64 -j"$jobs"
+
 # Line tables are all the debug information a failure's stack trace needs,
 # and they compile in two thirds of the time full debug information takes.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWERROR=ON \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DAARCH64_BUILD="$PWD/build-aarch64" >/dev/null
 cmake --build build -j"$jobs"
 
 # Warnings are errors in the build above; with the sanitizers g++ 12 warns

@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libjpeg-dev libcli11-dev libgtest-dev
           xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core fonts-liberation
           dpkg-dev desktop-file-utils appstream man-db tesseract-ocr tesseract-ocr-deu
-          lintian devscripts clang-format libmpfr-dev)
+          lintian devscripts clang-format libmpfr-dev
+          g++-aarch64-linux-gnu qemu-user)
 
 missing=()
 for p in "${packages[@]}"; do

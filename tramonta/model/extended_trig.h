@@ -14,4 +14,8 @@ inline numeric::ExtendedReal ArcTangent(numeric::ExtendedReal x) {
     return numeric::Atan(x);
 }
 
+inline numeric::ExtendedReal ArcTangent2(numeric::ExtendedReal y, numeric::ExtendedReal x) {
+    return numeric::Atan2(y, x);
+}
+
 }  // namespace tramonta
