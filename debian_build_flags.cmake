@@ -42,11 +42,13 @@ debian_build_flags(LDFLAGS ld_flags)
 # hardening on x86-64; Debian 12's dpkg-buildflags leaves both out. Neither
 # touches the arithmetic. Debian 12's C library start files carry no
 # control-flow marks, so there the linked programs are not marked either.
-foreach(flag -fstack-clash-protection -fcf-protection)
-    if(NOT flag IN_LIST cxx_flags)
-        list(APPEND cxx_flags ${flag})
-    endif()
-endforeach()
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
+    foreach(flag -fstack-clash-protection -fcf-protection)
+        if(NOT flag IN_LIST cxx_flags)
+            list(APPEND cxx_flags ${flag})
+        endif()
+    endforeach()
+endif()
 add_compile_options(${cpp_flags} ${cxx_flags})
 add_link_options(${ld_flags})
 set(DEBIAN_HARDENED ON)
