@@ -32,6 +32,6 @@ awk -v h="$(least headless_cpu_seconds "$runs")" -v p="$(least page_cpu_seconds 
     -v pw="$(least page_seconds "$runs")" -v o="$(least page_open_seconds "$runs")" \
     -v f="$(least page_first_paint_seconds "$runs")" 'BEGIN {
     printf "page %.2f s of main-thread CPU (%.2f s wall), headless %.3f s of CPU\n", p, pw, h
-    printf "ratio page/headless %.1f of CPU time (target at most 20)\n", p / h
+    printf "ratio page/headless %.1f of CPU time (target at most 15)\n", p / h
     printf "page open: first paint %.2f s, controls ready %.2f s (target under 2 s)\n", f, o
 }'
