@@ -28,7 +28,7 @@ cmake --build build-web -j"$jobs"
 status=0
 echo "== source format =="
 # Every source file as the project's .clang-format writes it.
-find platform tramonta radedi tools tests bench web \( -name '*.cpp' -o -name '*.h' \) -print0 |
+find numeric platform tramonta radedi tools tests bench web \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run --Werror || status=1
 echo "== sanitizer build =="
 # The tests labelled "flights" (the planner's searches, the flight tool's
