@@ -53,16 +53,17 @@ inline int TopBit(const Fixed<2>& a) {
     return a.w[1] != 0 ? 63 - __builtin_clzll(a.w[1]) : -1;
 }
 
-// The full product from four 64-bit products of the unsigned readings, made
-// signed by subtracting the other factor from the high half for each
-// negative one; its bits from 125 up, rounded toward minus infinity (within
-// one ulp, as the general loops' truncation), without a branch.
+// The product of the unsigned readings from three 64-bit products (the low
+// words' product, below 2^128, left out), made signed by subtracting the
+// other factor from the high half for each negative one; its bits from 125
+// up. Within 9 ulps, below the exact value, without a branch; the quick
+// phase's bound (series_tables.h) carries it.
 template <>
 inline Fixed<2> operator*(const Fixed<2>& a, const Fixed<2>& b) {
     const u128 x = two_words::Raw(a), y = two_words::Raw(b);
     const u64 x1 = u64(x >> 64), x0 = u64(x), y1 = u64(y >> 64), y0 = u64(y);
-    const u128 low = u128(x0) * y0, cross1 = u128(x1) * y0, cross0 = u128(x0) * y1;
-    const u128 middle = (low >> 64) + u64(cross1) + u64(cross0);
+    const u128 cross1 = u128(x1) * y0, cross0 = u128(x0) * y1;
+    const u128 middle = u128(u64(cross1)) + u64(cross0);
     u128 high = u128(x1) * y1 + (cross1 >> 64) + (cross0 >> 64) + (middle >> 64);
     high -= (a.Negative() ? y : 0) + (b.Negative() ? x : 0);
     return two_words::FromRaw(high << 3 | u64(middle) >> 61);

@@ -48,9 +48,12 @@ inline bool RoundTo(const Fixed<2>& y, int scale, u64 error, int errorShift, boo
     const u128 raw = two_words::Raw(y);
     u64 significand = u64(raw >> last);
     const u128 below = raw & ((u128(1) << last) - 1), half = u128(1) << (last - 1);
-    const u128 distance = below > half ? below - half : half - below;
+    // |below - half| without a branch: the sign of the difference as a mask.
+    const u128 beyond = below - half, sign = u128(two_words::i128(beyond) >> 127);
+    const u128 distance = (beyond ^ sign) - sign;
     int exponent = top + scale - Fixed<2>::FractionBits + x87::Bias;
-    if (below > half && ++significand == 0) {
+    significand += u64(beyond != 0 && sign == 0);
+    if (significand == 0) {
         significand = x87::IntegerBit;
         ++exponent;
     }

@@ -48,8 +48,9 @@ u64 EvaluationError(const Series<N>& p) {
 // (3 integer bits, 61 fraction bits), since they are multiplied by w^2 <=
 // 2^-28 afterwards: one word's error of 2^-59.9 or less then costs at most
 // 2^-87.9, below 2^38 ulps of two words; the terms cut off add less than
-// 2^33 more. Three times as fast, and the rounding test still has some 20
-// bits to spare.
+// 2^33 more, and two-word products' 9 ulps in place of one below 2^10 on
+// any path of the functions. Three times as fast, and the rounding test
+// still has some 20 bits to spare.
 template <>
 inline Fixed<2> Evaluate(const Series<2>& p, const Fixed<2>& w) {
     using i64 = std::int64_t;

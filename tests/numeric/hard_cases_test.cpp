@@ -63,9 +63,11 @@ void ExpectAllAgree(const std::vector<X87>& arguments) {
         EXPECT_PRED2(Same, Sin(x), reference::Sin(x)) << "sin " << x;
         EXPECT_PRED2(Same, Cos(x), reference::Cos(x)) << "cos " << x;
         EXPECT_PRED2(Same, Atan(x), reference::Atan(x)) << "atan " << x;
-        const X87SinCos both = SinCos(x);
+        const X87SinCos both = SinCos(x), expected = reference::SinCos(x);
         EXPECT_PRED2(Same, both.sin, Sin(x)) << x;
         EXPECT_PRED2(Same, both.cos, Cos(x)) << x;
+        EXPECT_PRED2(Same, expected.sin, reference::Sin(x)) << "MPFR's sin_cos " << x;
+        EXPECT_PRED2(Same, expected.cos, reference::Cos(x)) << "MPFR's sin_cos " << x;
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "numeric/x87.h"
+#include "numeric/correctly_rounded.h"
 
 namespace numeric::reference {
 
@@ -24,12 +24,9 @@ class Real {
         } else if (x.significand == 0) {
             mpfr_set_zero(v_, x87::Negative(x) ? -1 : 1);
         } else {
-            mpfr_set_ui_2exp(v_, 0, 0, MPFR_RNDN);
-            mpz_t z;
-            mpz_init(z);
-            mpz_import(z, 1, 1, sizeof x.significand, 0, 0, &x.significand);
-            mpfr_set_z_2exp(v_, z, (field == 0 ? 1 : field) - x87::Bias - 63, MPFR_RNDN);
-            mpz_clear(z);
+            static_assert(sizeof(unsigned long) == sizeof x.significand);
+            mpfr_set_ui_2exp(v_, x.significand, (field == 0 ? 1 : field) - x87::Bias - 63,
+                             MPFR_RNDN);
             if (x87::Negative(x)) mpfr_neg(v_, v_, MPFR_RNDN);
         }
     }
@@ -59,13 +56,11 @@ X87 Rounded(F f) {
     } else if (mpfr_inf_p(r.get())) {
         out = {x87::IntegerBit, std::uint16_t(0x7fff)};
     } else if (!mpfr_zero_p(r.get())) {
-        mpz_t z;
-        mpz_init(z);
-        const mpfr_exp_t e = mpfr_get_z_2exp(z, r.get());  // |value| = z * 2^e, z < 2^64
-        mpz_abs(z, z);
-        std::uint64_t m = 0;
-        mpz_export(&m, nullptr, 1, sizeof m, 0, 0, z);
-        mpz_clear(z);
+        // |value| = m * 2^e with the 64-bit significand m.
+        const mpfr_exp_t e = mpfr_get_exp(r.get()) - 64;
+        mpfr_abs(r.get(), r.get(), MPFR_RNDN);
+        mpfr_mul_2si(r.get(), r.get(), -e, MPFR_RNDN);
+        std::uint64_t m = mpfr_get_ui(r.get(), MPFR_RNDN);
         // Normalised to 64 bits, or a denormal's significand.
         int exponent = int(e) + 63 + x87::Bias;
         while ((m >> 63) == 0 && exponent > 1) {
@@ -81,6 +76,25 @@ X87 Rounded(F f) {
     mpfr_set_emin(emin);
     mpfr_set_emax(emax);
     if (!mpfr_nan_p(r.get())) out.signExponent |= negative ? 0x8000 : 0;
+    return out;
+}
+
+// Both at once, as the models ask for them.
+inline X87SinCos SinCos(X87 x) {
+    Real a(x), cos;
+    // MPFR's pair of ternary values: 1 for a result above the exact value, 2 below.
+    const auto ternary = [](int t) { return t == 0 ? 0 : t == 1 ? 1 : -1; };
+    int cosTernary = 0;
+    X87SinCos out;
+    out.sin = Rounded([&](mpfr_ptr r) {
+        const int both = mpfr_sin_cos(r, cos.get(), a.get(), MPFR_RNDN);
+        cosTernary = ternary(both / 4);
+        return ternary(both % 4);
+    });
+    out.cos = Rounded([&](mpfr_ptr r) {
+        mpfr_set(r, cos.get(), MPFR_RNDN);
+        return cosTernary;
+    });
     return out;
 }
 
