@@ -1,5 +1,8 @@
 #include "tramonta/model/mission_file.h"
 
+#include <iterator>
+#include <string>
+
 #include "platform/error.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/text_file.h"
@@ -34,9 +37,30 @@ const std::string& EditBoxLine(const std::vector<std::string>& lines, int index)
     return line;
 }
 
+// The lines in the order the loader asks for them: the edit boxes' first.
+constexpr MissionLine AskedLines[] = {StartDateLine,  Kick1SpeedLine, Kick2SpeedLine,
+                                      Kick3SpeedLine, Kick4SpeedLine, Kick2DateLine,
+                                      Kick3DateLine,  Kick4DateLine};
+constexpr int MissionLines = std::size(AskedLines);
+
+// A file of fewer lines is no mission file (a picture, a letter): the
+// missing line the loader would ask for first, and what the file is.
+void RequireAllLines(const std::vector<std::string>& lines) {
+    const int count = static_cast<int>(lines.size());
+    for (const MissionLine line : AskedLines) {
+        if (line < count) continue;
+        throw plat::Error("Listenindex überschreitet das Maximum (" + std::to_string(line) +
+                          ")\nDas ist keine Missionsdatei: Eine Missionsdatei hat " +
+                          std::to_string(MissionLines) + " Zeilen, " +
+                          (count == 0 ? std::string("diese ist leer.")
+                                      : "diese hat nur " + std::to_string(count) + "."));
+    }
+}
+
 }  // namespace
 
 MissionPlan PlanFromLines(const std::vector<std::string>& lines) {
+    RequireAllLines(lines);
     MissionPlan plan;
     plan.startDate = EditBoxLine(lines, StartDateLine);
     plan.kick1Speed = EditBoxLine(lines, Kick1SpeedLine);

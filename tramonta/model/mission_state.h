@@ -45,6 +45,11 @@ struct MissionState {
     double Kick2JD = 0, Kick3JD = 0, Kick4JD = 0;
     double Kick2DoneJD = 0, Kick3DoneJD = 0;
     int DaysToMars = 0, DaysAtMars = 0, DaysToEarth = 0;
+    // Since the last Kick 1: which of Kicks 2, 3, 4 have happened (fired,
+    // or their planned pause reached), and which of the three travel times
+    // above were measured from a kick of this run and are not negative.
+    unsigned char KickDone[3] = {};
+    unsigned char TravelKnown[3] = {};
     int FrameCount = 0;
 
     // Probe.
