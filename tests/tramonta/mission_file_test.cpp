@@ -76,6 +76,10 @@ TEST_F(MissionFile, WindowAndToolTakeTheSameMission) {
         {"short file", "07.09.1975\r\n3720\r\n",
          "Listenindex überschreitet das Maximum (3)\nDas ist keine Missionsdatei: Eine "
          "Missionsdatei hat 8 Zeilen, diese hat nur 2."},
+        // The lines are checked in the order they are read: a start date too
+        // long for its box is reported before the lines the file lacks.
+        {"short file, start too long", std::string(32768, '1') + "\r\n3720\r\n",
+         "Zeile 1 ist länger als die 32767 Zeichen eines Eingabefelds"},
     };
     for (const Case& c : cases) {
         Write(c.bytes);
