@@ -219,4 +219,10 @@ TEST_F(Keyboard, ANewStartDateEndsTheRun) {
     EXPECT_FALSE(RunInProgress(form->Mission));
     EXPECT_EQ(form->Edit3->Text(), std::string(10, ' '));
     EXPECT_FALSE(form->Label17->Visible());
+    // A kick after the run ended (not the rest of a double click) spans no
+    // Kick 1 from the new date.
+    QTest::qWait(550);
+    form->Button5->Click();
+    ASSERT_TRUE(form->Label17->Visible());
+    EXPECT_EQ(form->Edit3->Text(), std::string(10, ' '));
 }

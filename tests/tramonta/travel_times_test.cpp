@@ -12,7 +12,8 @@ using namespace tramonta;
 namespace {
 
 // Something that happens `day` days after the start: a kick fired by hand,
-// the clock reaching a planned kick date's pause, or a new Kick 1 (kick 1).
+// the clock reaching a planned kick date's pause, a new Kick 1 (kick 1), or
+// the run ended early by a new mission or start date (kick 0).
 struct Step {
     double day;
     int kick;
@@ -40,6 +41,12 @@ const Case kCases[] = {
     {"Kick 4 alone", {{300, 4}}, nullopt, nullopt, nullopt, nullopt},
     {"Kick 3 before Kick 2", {{150, 3}, {200, 2}}, 200, nullopt, nullopt, nullopt},
     {"the previous run's Kick 2", {{100, 2}, {0, 1}, {150, 3}}, nullopt, nullopt, nullopt, nullopt},
+    {"Kick 2 after the run ended",
+     {{100, 2}, {0, 0}, {150, 2}},
+     nullopt,
+     nullopt,
+     nullopt,
+     nullopt},
     {"Kick 2 fired twice", {{100, 2}, {120, 2}, {150, 3}}, 120, 30, nullopt, nullopt},
     {"planned Kick 3 date before Kick 2's",
      {{50, 3, true}, {100, 2, true}},
@@ -59,7 +66,9 @@ TEST_F(ModelTest, TravelTimesSpanTwoKicksOfThisRun) {
         ASSERT_TRUE(Depart(s, 3720));
         for (const Step& step : c.steps) {
             const double at = s.StartJD + step.day;
-            if (step.kick == 1) {
+            if (step.kick == 0) {
+                ForgetRunKicks(s);
+            } else if (step.kick == 1) {
                 StartRun(s);
             } else if (!step.planned) {
                 s.SimJD = at;

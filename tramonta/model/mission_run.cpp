@@ -15,9 +15,8 @@ namespace {
 // kick that opens it (Kick 1, 2 or 3) has happened in this run.
 void MeasureLeg(MissionState& m, int leg, int& days, double from) {
     days = DaysSince(m, from);
-    const bool opened = leg == 0 || m.KickDone[leg - 1] == 1;
-    m.TravelKnown[leg] = opened && days >= 0;
-    m.KickDone[leg] = 1;
+    m.TravelKnown[leg] = m.KickDone[leg] == 1 && days >= 0;
+    m.KickDone[leg + 1] = 1;
 }
 
 std::optional<int> Known(const MissionState& m, int leg, int days) {
@@ -38,7 +37,8 @@ void StartRun(MissionState& m) {
     m.AutoKicks = 0;
     m.StopRun = 0;
     m.FrameCount = 0;
-    for (int leg = 0; leg < 3; ++leg) m.KickDone[leg] = m.TravelKnown[leg] = 0;
+    ForgetRunKicks(m);
+    m.KickDone[0] = 1;
     m.SimJD = m.StartJD;
     ComputePlanets(m, static_cast<double>(m.SimJD));
 }
@@ -97,12 +97,12 @@ void FireKick(MissionState& m, int kick, const std::function<long double()>& inc
             m.Kick3DoneJD = static_cast<double>(m.SimJD);
             MeasureLeg(m, 1, m.DaysAtMars, m.Kick2DoneJD);
         }
-        m.KickDone[1] = 1;
+        m.KickDone[2] = 1;
     } else {
         // Kick 4 lets the run go on before its increment is read.
         m.Paused = 0;
         if (byHand) MeasureLeg(m, 2, m.DaysToEarth, m.Kick3DoneJD);
-        m.KickDone[2] = 1;
+        m.KickDone[3] = 1;
     }
     ApplyKick(m, increment());
     m.Paused = 0;
@@ -113,6 +113,11 @@ TravelTimes KnownTravelTimes(const MissionState& m) {
                   std::nullopt};
     if (t.toMars && t.atMars && t.toEarth) t.total = *t.toMars + *t.atMars + *t.toEarth;
     return t;
+}
+
+void ForgetRunKicks(MissionState& m) {
+    for (unsigned char& done : m.KickDone) done = 0;
+    for (unsigned char& known : m.TravelKnown) known = 0;
 }
 
 bool RunInProgress(const MissionState& m) {

@@ -69,6 +69,10 @@ struct TravelTimes {
 };
 TravelTimes KnownTravelTimes(const MissionState& m);
 
+// Forgets which kicks the run has had, as a new Kick 1 does and a run ended
+// early must: a kick after it measures no travel time from them.
+void ForgetRunKicks(MissionState& m);
+
 // A Kick 1 has started a run that has not ended yet.
 bool RunInProgress(const MissionState& m);
 

@@ -45,10 +45,11 @@ struct MissionState {
     double Kick2JD = 0, Kick3JD = 0, Kick4JD = 0;
     double Kick2DoneJD = 0, Kick3DoneJD = 0;
     int DaysToMars = 0, DaysAtMars = 0, DaysToEarth = 0;
-    // Since the last Kick 1: which of Kicks 2, 3, 4 have happened (fired,
-    // or their planned pause reached), and which of the three travel times
-    // above were measured from a kick of this run and are not negative.
-    unsigned char KickDone[3] = {};
+    // Which of Kicks 1 to 4 have happened in the current run (Kick 1 set
+    // the clock; the others fired, or their planned pause reached),
+    // and which of the three travel times above were measured from a kick of
+    // this run and are not negative. A run that ends early forgets them.
+    unsigned char KickDone[4] = {};
     unsigned char TravelKnown[3] = {};
     int FrameCount = 0;
 

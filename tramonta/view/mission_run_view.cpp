@@ -269,6 +269,7 @@ void TForm1::ResetMission() {
     RestoreTrailBackground();
     Mission.StopRun = 1;
     Mission.FrameCount = 0;
+    ForgetRunKicks(Mission);
 }
 
 }  // namespace tramonta
