@@ -183,21 +183,32 @@ def check_files(page, folder):
     assert value(page, "Datei") == "Zurück.txt", value(page, "Datei")
 
 
+def tabs_into(page, box, most=80):
+    """How many Tabs from "Start (Kick 1)" reach a control inside `box`
+    (None if `most` do not); each step also checks nothing scrolled it."""
+    page.eval(f"{by_name('Start (Kick 1)')}.focus()")
+    for tab in range(1, most + 1):
+        page.key("Tab", 9)
+        assert page.eval(f"{box}.scrollTop === 0"), tab
+        if page.eval(f"{box}.contains(document.activeElement)"):
+            return tab
+    return None
+
+
 def check_keyboard_reach(page):
-    """After "Simulation" the keyboard is on "Start (Kick 1)"; the mission
-    panel folded away keeps its hidden controls from Tab, and nothing
+    """After "Simulation" the keyboard is on "Start (Kick 1)"; Tab reaches
+    the open mission panel, but not once it has folded, and nothing
     scrolls its cut-off part into the strip."""
     assert page.eval(f"document.activeElement === {by_name('Start (Kick 1)')}"), \
         page.eval("document.activeElement.outerHTML.slice(0, 120)")
     panel = "document.querySelector('[data-name=Panel8]')"
+    reach = tabs_into(page, panel)
+    assert reach, "Tab never reaches the open mission panel"
     left, top = page.eval(f"(() => {{ const r = {panel}.parentNode.getBoundingClientRect(); "
                           "return [r.left, r.top]; })()")
     page.call("Input.dispatchMouseEvent", type="mouseMoved", x=left + 100, y=top + 300)
     page.wait_for(f"{panel}.style.height === '29px'", what="the panel to fold")
-    for tab in range(12):
-        page.key("Tab", 9)
-        assert page.eval(f"!{panel}.contains(document.activeElement)"), tab
-        assert page.eval(f"{panel}.scrollTop === 0"), tab
+    assert tabs_into(page, panel, reach + 10) is None, "Tab reaches the folded panel"
     page.call("Input.dispatchMouseEvent", type="mouseMoved", x=left + 680, y=top + 20)
     page.wait_for(f"{panel}.style.height !== '29px'", what="the panel to unfold")
     assert page.eval(f"{panel}.scrollTop === 0")
