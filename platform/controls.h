@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/format.h"
@@ -88,11 +89,21 @@ class WinControl : public Control {
     // What a screen reader calls the control (a control with a caption is
     // called by it already).
     void SetAccessibleName(const std::string& name);
+    // False while the user cannot see the control: it lies wholly outside
+    // its parent's client area (in the cut-off part of a folded panel) or
+    // wholly under a panel or group box shown above it. Such a control takes
+    // neither the focus nor keys nor clicks; the focus it had goes back to
+    // the control that had it before, or to the window.
+    bool InSight() const { return inSight_; }
 
   protected:
     WinControl(std::string name, Container* parent, Rect bounds);
     void Attach(QWidget* widget);  // takes the created widget, applies bounds
     QWidget* widget_ = nullptr;
+
+  private:
+    friend class Container;
+    bool inSight_ = true;
 };
 
 class GraphicControl;
@@ -119,6 +130,9 @@ class Container : public WinControl {
 
     const std::vector<Control*>& Children() const { return children_; }
 
+    // Works out again which windowed children the user can see (InSight).
+    void KeepSight();
+
   protected:
     Container(std::string name, Container* parent, Rect bounds);
     virtual void PaintFrame(const Rect& clip);  // border, caption
@@ -143,6 +157,7 @@ class Container : public WinControl {
         auto child = std::unique_ptr<T>(new T(std::move(name), this, bounds, args...));
         T* raw = child.get();
         owned_.push_back(std::move(child));
+        if constexpr (std::is_base_of_v<WinControl, T>) KeepSight();
         return raw;
     }
 };
@@ -201,6 +216,7 @@ class Form : public Container {
     void AddPage(WinControl* page);
     // The page shown on top, or none.
     WinControl* ShownPage() const;
+    bool IsPage(const WinControl* control) const;
 
   private:
     std::vector<WinControl*> pages_;

@@ -68,6 +68,17 @@ void EnableWindow(WinControl& control, bool enabled);
 // the classic toolkit, no control keeps it. True when it had it.
 bool DropFocus(WinControl& control);
 
+// Shows or hides a control's window for what the user can see of it
+// (InSight): a control out of sight takes no focus, keys or clicks.
+void ShowSight(WinControl& control);
+
+// The control and every container it lies in are in sight.
+bool WithinSight(const WinControl& control);
+
+// Moves the focus out of a control (or a control inside it) that went out of
+// sight: back to the control that had it before, else to the window.
+void GiveFocusBack(WinControl& control);
+
 // Asks the form's close query whether the window may close; a handler that
 // fails keeps it open.
 bool MayClose(Form& form);

@@ -1,6 +1,6 @@
 // The rules of the windowed controls that hold on every toolkit: what the
-// parent repaints when a control moves or hides, and where the focus goes
-// when the focused control hides.
+// parent repaints when a control moves or hides, where the focus goes
+// when the focused control hides, and what the user can see after a move.
 #include "platform/controls.h"
 #include "platform/toolkit.h"
 
@@ -23,6 +23,8 @@ void WinControl::SetBounds(int left, int top, int width, int height) {
     Control::SetBounds(left, top, width, height);
     if (bounds_ == old) return;
     detail::PlaceWindow(*this);
+    if (parent_) parent_->KeepSight();
+    if (auto* container = dynamic_cast<Container*>(this)) container->KeepSight();
     // The part of the old area this control no longer covers shows the
     // parent's own painting again.
     if (parent_ && visible_ && bounds_.Intersect(old) != old) parent_->RepaintRect(old);
@@ -44,6 +46,7 @@ void WinControl::SetVisible(bool visible) {
         }
     }
     detail::ShowWindow(*this, visible);
+    if (parent_) parent_->KeepSight();
     if (visible && parent_ && vacated.parent == parent_ && vacated.bounds == bounds_) {
         vacated = VacatedPlace{};
         SetFocus();

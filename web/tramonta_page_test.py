@@ -1,6 +1,7 @@
 """Tramonta's page in headless Chromium: it opens on the information page,
 every windowed control lies at its design bounds, the program's icons are
-the page's, "Simulation" leaves the page, the kick dates read and step as
+the page's, "Simulation" leaves the page with the keyboard on "Start
+(Kick 1)", Tab stays out of the folded mission panel, the kick dates read and step as
 DD.MM.YYYY; "Beispiel 2" flies to its
 Kick 2 pause near Mars, stays near Mars until its Kick 3 pause and comes
 home to its Kick 4 pause near the Earth, each kick fired at its pause; Pause
@@ -182,6 +183,38 @@ def check_files(page, folder):
     assert value(page, "Datei") == "Zurück.txt", value(page, "Datei")
 
 
+def tabs_into(page, box, most=80):
+    """How many Tabs from "Start (Kick 1)" reach a control inside `box`
+    (None if `most` do not); each step also checks nothing scrolled it."""
+    page.eval(f"{by_name('Start (Kick 1)')}.focus()")
+    for tab in range(1, most + 1):
+        page.key("Tab", 9)
+        assert page.eval(f"{box}.scrollTop === 0"), tab
+        if page.eval(f"{box}.contains(document.activeElement)"):
+            return tab
+    return None
+
+
+def check_keyboard_reach(page):
+    """After "Simulation" the keyboard is on "Start (Kick 1)"; Tab reaches
+    the open mission panel, but not once it has folded, and nothing
+    scrolls its cut-off part into the strip."""
+    assert page.eval(f"document.activeElement === {by_name('Start (Kick 1)')}"), \
+        page.eval("document.activeElement.outerHTML.slice(0, 120)")
+    panel = "document.querySelector('[data-name=Panel8]')"
+    reach = tabs_into(page, panel)
+    assert reach, "Tab never reaches the open mission panel"
+    left, top = page.eval(f"(() => {{ const r = {panel}.parentNode.getBoundingClientRect(); "
+                          "return [r.left, r.top]; })()")
+    page.call("Input.dispatchMouseEvent", type="mouseMoved", x=left + 100, y=top + 300)
+    page.wait_for(f"{panel}.style.height === '29px'", what="the panel to fold")
+    assert tabs_into(page, panel, reach + 10) is None, "Tab reaches the folded panel"
+    page.call("Input.dispatchMouseEvent", type="mouseMoved", x=left + 680, y=top + 20)
+    page.wait_for(f"{panel}.style.height !== '29px'", what="the panel to unfold")
+    assert page.eval(f"{panel}.scrollTop === 0")
+    page.eval(f"{by_name('Start (Kick 1)')}.focus()")
+
+
 def check_high_density(html, source_dir):
     page = open_window(html, 1020, 720, "Simulation", f"{source_dir}/tramonta/view",
                        moved=NAME_TAGS, ratio=2)
@@ -205,6 +238,7 @@ def main(html, source_dir, screenshot):
         assert icons == "128x128 16x16 24x24 256x256 32x32 48x48 64x64", icons
         click(page, "Simulation")
         page.wait_for(f"!{by_name('Simulation')}.offsetParent", what="the window")
+        check_keyboard_reach(page)
         assert date(page) == datetime.date(1975, 9, 7), date(page)
         check_dates(page)
 

@@ -227,6 +227,21 @@ void CheckBox::SetFont(const Font& font) {
 
 // ---------------------------------------------------------------- RadioButton
 
+namespace {
+
+// Tab enters a group of radio buttons at its checked button, as the classic
+// toolkit does: the group's other buttons are no tab stops while one is
+// checked (the arrow keys and the mouse still reach them).
+void KeepGroupTabStop(QWidget* group) {
+    const auto radios = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    const bool anyChecked =
+        std::any_of(radios.begin(), radios.end(), [](auto* r) { return r->isChecked(); });
+    for (QRadioButton* r : radios)
+        r->setFocusPolicy(!anyChecked || r->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+}  // namespace
+
 RadioButton::RadioButton(std::string name, Container* parent, Rect bounds)
     : WinControl(std::move(name), parent, bounds) {
     auto* radio = new RadioWidget(parent->Widget());
@@ -238,7 +253,9 @@ RadioButton::RadioButton(std::string name, Container* parent, Rect bounds)
     SetFont(parent->ChildFont());
     // Qt grants the check on release (after OnMouseDown, which the mouse
     // relay raises before the press reaches the button).
-    QObject::connect(radio, &QRadioButton::toggled, radio, [this](bool on) {
+    KeepGroupTabStop(parent->Widget());
+    QObject::connect(radio, &QRadioButton::toggled, radio, [this, radio](bool on) {
+        KeepGroupTabStop(radio->parentWidget());
         if (on) detail::Fire(OnClick);
     });
 }

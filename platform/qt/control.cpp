@@ -74,8 +74,14 @@ void detail::PlaceWindow(WinControl& control) {
     if (auto* view = dynamic_cast<ContainerWidget*>(control.Widget())) view->SyncSurface();
 }
 
+// A control the user cannot see has its window hidden: Qt then gives it
+// neither the focus nor keys nor clicks.
 void detail::ShowWindow(WinControl& control, bool visible) {
-    control.Widget()->setVisible(visible);
+    control.Widget()->setVisible(visible && control.InSight());
+}
+
+void detail::ShowSight(WinControl& control) {
+    ShowWindow(control, control.Visible());
 }
 
 void detail::EnableWindow(WinControl& control, bool enabled) {
@@ -94,8 +100,9 @@ void detail::AfterPendingMessages(std::function<void()> task) {
     QTimer::singleShot(0, std::move(task));
 }
 
+// A control the user cannot see does not take the focus.
 void WinControl::SetFocus() {
-    widget_->setFocus(Qt::OtherFocusReason);
+    if (detail::WithinSight(*this)) widget_->setFocus(Qt::OtherFocusReason);
 }
 
 bool WinControl::Focused() const {

@@ -7,6 +7,8 @@
 #include <QDirIterator>
 #include <QEvent>
 #include <QIcon>
+#include <QList>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -46,8 +48,24 @@ class FormWindow : public QScrollArea {
         content->setAutoFillBackground(false);
         content->SetInWindow();
         QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (now && now->window() == this) KeepFocusOnPage();
+            if (!now || now->window() != this) return;
+            NoteFocus(now);
+            KeepFocusOnPage();
         });
+    }
+
+    // The focus leaves `lost` (it went out of sight) for the latest control
+    // before it that can still take it, else for nothing.
+    void FocusEarlier(QWidget* lost) {
+        for (auto w = trail_.rbegin(); w != trail_.rend(); ++w) {
+            QWidget* earlier = *w;
+            if (!earlier || earlier == lost || lost->isAncestorOf(earlier)) continue;
+            if (earlier->focusPolicy() == Qt::NoFocus || !earlier->isEnabled() ||
+                !earlier->isVisibleTo(this))
+                continue;
+            earlier->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
 
   protected:
@@ -74,14 +92,15 @@ class FormWindow : public QScrollArea {
         return true;
     }
 
-    // A page that opens takes the focus; a page that opens or closes shows
-    // the window from its top-left corner.
+    // A page that opens takes the focus, one that closes gives it back; a
+    // page that opens or closes shows the window from its top-left corner.
     bool eventFilter(QObject* watched, QEvent* event) override {
         const bool handled = QScrollArea::eventFilter(watched, event);
         if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
             horizontalScrollBar()->setValue(0);
             verticalScrollBar()->setValue(0);
             if (event->type() == QEvent::Show) KeepFocusOnPage();
+            if (event->type() == QEvent::Hide) GiveFocusBackFrom(static_cast<QWidget*>(watched));
         }
         return handled;
     }
@@ -104,6 +123,22 @@ class FormWindow : public QScrollArea {
     void moveEvent(QMoveEvent*) override { KeepBounds(); }
 
   private:
+    // A page that closes gives the focus back to the control that had it
+    // before the page opened (the one the program gave it under the page).
+    void GiveFocusBackFrom(QWidget* page) {
+        QWidget* focus = focusWidget();
+        if (focus && focus != page && !page->isAncestorOf(focus)) return;
+        if (focus) focus->clearFocus();
+        FocusEarlier(page);
+    }
+
+    void NoteFocus(QWidget* now) {
+        trail_.removeAll(now);
+        trail_.removeAll(nullptr);
+        trail_.append(now);
+        if (trail_.size() > 16) trail_.removeFirst();
+    }
+
     QWidget* Page() const {
         const WinControl* page = form_->ShownPage();
         return page ? page->Widget() : nullptr;
@@ -144,6 +179,7 @@ class FormWindow : public QScrollArea {
 
     Form* form_;
     bool activated_ = false;
+    QList<QPointer<QWidget>> trail_;  // the controls that took the focus, the latest last
 };
 
 }  // namespace
@@ -195,6 +231,12 @@ void Form::SetRestoredBounds(int left, int top, int width, int height) {
 
 void Form::Close() {
     widget_->window()->close();
+}
+
+void detail::GiveFocusBack(WinControl& control) {
+    QWidget* widget = control.Widget();
+    if (!DropFocus(control)) return;
+    if (auto* window = dynamic_cast<FormWindow*>(widget->window())) window->FocusEarlier(widget);
 }
 
 void Form::AddPage(WinControl* page) {

@@ -93,12 +93,21 @@ void detail::EnableWindow(WinControl& control, bool enabled) {
     page_set_enabled(ElementOf(&control), enabled);
 }
 
+void detail::ShowSight(WinControl& control) {
+    page_set_in_sight(ElementOf(&control), control.InSight());
+}
+
+void detail::GiveFocusBack(WinControl& control) {
+    page_give_focus_back(ElementOf(&control));
+}
+
 bool detail::DropFocus(WinControl& control) {
     return page_blur(ElementOf(&control)) != 0;
 }
 
+// A control the user cannot see does not take the focus.
 void WinControl::SetFocus() {
-    page_focus(detail::ElementOf(this));
+    if (detail::WithinSight(*this)) page_focus(detail::ElementOf(this));
 }
 
 bool WinControl::Focused() const {

@@ -18,6 +18,8 @@ void page_set_enabled(int id, int enabled);
 void page_focus(int id);
 int page_focused(int id);
 int page_blur(int id);
+void page_set_in_sight(int id, int inSight);
+void page_give_focus_back(int id);
 void page_set_tab_index(int id, int index);
 void page_set_accessible_name(int id, const char* name);
 void page_set_caption(int id, const char* text);

@@ -15,6 +15,35 @@ mergeInto(LibraryManager.library, {
     queue: [],         // events not yet taken by the program
     wake: null,        // resolves the program's wait for an event
     scratch: null,     // a canvas for measuring and drawing text
+    focusTrail: [],    // the ids of the controls that took the focus, the latest last
+
+    // A control is out of the keyboard's and the mouse's reach while a page
+    // covers its window or while the user cannot see it.
+    Reach: function(box) {
+      box.inert = !!(box._underPage || box._outOfSight);
+      if (box._spin) box._spin.inert = box.inert;
+    },
+
+    // The focus goes to the latest control of the trail outside `box` (if
+    // any) that can still take it, else to nothing.
+    FocusEarlier: function(box) {
+      for (var i = Page.focusTrail.length - 1; i >= 0; i--) {
+        var other = Page.elements[Page.focusTrail[i]];
+        if (!other || (box && box.contains(other)) || other.closest('[inert]') || !other.offsetParent)
+          continue;
+        var input = other.tagName === 'LABEL' ? other.firstChild : other;
+        if (input.disabled) continue;
+        input.focus();
+        if (document.activeElement === input) return;
+      }
+    },
+
+    NoteFocus: function(id) {
+      var trail = Page.focusTrail, at = trail.indexOf(id);
+      if (at >= 0) trail.splice(at, 1);
+      trail.push(id);
+      if (trail.length > 16) trail.shift();
+    },
 
     Str: function(ptr) { return UTF8ToString(ptr); },
 
@@ -253,6 +282,9 @@ mergeInto(LibraryManager.library, {
         if (e.target === canvas) Page.Post(8, id, Page.Button(e), e.offsetX, e.offsetY);
       });
       box.style.overflow = 'hidden';
+      // What lies beyond a container's edge is cut off, never scrolled into
+      // view (the browser would do so for a control that takes the focus).
+      box.addEventListener('scroll', function() { box.scrollTop = 0; box.scrollLeft = 0; });
       if (kind === 0) {
         box.setAttribute('role', 'application');
         box.style.position = 'relative';
@@ -346,6 +378,7 @@ mergeInto(LibraryManager.library, {
     if (kind >= 2 && kind !== 4 && kind !== 5) box.style.padding = '0';
     if (box._spin) box.style.paddingRight = Page.SpinWidth + 'px';
     if (kind >= 2) Page.WatchMouse(box, id);
+    if (kind >= 2) box.addEventListener('focusin', function() { Page.NoteFocus(id); });
     Page.elements.push(box);
     var host = parent ? Page.elements[parent] : document.body;
     host.appendChild(box);
@@ -404,8 +437,13 @@ mergeInto(LibraryManager.library, {
     if (input._spin) input._spin.querySelectorAll('button').forEach(function(b) { b.disabled = !enabled; });
   },
 
-  page_focus__deps: ['$PageInput'],
-  page_focus: function(id) { PageInput(id).focus(); },
+  page_focus__deps: ['$Page', '$PageInput'],
+  // The control the program gives the focus to is noted even under a page
+  // (which keeps the focus itself): it takes the focus when the page closes.
+  page_focus: function(id) {
+    Page.NoteFocus(id);
+    PageInput(id).focus();
+  },
 
   page_focused__deps: ['$PageInput'],
   page_focused: function(id) { return document.activeElement === PageInput(id) ? 1 : 0; },
@@ -416,6 +454,23 @@ mergeInto(LibraryManager.library, {
     var box = Page.elements[id], focus = document.activeElement;
     if (focus && box.contains(focus)) { focus.blur(); return 1; }
     return 0;
+  },
+
+  page_set_in_sight__deps: ['$Page'],
+  page_set_in_sight: function(id, inSight) {
+    var box = Page.elements[id];
+    box._outOfSight = !inSight;
+    Page.Reach(box);
+  },
+
+  page_give_focus_back__deps: ['$Page'],
+  // Moves the focus out of a control that went out of sight: to the latest
+  // control before it that can still take it, else to nothing.
+  page_give_focus_back: function(id) {
+    var box = Page.elements[id], focus = document.activeElement;
+    if (!focus || !box.contains(focus)) return;
+    focus.blur();
+    Page.FocusEarlier(box);
   },
 
   page_set_tab_index__deps: ['$PageInput'],
@@ -606,10 +661,19 @@ mergeInto(LibraryManager.library, {
   page_cover: function(form, page) {
     var cover = page ? Page.elements[page] : null;
     Array.prototype.forEach.call(Page.elements[form].children, function(child) {
-      if (child.tagName !== 'CANVAS' && child.tagName !== 'SPAN') child.inert = !!cover && child !== cover;
+      if (child.tagName === 'CANVAS' || child.tagName === 'SPAN') return;
+      child._underPage = !!cover && child !== cover;
+      child.inert = !!(child._underPage || child._outOfSight);
     });
     window.scrollTo(0, 0);
-    if (!cover || cover.contains(document.activeElement)) return;
+    if (!cover) {
+      // A closed page gives the focus back to the control that had it before.
+      var focus = document.activeElement;
+      if (!focus || focus === document.body || focus.closest('[inert]') || !focus.offsetParent)
+        Page.FocusEarlier(null);
+      return;
+    }
+    if (cover.contains(document.activeElement)) return;
     var first = null;
     cover.querySelectorAll('[tabindex]').forEach(function(e) {
       if (e.tabIndex > 0 && !e.disabled && e.offsetParent && (!first || e.tabIndex < first.tabIndex))

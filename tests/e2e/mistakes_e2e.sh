@@ -3,7 +3,8 @@
 # keys pressed while the information page covers the window act on the page
 # only; a file that is no mission changes nothing, and the mission choice
 # works at once afterwards; a kick refused for a bad value keeps the run
-# paused at that kick, and a valid value then fires it.
+# paused at that kick, and a valid value then fires it; neither the controls
+# under the escape notice nor those of the folded mission panel take keys.
 #
 #   mistakes_e2e.sh PATH/TO/tramonta PATH/TO/radedi
 TRAMONTA=$1
@@ -43,6 +44,9 @@ unchanged_for() {
     done
     return 0
 }
+# same_again NAME X Y W H: whether that part of the window is again as the
+# crop NAME shows it.
+same_again() { ! changed "$@"; }
 # Open windows of the program: its main window, and a message box above it.
 windows() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
@@ -127,6 +131,46 @@ kick2 2451
 wait_until "the run does not go on after a valid Kick 2" changed orbit 0 0 700 700
 no_message || fail "a Kick 2 of 2451 is refused"
 echo "ok: a valid Kick 2 then goes on"
+kill "$APP_PID"
+wait "$APP_PID" 2>/dev/null || true
+
+# --- Nothing covered takes keys. Leaving the page gives the focus back to
+# "Start  (Kick 1)"; Space there with 3153 m/s shows the escape notice over
+# Kick 2 to 4. Thirteen Tabs from "Start" reached "Kick 2" under it: Space
+# must not fire it ("zum Mars" stays empty).
+start_app "$TRAMONTA" Tramonta
+xdotool windowfocus --sync "$WINDOW"
+xdotool key Return  # "Simulation"
+wait_until "Return does not close the information page" pixel_is 20 400 "0,0,0"
+type_into $((704 + 224 + 26)) $((8 + 95 + 12)) 3153
+crop notice_area 704 144 313 169
+click_at $((704 + 16 + 36)) $((8 + 65 + 25))     # "Start  (Kick 1)": the notice
+wait_until "3153 m/s shows no notice" changed notice_area 704 144 313 169
+crop zum_mars 792 465 73 22
+for _ in $(seq 13); do xdotool key Tab; done
+xdotool key space
+unchanged_for 1 zum_mars 792 465 73 22 || fail "Tab and Space reached Kick 2 under the notice"
+echo "ok: Tab and Space do not reach the kicks under the notice"
+
+# The folded mission panel: typing, Tab and Up reach none of its controls:
+# the file name stays, and no other choice ("eigene Werte") replaces the
+# start date. The crops are of the boxes' insides, without focus marks.
+click_at $((488 + 16 + 8)) $((8 + 424 + 8))      # "Daten laden" (choice)
+sleep 0.5
+crop file_text $((488 + 16 + 3)) $((8 + 523 + 3)) 171 15
+crop start_text $((704 + 120 + 2)) $((8 + 97 + 2)) 69 15
+click_at $((488 + 16 + 80)) $((8 + 523 + 10))    # into the "Datei" box
+crop strip 488 8 209 60
+xdotool mousemove $((WIN_X + 100)) $((WIN_Y + 300))  # over the orbits: the panel folds
+wait_until "the panel does not fold" changed strip 488 8 209 60
+xdotool type --delay 20 "abc"
+xdotool key Tab Up shift+Tab shift+Tab Up
+xdotool mousemove $((WIN_X + 488 + 190)) $((WIN_Y + 8 + 15))  # over the strip: it unfolds
+wait_until "the panel does not unfold, or the file name changed" \
+    same_again file_text $((488 + 16 + 3)) $((8 + 523 + 3)) 171 15
+same_again start_text $((704 + 120 + 2)) $((8 + 97 + 2)) 69 15 ||
+    fail "keys under the folded panel changed the mission"
+echo "ok: the folded panel's controls take no keys"
 kill "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
 

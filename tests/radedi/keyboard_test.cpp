@@ -17,11 +17,13 @@ class Keyboard : public RadediWindowTest {
     QWidget* Focus() const { return form->Widget()->focusWidget(); }
 };
 
+// The page gives the focus back to the control that had it before it
+// opened; the digit typed then goes nowhere.
 TEST_F(Keyboard, BackToTheSimulationLeavesTheSpeedAlone) {
     QTest::mouseClick(form->Button5->Widget(), Qt::LeftButton);  // Info
     QTest::mouseClick(form->Button6->Widget(), Qt::LeftButton);  // zurück zur Simulation
     EXPECT_FALSE(form->Panel7->Visible());
-    EXPECT_EQ(Focus(), nullptr);
+    EXPECT_EQ(Focus(), form->Button5->Widget());
     QTest::keyClicks(form->Widget(), "7");
     EXPECT_EQ(form->Edit1->Text(), "20000");
 }
@@ -62,6 +64,16 @@ TEST_F(Keyboard, PauseAndWeiterHandTheFocusToEachOther) {
     Throw("20000", 100.0L);
     EXPECT_EQ(presses, 5);
     EXPECT_TRUE(errors.empty());
+}
+
+// Tab enters a choice at its checked button, whichever that is.
+TEST_F(Keyboard, TabIntoTheTrailChoiceLandsOnTheCheckedButton) {
+    for (plat::RadioButton* checked : {form->RadioButton1, form->RadioButton2}) {
+        checked->SetChecked(true);
+        form->Button5->SetFocus();
+        QTest::keyClick(Focus(), Qt::Key_Tab);
+        EXPECT_EQ(Focus(), checked->Widget()) << checked->Name();
+    }
 }
 
 }  // namespace

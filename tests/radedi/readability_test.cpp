@@ -78,12 +78,12 @@ TEST_F(Readability, EveryVisibleControlHasAnAccessibleName) {
               "400");
 }
 
+// A choice of radio buttons is one tab stop, its checked button.
 TEST_F(Readability, TabOrderFollowsTheRows) {
     const std::vector<std::string> expected = {
-        "Edit1",        "ScrollBar2",   "Edit4",        "Button4",      "Button3",
-        "Button1",      "Button2",      "Button5",      "RadioButton2", "RadioButton1",
-        "RadioButton7", "RadioButton6", "RadioButton5", "RadioButton4", "RadioButton3",
-        "ScrollBar1",   "Edit2",        "Edit5",        "Edit3",        "Button6"};
+        "Edit1",      "ScrollBar2", "Edit4",   "Button4",      "Button3",
+        "Button1",    "Button2",    "Button5", "RadioButton1", "RadioButton3",
+        "ScrollBar1", "Edit2",      "Edit5",   "Edit3",        "Button6"};
     EXPECT_EQ(readability::TabOrder(*form), expected);
 }
 

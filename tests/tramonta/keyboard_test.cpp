@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "main_window_fixture.h"
+#include "platform/format.h"
 #include "tramonta/model/mission_run.h"
 #include "tramonta/model/mission_state.h"
 
@@ -30,7 +33,21 @@ class Keyboard : public MainWindowTest {
         return n;
     }
     void Press(Qt::Key key) { QTest::keyClick(Focus() ? Focus() : form->Widget(), key); }
+    // Tab round the whole window from `from`: every control it stops on.
+    std::vector<QWidget*> TabStops(QWidget* from) {
+        std::vector<QWidget*> stops;
+        from->setFocus();
+        for (int i = 0; i < 80; ++i) {
+            Press(Qt::Key_Tab);
+            stops.push_back(Focus());
+        }
+        return stops;
+    }
 };
+
+bool Inside(const QWidget* w, const plat::WinControl* box) {
+    return w && (w == box->Widget() || box->Widget()->isAncestorOf(w));
+}
 
 // While the information page covers the window, the keyboard reaches only
 // the page: the focus the window gave "Start" at its activation is on the
@@ -56,16 +73,22 @@ TEST_F(Keyboard, ThePageKeepsTheKeyboard) {
     EXPECT_FALSE(FlightStarted(form->Mission));
 }
 
-// Closing the information page leaves no control with the focus: the first
-// key typed changes nothing.
-TEST_F(Keyboard, ClosingThePageLeavesTheFocusNowhere) {
+// Closing the information page gives the focus back to the control that had
+// it before the page opened ("Start  (Kick 1)" when the window opened on the
+// page), so that Space and Return act at once.
+TEST_F(Keyboard, ClosingThePageGivesTheFocusBack) {
     QTest::mouseClick(form->Button16->Widget(), Qt::LeftButton);
     EXPECT_FALSE(form->Panel7->Visible());
-    EXPECT_EQ(Focus(), nullptr);
-    const std::string start = form->Edit1->Text(), kick = form->Edit7->Text();
-    QTest::keyClicks(form->Widget(), "7");
-    EXPECT_EQ(form->Edit1->Text(), start);
-    EXPECT_EQ(form->Edit7->Text(), kick);
+    EXPECT_EQ(Focus(), form->Button1->Widget());
+    form->Edit7->SetText("2461");
+    Press(Qt::Key_Space);  // a Kick 1 too small to leave the Earth: the notice
+    EXPECT_TRUE(form->Panel10->Visible());
+    form->Edit7->SetFocus();
+    form->Button12->Click();
+    EXPECT_EQ(Focus(), form->Button16->Widget());
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(form->Panel7->Visible());
+    EXPECT_EQ(Focus(), form->Edit7->Widget());
 }
 
 // A mouse click on "Pause", then Space and Return; later the automatic
@@ -116,3 +139,90 @@ TEST_F(Keyboard, SpaceAndReturnAtAPauseContinueTheRunAndKeepTheTrail) {
 }
 
 }  // namespace
+
+// While the escape-speed notice covers the Kick 2 to 4 box, its controls
+// take neither Tab nor Space nor a click; once it hides they do again.
+TEST_F(Keyboard, NothingUnderTheNoticeTakesKeysOrClicks) {
+    form->Button16->Click();
+    form->Edit7->SetText("3153");
+    form->Button1->Click();
+    ASSERT_TRUE(form->Panel10->Visible());
+    const plat::Date kick2Date = form->DateTimePicker2->GetDate();
+    for (QWidget* stop : TabStops(form->Button1->Widget()))
+        EXPECT_FALSE(Inside(stop, form->Panel3)) << stop->objectName().toStdString();
+    form->Button5->SetFocus();
+    EXPECT_FALSE(form->Button5->Focused());
+    const QPoint kick2 = form->Button5->Widget()->geometry().center() + QPoint(704, 144);
+    QTest::mouseClick(form->Widget()->childAt(kick2), Qt::LeftButton, {},
+                      form->Widget()->childAt(kick2)->mapFrom(form->Widget(), kick2));
+    EXPECT_FALSE(form->Label17->Visible());
+    EXPECT_EQ(form->Edit3->Text(), std::string(10, ' '));
+    EXPECT_TRUE(form->DateTimePicker2->GetDate() == kick2Date);
+    form->Panel10->Hide();
+    EXPECT_TRUE(form->Button5->Widget()->isVisible());
+    const auto stops = TabStops(form->Button1->Widget());
+    EXPECT_NE(std::find(stops.begin(), stops.end(), form->Button5->Widget()), stops.end());
+}
+
+// A panel that folds while one of its controls has the focus gives the
+// focus back to the control that had it before; nothing in the folded part
+// takes Tab or typing, and the file choice stays as it was.
+TEST_F(Keyboard, AFoldedPanelGivesItsFocusBack) {
+    form->Button16->Click();
+    form->RadioButton7->SetChecked(true);
+    ASSERT_EQ(form->Panel8->Height(), 689);
+    const std::string file = form->Edit21->Text();
+    form->Edit21->SetFocus();
+    form->FoldMissionPanel();
+    EXPECT_EQ(Focus(), form->Button1->Widget());
+    QTest::keyClicks(Focus(), "x");
+    EXPECT_EQ(form->Edit21->Text(), file);
+    for (QWidget* stop : TabStops(form->Button1->Widget()))
+        EXPECT_FALSE(Inside(stop, form->Panel8)) << stop->objectName().toStdString();
+    EXPECT_TRUE(form->RadioButton7->Checked());
+    form->Panel8MouseMove();  // unfolded, its controls take the keyboard again
+    form->Edit21->SetFocus();
+    EXPECT_EQ(Focus(), form->Edit21->Widget());
+}
+
+// A double click on a kick button, or Return on it right after it fired, is
+// one kick; a press half a second later is a kick again.
+TEST_F(Keyboard, ADoubleClickOnAKickIsOneKick) {
+    form->Button16->Click();
+    StartRun(form->Mission);
+    ASSERT_TRUE(Depart(form->Mission, 3720));
+    MissionState once = form->Mission;
+    ApplyKick(once, plat::StrToFloat(form->Edit10->Text()));
+    MissionState twice = once;
+    ApplyKick(twice, plat::StrToFloat(form->Edit10->Text()));
+    QTest::mouseDClick(form->Button9->Widget(), Qt::LeftButton);
+    form->Button9->SetFocus();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(form->Mission.ProbeVX, once.ProbeVX);
+    EXPECT_EQ(form->Mission.ProbeVY, once.ProbeVY);
+    QTest::qWait(550);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(form->Mission.ProbeVX, twice.ProbeVX);
+}
+
+// A new start date during a run ends the run first, as a mission choice
+// does: the travel times of the old date are cleared with it.
+TEST_F(Keyboard, ANewStartDateEndsTheRun) {
+    form->Button16->Click();
+    StartRun(form->Mission);
+    ASSERT_TRUE(Depart(form->Mission, 3720));
+    form->Mission.SimJD += 100;
+    form->Button5->Click();
+    ASSERT_EQ(form->Edit3->Text(), "100 Tage");
+    ASSERT_TRUE(RunInProgress(form->Mission));
+    form->UpDown3->ClickUp();
+    EXPECT_FALSE(RunInProgress(form->Mission));
+    EXPECT_EQ(form->Edit3->Text(), std::string(10, ' '));
+    EXPECT_FALSE(form->Label17->Visible());
+    // A kick after the run ended (not the rest of a double click) spans no
+    // Kick 1 from the new date.
+    QTest::qWait(550);
+    form->Button5->Click();
+    ASSERT_TRUE(form->Label17->Visible());
+    EXPECT_EQ(form->Edit3->Text(), std::string(10, ' '));
+}

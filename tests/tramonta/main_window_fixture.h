@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/qt/qt_bridge.h"
 #include "platform/system.h"
 #include "tramonta/view/main_window.h"
 #include "tramonta/view/view_state.h"
@@ -21,6 +22,9 @@ class MainWindowTest : public ::testing::Test {
     void SetUp() override {
         plat::SetErrorSink([this](const std::string& text) { errors.push_back(text); });
         plat::SetBeepSink([this] { ++beeps; });
+        // A window that an earlier test closed ("Ende") ended that program;
+        // this test's window is a new program, whose pauses must wait.
+        plat::detail::SetTerminated(false);
         form = std::make_unique<tramonta::TForm1>();
         // Shown at its restored size, which holds the whole design area.
         form->Show();

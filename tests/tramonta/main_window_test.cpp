@@ -100,7 +100,10 @@ TEST_F(MainWindowTest, SpinnersCarryAndBeep) {
         {31, 12, 1999, &TForm1::UpDown3, true, "01.01.2000", 0},
         {31, 1, 2001, &TForm1::UpDown2, true, "01.03.2001", 0},
         {29, 2, 2000, &TForm1::UpDown1, true, "01.03.2001", 0},
-        {15, 6, 2096, &TForm1::UpDown1, true, "15.06.2096", 0},  // the year spinner stops
+        {15, 6, 2096, &TForm1::UpDown1, true, "15.06.2096", 0},   // the year spinner stops
+        {31, 12, 2096, &TForm1::UpDown3, true, "31.12.2096", 0},  // so do day and month
+        {15, 12, 2096, &TForm1::UpDown2, true, "31.12.2096", 0},
+        {1, 1, 1950, &TForm1::UpDown3, false, "01.01.1950", 0},
     };
     for (const auto& c : cases) {
         beeps = 0;

@@ -73,7 +73,13 @@ TEST_F(MissionFile, WindowAndToolTakeTheSameMission) {
         {"kick year 2500", Mission("07.09.1975", "01.01.2500", "10.09.1975"), "07.09.1975"},
         {"start no date", Mission("31.02.1975", "08.09.1975", "10.09.1975"),
          "'31.02.1975' ist kein gültiges Datum"},
-        {"short file", "07.09.1975\r\n3720\r\n", "Listenindex überschreitet das Maximum (3)"},
+        {"short file", "07.09.1975\r\n3720\r\n",
+         "Listenindex überschreitet das Maximum (3)\nDas ist keine Missionsdatei: Eine "
+         "Missionsdatei hat 8 Zeilen, diese hat nur 2."},
+        // The lines are checked in the order they are read: a start date too
+        // long for its box is reported before the lines the file lacks.
+        {"short file, start too long", std::string(32768, '1') + "\r\n3720\r\n",
+         "Zeile 1 ist länger als die 32767 Zeichen eines Eingabefelds"},
     };
     for (const Case& c : cases) {
         Write(c.bytes);

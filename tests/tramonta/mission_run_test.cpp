@@ -271,7 +271,9 @@ TEST_F(MissionRun, BadIncrementTexts) {
     form->Edit7->SetText("37,2,0");
     form->Button1->Click();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "'37,2,0' ist kein gültiger Gleitkommawert");
+    EXPECT_EQ(errors[0],
+              "'37,2,0' ist kein gültiger Gleitkommawert\nDas Feld für Kick 1 (\u0394v in m/s) "
+              "enthält keine Zahl: Bitte nur eine Zahl wie 2941 oder -2354,5 eintragen.");
     EXPECT_FALSE(form->Label16->Visible());
     EXPECT_EQ(form->Edit4->Text(), std::string(9, ' '));  // the resets before the reading are done
     EXPECT_FALSE(form->Panel10->Visible());
@@ -283,9 +285,16 @@ TEST_F(MissionRun, BadIncrementTexts) {
         plat::Label* mark;
         const char* bad;
         const char* good;
-    } cases[] = {{form->Edit8, form->Button5, form->Label17, "", "2941"},
-                 {form->Edit9, form->Button8, form->Label18, "abc", "-2354"},
-                 {form->Edit10, form->Button9, form->Label19, "-2800.5", "-2800"}};
+        const char* explained;
+    } cases[] = {{form->Edit8, form->Button5, form->Label17, "", "2941",
+                  "Das Feld für Kick 2 (\u0394v in m/s) ist leer: Bitte eine Zahl eintragen, zum "
+                  "Beispiel 2941."},
+                 {form->Edit9, form->Button8, form->Label18, "abc", "-2354",
+                  "Das Feld für Kick 3 (\u0394v in m/s) enthält keine Zahl: Bitte nur eine Zahl "
+                  "wie 2941 oder -2354,5 eintragen."},
+                 {form->Edit10, form->Button9, form->Label19, "-2800.5", "-2800",
+                  "Das Feld für Kick 4 (\u0394v in m/s) enthält keine Zahl: Bitte nur eine Zahl "
+                  "wie 2941 oder -2354,5 eintragen."}};
     for (const Case& c : cases) {
         form->Mission.ProbeVX = 1000;
         form->Mission.ProbeVY = 0;
@@ -293,7 +302,8 @@ TEST_F(MissionRun, BadIncrementTexts) {
         const long double earthGM = form->Mission.BodyGM[Earth];
         c.box->SetText(c.bad);
         c.kick->Click();
-        EXPECT_EQ(errors.back(), std::string("'") + c.bad + "' ist kein gültiger Gleitkommawert");
+        EXPECT_EQ(errors.back(),
+                  std::string("'") + c.bad + "' ist kein gültiger Gleitkommawert\n" + c.explained);
         EXPECT_FALSE(c.mark->Visible()) << c.bad;
         EXPECT_EQ(form->Mission.Paused, 1) << c.bad;
         EXPECT_TRUE(form->Button4->Visible() && !form->Button3->Visible()) << c.bad;

@@ -211,14 +211,16 @@ TEST_F(Missions, ABadFileChangesNothing) {
         std::string bytes, message;
     } cases[] = {
         {withLine(7, "").substr(0, withLine(7, "").size() - 2),  // seven lines
-         "Listenindex überschreitet das Maximum (7)"},
+         "Listenindex überschreitet das Maximum (7)\nDas ist keine Missionsdatei: Eine "
+         "Missionsdatei hat 8 Zeilen, diese hat nur 7."},
         {withLine(0, "31.02.1976"), "'31.02.1976' ist kein gültiges Datum"},
         {withLine(0, "32.13.1975"), "'32.13.1975' ist kein gültiges Datum"},
         {withLine(4, "31.02.2021"), "'31.02.2021' ist kein gültiges Datum"},
         {withLine(3, "abc"), "'abc' ist kein gültiger Gleitkommawert"},
         {withLine(7, "-2800.5"), "'-2800.5' ist kein gültiger Gleitkommawert"},
         {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
-         "Listenindex überschreitet das Maximum (3)"},
+         "Listenindex überschreitet das Maximum (3)\nDas ist keine Missionsdatei: Eine "
+         "Missionsdatei hat 8 Zeilen, diese hat nur 2."},
     };
     std::vector<plat::Edit*> shown = {form->Edit3, form->Edit13, form->Edit14, form->Edit16,
                                       form->Edit4, form->Edit5,  form->Edit15, form->Edit6};
@@ -277,12 +279,17 @@ TEST_F(Missions, FilesThatAreNoMissions) {
     struct Case {
         std::string file, message;
     } cases[] = {
-        {dir, "Datei " + dir + " kann nicht geöffnet werden. " + std::strerror(EISDIR)},
+        {dir, "Datei " + dir + " kann nicht geöffnet werden. Das ist ein Ordner, keine Datei."},
         {TempFile("missing.txt"), "Datei " + TempFile("missing.txt") +
-                                      " kann nicht geöffnet werden. " + std::strerror(ENOENT)},
-        {empty, "Listenindex überschreitet das Maximum (0)"},
-        {binary, "Listenindex überschreitet das Maximum (3)"},
-        {huge, "Datei " + huge + " kann nicht geöffnet werden. " + std::strerror(EFBIG)},
+                                      " kann nicht geöffnet werden. Die Datei oder der Ordner "
+                                      "existiert nicht."},
+        {empty,
+         "Listenindex überschreitet das Maximum (0)\nDas ist keine Missionsdatei: Eine "
+         "Missionsdatei hat 8 Zeilen, diese ist leer."},
+        {binary,
+         "Listenindex überschreitet das Maximum (3)\nDas ist keine Missionsdatei: Eine "
+         "Missionsdatei hat 8 Zeilen, diese hat nur 2."},
+        {huge, "Datei " + huge + " kann nicht geöffnet werden. Die Datei ist zu groß."},
         {"/dev/zero",
          std::string("Datei /dev/zero kann nicht geöffnet werden. ") + std::strerror(EINVAL)},
     };
@@ -321,7 +328,7 @@ TEST_F(Missions, SaveReplacesCompletelyOrNotAtAll) {
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, previous);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Stream-Schreibfehler");
+    EXPECT_EQ(errors[0].substr(0, errors[0].find('\n')), "Stream-Schreibfehler");
     std::ifstream again(file, std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path), {}), 1);
@@ -331,7 +338,8 @@ TEST_F(Missions, SaveReplacesCompletelyOrNotAtAll) {
     form->Edit21->SetText(nowhere);
     form->Button11->Click();
     EXPECT_EQ(errors.back(),
-              "Datei \"" + nowhere + "\" kann nicht erstellt werden. " + std::strerror(ENOENT));
+              "Datei \"" + nowhere +
+                  "\" kann nicht erstellt werden. Die Datei oder der Ordner existiert nicht.");
 }
 
 // The zoom window: the first point after Kick 1 lies beside the centre on

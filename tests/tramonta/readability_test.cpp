@@ -65,38 +65,38 @@ TEST_F(Readability, EveryCaptionFitsItsControl) {
     }
 }
 
-// The longest values a run can write: a probe flung far and fast, and
-// travel times measured by hand from the program's start (Julian day 0).
+// The longest values a run can write: a probe flung far and fast, and the
+// longest trip to Mars, from the first day the spinners reach to the last
+// the run flies, with the other kicks at once after it.
 TEST_F(Readability, ReadoutsFitWithTheirLongestValues) {
     form->Button16->Click();
-    form->Mission.SimJD = RunEndJD - 1;
+    form->Edit7->SetText("3720");
     form->Mission.StartJD = 2433282.5;
-    form->Mission.Kick2DoneJD = form->Mission.Kick3DoneJD = 0;
+    StartRun(form->Mission);
+    form->Mission.SimJD = RunEndJD - 1;
     form->Mission.ProbeX = 1.23456789012e15L;
     form->Mission.ProbeVX = 1.23456789012e11L;
     form->Mission.ReadoutDue = 1;
     IntegrateProbeFrame(form->Mission);
     form->ShowProbeFrame();
-    // Each kick measures from the one before, so the last kick comes first.
-    form->Button9->Click();
-    form->Button8->Click();
     form->Button5->Click();
+    form->Button8->Click();
+    form->Button9->Click();
     struct Case {
         plat::Edit* box;
         long double value;
     };
-    const long double days = std::nearbyint(form->Mission.SimJD);
-    for (const Case c :
-         {Case{form->Edit4, form->Mission.ProbeVX},
-          Case{form->Edit5, ProbeDistance(form->Mission, Mars) / 1e9L},
-          Case{form->Edit15, ProbeDistance(form->Mission, Earth) / 1e9L},
-          Case{form->Edit3, std::nearbyint(form->Mission.SimJD - form->Mission.StartJD)},
-          Case{form->Edit13, days}, Case{form->Edit14, days}, Case{form->Edit16, days}}) {
+    const long double days = std::nearbyint(form->Mission.SimJD - form->Mission.StartJD);
+    for (const Case c : {Case{form->Edit4, form->Mission.ProbeVX},
+                         Case{form->Edit5, ProbeDistance(form->Mission, Mars) / 1e9L},
+                         Case{form->Edit15, ProbeDistance(form->Mission, Earth) / 1e9L},
+                         Case{form->Edit3, days}, Case{form->Edit16, days}}) {
         const std::string text = c.box->Text();
         EXPECT_TRUE(c.box->Fits(text)) << c.box->Name() << ": " << text;
         EXPECT_EQ(readability::ReadsAs(text, c.value), 0) << c.box->Name() << ": " << text;
     }
-    EXPECT_EQ(form->Edit16->Text().substr(form->Edit16->Text().find(' ')), " T.");
+    EXPECT_EQ(form->Edit13->Text(), "0 Tage");
+    EXPECT_EQ(form->Edit14->Text(), "0 Tage");
 }
 
 TEST_F(Readability, EveryVisibleControlHasAnAccessibleName) {
@@ -134,19 +134,18 @@ TEST_F(Readability, EveryVisibleControlHasAnAccessibleName) {
     EXPECT_EQ(readability::AccessibleName(form->Label28), "");
 }
 
+// A group of radio buttons is one tab stop, its checked button.
 TEST_F(Readability, TabOrderFollowsTheRows) {
     const std::vector<std::string> expected = {
-        "UpDown3",         "UpDown2",         "UpDown1",      "Edit1",         "Edit7",
-        "Button1",         "Edit6",           "Edit4",        "Edit5",         "Edit15",
-        "CheckBox1",       "ScrollBar1",      "Button2",      "Button4",       "Button3",
-        "Button7",         "Button12",        "CheckBox2",    "Edit8",         "Button5",
-        "Edit9",           "Edit10",          "Button8",      "Button9",       "DateTimePicker2",
-        "DatetimePicker3", "DateTimePicker4", "Edit3",        "Edit13",        "Edit14",
-        "Edit16",          "Edit17",          "Button16",     "Edit18",        "Edit19",
-        "Edit20",          "RadioButton1",    "RadioButton2", "RadioButton3",  "RadioButton4",
-        "RadioButton5",    "RadioButton6",    "RadioButton7", "RadioButton8",  "Edit21",
-        "Button10",        "Button11",        "RadioButton9", "RadioButton10", "RadioButton11",
-        "RadioButton12",   "RadioButton13",   "Button13",     "RadioButton14", "RadioButton15"};
+        "UpDown3",         "UpDown2",         "UpDown1",   "Edit1",    "Edit7",
+        "Button1",         "Edit6",           "Edit4",     "Edit5",    "Edit15",
+        "CheckBox1",       "ScrollBar1",      "Button2",   "Button4",  "Button3",
+        "Button7",         "Button12",        "CheckBox2", "Edit8",    "Button5",
+        "Edit9",           "Edit10",          "Button8",   "Button9",  "DateTimePicker2",
+        "DatetimePicker3", "DateTimePicker4", "Edit3",     "Edit13",   "Edit14",
+        "Edit16",          "Edit17",          "Button16",  "Edit18",   "Edit19",
+        "Edit20",          "RadioButton1",    "Edit21",    "Button10", "Button11",
+        "Button13",        "RadioButton14"};
     EXPECT_EQ(readability::TabOrder(*form), expected);
 }
 

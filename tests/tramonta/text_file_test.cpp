@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <clocale>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,11 +20,15 @@
 
 #include "../temp_dir.h"
 #include "platform/error.h"
+#include "platform/system_reason.h"
 
 using namespace tramonta;
 namespace fs = std::filesystem;
 
 namespace {
+
+const char* const kNoPermission =
+    "Zugriff verweigert: keine Berechtigung für diese Datei oder diesen Ordner.";
 
 const std::vector<std::string> Mission = {"07.09.1975", "3720",  "04.07.1976", "2941",
                                           "27.07.1977", "-2354", "21.05.1978", "-2800"};
@@ -44,8 +49,8 @@ class TextFile : public ::testing::Test {
         }
         return "";
     }
-    static std::string CannotCreate(const std::string& name, int error) {
-        return "Datei \"" + name + "\" kann nicht erstellt werden. " + std::strerror(error);
+    static std::string CannotCreate(const std::string& name, const std::string& reason) {
+        return "Datei \"" + name + "\" kann nicht erstellt werden. " + reason;
     }
     const TempDir temp;
     const fs::path& dir = temp.path;
@@ -64,7 +69,7 @@ TEST_F(TextFile, PipesAndSocketsThatCannotTakeTheLinesAreRefused) {
         ::close(reader);
         FAIL() << "saving to a pipe without a reader waited for one";
     }
-    EXPECT_EQ(save.get(), CannotCreate(pipe, ENXIO));
+    EXPECT_EQ(save.get(), CannotCreate(pipe, std::strerror(ENXIO)));
 
     const std::string socketName = Path("socket");
     const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -72,7 +77,7 @@ TEST_F(TextFile, PipesAndSocketsThatCannotTakeTheLinesAreRefused) {
     address.sun_family = AF_UNIX;
     std::strncpy(address.sun_path, socketName.c_str(), sizeof address.sun_path - 1);
     ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    EXPECT_EQ(SaveError(socketName), CannotCreate(socketName, ENXIO));
+    EXPECT_EQ(SaveError(socketName), CannotCreate(socketName, std::strerror(ENXIO)));
     ::close(s);
 
     // A pipe with a reader takes the lines, written in place.
@@ -86,9 +91,16 @@ TEST_F(TextFile, PipesAndSocketsThatCannotTakeTheLinesAreRefused) {
 
 TEST_F(TextFile, DevicesEmptyNamesAndFolders) {
     EXPECT_EQ(SaveError("/dev/null"), "");
-    EXPECT_EQ(SaveError("/dev/full"), "Stream-Schreibfehler");
-    EXPECT_EQ(SaveError(""), CannotCreate("", ENOENT));
-    EXPECT_EQ(SaveError(dir.string()), CannotCreate(dir.string(), EISDIR));
+    EXPECT_EQ(SaveError("/dev/full"),
+              "Stream-Schreibfehler\nDie Daten konnten nicht vollständig gespeichert werden, "
+              "etwa weil der Datenträger voll ist. Bitte einen anderen Speicherort wählen.");
+    EXPECT_EQ(SaveError(""), CannotCreate("",
+                                          "Die Datei oder der Ordner existiert nicht.\n"
+                                          "Es ist kein Dateiname angegeben: Bitte im Feld "
+                                          "„Datei“ einen Namen eintragen, zum Beispiel "
+                                          "Mission.txt."));
+    EXPECT_EQ(SaveError(dir.string()),
+              CannotCreate(dir.string(), "Das ist ein Ordner, keine Datei."));
     EXPECT_TRUE(fs::is_empty(dir));
 }
 
@@ -124,7 +136,7 @@ TEST_F(TextFile, FileWithoutWritePermissionKeepsItsBytes) {
         bool ok = true;
         for (const std::string& f : {mine, others}) {
             if (!root && f == others) continue;
-            ok = ok && SaveError(f) == CannotCreate(f, EACCES) && Bytes(f) == old;
+            ok = ok && SaveError(f) == CannotCreate(f, kNoPermission) && Bytes(f) == old;
         }
         return ok;
     };
@@ -171,13 +183,45 @@ TEST_F(TextFile, OthersFileInAStickyFolderGetsThePermissionMessage) {
     if (child == 0) {
         constexpr uid_t Nobody = 65534;
         const bool dropped = ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
-        ::_exit(dropped && SaveError(others) == CannotCreate(others, EPERM) ? 0 : 1);
+        ::_exit(dropped && SaveError(others) == CannotCreate(others, kNoPermission) ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(Bytes(others), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);
+}
+
+// The system's reasons read in German whatever the locale: the program's
+// own words for the causes a pupil meets, the system's for the rest.
+TEST_F(TextFile, SystemReasonsInGermanUnderAnyLocale) {
+    ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
+    const struct {
+        int error;
+        const char* reason;
+    } cases[] = {
+        {ENOENT, "Die Datei oder der Ordner existiert nicht."},
+        {EACCES, kNoPermission},
+        {EISDIR, "Das ist ein Ordner, keine Datei."},
+        {ENOSPC, "Der Datenträger ist voll."},
+        {EROFS, "Der Datenträger ist schreibgeschützt."},
+        {ENAMETOOLONG, "Der Dateiname ist zu lang."},
+        {ENXIO, std::strerror(ENXIO)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(plat::SystemReason(c.error), c.reason) << c.error;
+    const std::string missing = Path("missing.txt");
+    std::string opened;
+    try {
+        ReadTextLines(missing);
+    } catch (const plat::Error& e) {
+        opened = e.what();
+    }
+    EXPECT_EQ(opened,
+              "Datei " + missing +
+                  " kann nicht geöffnet werden. Die Datei oder der Ordner existiert nicht.");
+    EXPECT_EQ(SaveError(Path(std::string(300, 'x'))),
+              CannotCreate(Path(std::string(300, 'x')), "Der Dateiname ist zu lang."));
+    std::setlocale(LC_ALL, "C");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "platform/error.h"
 #include "platform/replaced_file.h"
+#include "platform/system_reason.h"
 
 namespace cli {
 
@@ -133,7 +134,7 @@ void OutputFile::Fail(const char* what, int error) {
     std::error_code ec;
     const std::filesystem::path full = std::filesystem::absolute(name_, ec);
     throw plat::Error("Datei \"" + (ec || name_.empty() ? name_ : full.string()) +
-                      "\" kann nicht " + what + " werden. " + std::strerror(error));
+                      "\" kann nicht " + what + " werden. " + plat::SystemReason(error));
 }
 
 }  // namespace cli

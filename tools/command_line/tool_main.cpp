@@ -6,6 +6,7 @@
 #include <cstring>
 #include <exception>
 
+#include "platform/system_reason.h"
 #include "tools/command_line/help_text.h"
 #include "tools/command_line/parse_error_text.h"
 
@@ -57,7 +58,7 @@ int FinishStandardOutput(const CLI::App& tool, int status) {
     if (error == EPIPE) return status;
     if (status != 0) return status;  // the failure has its line already
     std::fprintf(stderr, "%s: Die Standardausgabe kann nicht geschrieben werden. %s\n",
-                 tool.get_name().c_str(), std::strerror(error));
+                 tool.get_name().c_str(), plat::SystemReason(error).c_str());
     return Misused;
 }
 

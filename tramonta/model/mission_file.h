@@ -11,7 +11,8 @@ namespace tramonta {
 // The plan that the lines of a mission file give, checked whole before it is
 // used, so that a bad file changes nothing. The lines are taken in the order
 // start date, the four speeds, then the three kick dates: a missing line
-// throws "Listenindex überschreitet das Maximum (<index>)" (zero-based), a
+// throws "Listenindex überschreitet das Maximum (<index>)" (zero-based) with
+// a line below that says how many lines a mission file has and this one, a
 // start date or speed longer than an edit box holds "Zeile <number> ist
 // länger als die 32767 Zeichen eines Eingabefelds" (one-based), a
 // kick date that the date pickers cannot hold "'<line>' ist kein gültiges

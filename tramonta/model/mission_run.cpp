@@ -8,6 +8,24 @@
 
 namespace tramonta {
 
+namespace {
+
+// Travel time `leg` (0 to Mars, 1 at Mars, 2 to the Earth) ends now, at the
+// moment of the kick that closes it: the days since `from`, known when the
+// kick that opens it (Kick 1, 2 or 3) has happened in this run.
+void MeasureLeg(MissionState& m, int leg, int& days, double from) {
+    days = DaysSince(m, from);
+    m.TravelKnown[leg] = m.KickDone[leg] == 1 && days >= 0;
+    m.KickDone[leg + 1] = 1;
+}
+
+std::optional<int> Known(const MissionState& m, int leg, int days) {
+    if (m.TravelKnown[leg] == 1) return days;
+    return std::nullopt;
+}
+
+}  // namespace
+
 void SetStartBodies(MissionState& m) {
     m.BodyGM[Sun] = GMSun;
     m.BodyGM[Mars] = GMMars;
@@ -19,6 +37,8 @@ void StartRun(MissionState& m) {
     m.AutoKicks = 0;
     m.StopRun = 0;
     m.FrameCount = 0;
+    ForgetRunKicks(m);
+    m.KickDone[0] = 1;
     m.SimJD = m.StartJD;
     ComputePlanets(m, static_cast<double>(m.SimJD));
 }
@@ -57,9 +77,9 @@ KickPauses EndPass(MissionState& m) {
     if (!(due[0] || due[1] || due[2])) return due;
     m.Paused = 1;
     m.AutoKicks = 1;
-    if (due[0]) m.DaysToMars = DaysSince(m, m.StartJD);
-    if (due[1]) m.DaysAtMars = DaysSince(m, m.Kick2JD);
-    if (due[2]) m.DaysToEarth = DaysSince(m, m.Kick3JD);
+    if (due[0]) MeasureLeg(m, 0, m.DaysToMars, m.StartJD);
+    if (due[1]) MeasureLeg(m, 1, m.DaysAtMars, m.Kick2JD);
+    if (due[2]) MeasureLeg(m, 2, m.DaysToEarth, m.Kick3JD);
     return due;
 }
 
@@ -70,21 +90,39 @@ bool FlightStarted(const MissionState& m) {
 void FireKick(MissionState& m, int kick, const std::function<ExtendedReal()>& increment) {
     const bool byHand = m.AutoKicks == 0;
     if (kick == 2) {
-        m.DaysToMars = DaysSince(m, m.StartJD);
+        MeasureLeg(m, 0, m.DaysToMars, m.StartJD);
         if (byHand) m.Kick2DoneJD = static_cast<double>(m.SimJD);
     } else if (kick == 3) {
         m.BodyGM[Earth] = GMEarth;
         if (byHand) {
             m.Kick3DoneJD = static_cast<double>(m.SimJD);
-            m.DaysAtMars = DaysSince(m, m.Kick2DoneJD);
+            MeasureLeg(m, 1, m.DaysAtMars, m.Kick2DoneJD);
         }
+        m.KickDone[2] = 1;
     } else {
         // Kick 4 lets the run go on before its increment is read.
         m.Paused = 0;
-        if (byHand) m.DaysToEarth = DaysSince(m, m.Kick3DoneJD);
+        if (byHand) MeasureLeg(m, 2, m.DaysToEarth, m.Kick3DoneJD);
+        m.KickDone[3] = 1;
     }
     ApplyKick(m, increment());
     m.Paused = 0;
+}
+
+TravelTimes KnownTravelTimes(const MissionState& m) {
+    TravelTimes t{Known(m, 0, m.DaysToMars), Known(m, 1, m.DaysAtMars), Known(m, 2, m.DaysToEarth),
+                  std::nullopt};
+    if (t.toMars && t.atMars && t.toEarth) t.total = *t.toMars + *t.atMars + *t.toEarth;
+    return t;
+}
+
+void ForgetRunKicks(MissionState& m) {
+    for (unsigned char& done : m.KickDone) done = 0;
+    for (unsigned char& known : m.TravelKnown) known = 0;
+}
+
+bool RunInProgress(const MissionState& m) {
+    return FlightStarted(m) && m.StopRun == 0;
 }
 
 void AdvanceClock(MissionState& m) {

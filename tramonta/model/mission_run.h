@@ -5,6 +5,7 @@
 // pauses); the headless flight calls the same ones.
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "tramonta/model/mission_state.h"
 
@@ -58,6 +59,22 @@ bool FlightStarted(const MissionState& m);
 // then `increment()` gives the speed increment, which is applied, and the run
 // goes on. When `increment` throws, the records stay and no kick is applied.
 void FireKick(MissionState& m, int kick, const std::function<ExtendedReal()>& increment);
+
+// The travel times to show: to Mars (Kick 1 to 2), at Mars (2 to 3), to the
+// Earth (3 to 4) and the whole trip. Each is known only when both kicks it
+// spans have happened in this run and it is not negative; the whole trip
+// only when all three are known.
+struct TravelTimes {
+    std::optional<int> toMars, atMars, toEarth, total;
+};
+TravelTimes KnownTravelTimes(const MissionState& m);
+
+// Forgets which kicks the run has had, as a new Kick 1 does and a run ended
+// early must: a kick after it measures no travel time from them.
+void ForgetRunKicks(MissionState& m);
+
+// A Kick 1 has started a run that has not ended yet.
+bool RunInProgress(const MissionState& m);
 
 // Advances the clock by one pass.
 void AdvanceClock(MissionState& m);

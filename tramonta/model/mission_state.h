@@ -38,6 +38,12 @@ struct MissionState {
     double Kick2JD = 0, Kick3JD = 0, Kick4JD = 0;
     double Kick2DoneJD = 0, Kick3DoneJD = 0;
     int DaysToMars = 0, DaysAtMars = 0, DaysToEarth = 0;
+    // Which of Kicks 1 to 4 have happened in the current run (Kick 1 set
+    // the clock; the others fired, or their planned pause reached),
+    // and which of the three travel times above were measured from a kick of
+    // this run and are not negative. A run that ends early forgets them.
+    unsigned char KickDone[4] = {};
+    unsigned char TravelKnown[3] = {};
     int FrameCount = 0;
 
     // Probe.

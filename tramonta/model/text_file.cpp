@@ -11,6 +11,7 @@
 
 #include "platform/error.h"
 #include "platform/replaced_file.h"
+#include "platform/system_reason.h"
 
 namespace tramonta {
 
@@ -20,14 +21,15 @@ namespace {
 // file could exhaust the memory.
 constexpr std::size_t MaxFileBytes = 1 << 20;
 
-std::string Reason(int error) {
-    return std::strerror(error);
-}
-
 [[noreturn]] void CannotOpen(const std::string& fileName, int error) {
     throw plat::Error("Datei " + FullFileName(fileName) + " kann nicht geöffnet werden. " +
-                      Reason(error));
+                      plat::SystemReason(error));
 }
+
+// A write that fails half-way: the message, and what it means for the file.
+const char* const WriteFailure =
+    "Stream-Schreibfehler\nDie Daten konnten nicht vollständig gespeichert werden, etwa weil "
+    "der Datenträger voll ist. Bitte einen anderen Speicherort wählen.";
 
 }  // namespace
 
@@ -92,9 +94,12 @@ std::vector<std::string> ReadTextLines(const std::string& fileName) {
     return SplitTextLines(text);
 }
 
-[[noreturn]] static void CannotCreate(const std::string& fileName, int error) {
+// The message, with a plain line below it where the system's reason alone
+// would not tell a pupil what to do.
+[[noreturn]] static void CannotCreate(const std::string& fileName, int error,
+                                      const std::string& plain = "") {
     throw plat::Error("Datei \"" + FullFileName(fileName) + "\" kann nicht erstellt werden. " +
-                      Reason(error));
+                      plat::SystemReason(error) + (plain.empty() ? "" : "\n" + plain));
 }
 
 // Writes `text` into a new file beside `target` and renames it over the
@@ -111,7 +116,7 @@ static void ReplaceFile(const std::string& fileName, const std::string& target,
     const bool closed = ::close(fd) == 0;
     if (!(written && synced && closed)) {
         std::remove(temporary.c_str());
-        throw plat::Error("Stream-Schreibfehler");
+        throw plat::Error(WriteFailure);
     }
     // The folder may forbid replacing the target (a sticky folder and a file
     // of another user): a matter of permission, like a file that cannot be
@@ -131,11 +136,14 @@ static void WriteInPlace(int fd, const std::string& fileName, const std::string&
     ::close(fd);
     if (n == ssize_t(text.size())) return;
     if (n >= 0 || error == EAGAIN) CannotCreate(fileName, EAGAIN);
-    throw plat::Error("Stream-Schreibfehler");
+    throw plat::Error(WriteFailure);
 }
 
 void WriteTextLines(const std::string& fileName, const std::vector<std::string>& lines) {
-    if (fileName.empty()) CannotCreate(fileName, ENOENT);
+    if (fileName.empty())
+        CannotCreate(fileName, ENOENT,
+                     "Es ist kein Dateiname angegeben: Bitte im Feld „Datei“ einen Namen "
+                     "eintragen, zum Beispiel Mission.txt.");
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
     // Opening the target for writing, without creating or truncating it, asks

@@ -1,6 +1,8 @@
 #pragma once
 // Tramonta's one window: its controls, the handlers bound to their events and
 // the procedures that draw the orbit view and keep the start date.
+#include <array>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,6 +165,11 @@ class TForm1 : public plat::Form {
     plat::Pacer RunPace;
     void RunMainLoop();
     void ShowKickPauses(const KickPauses& due);
+    void ShowTravelTimes();
+    // A second press of the same kick (2, 3 or 4) within half a second of
+    // the one that fired it is the rest of a double click, not a new kick.
+    bool RepeatedKick(int kick);
+    std::array<std::chrono::steady_clock::time_point, 3> kickFired{};
     void ShowKickDate(plat::DatePicker* picker);
     void ShowPauseButton(bool paused);
     void ShowClockDate(long double jd);

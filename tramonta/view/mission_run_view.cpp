@@ -1,6 +1,9 @@
 // "Start  (Kick 1)" with the main loop, the three further kicks, Pause,
 // Weiter, Ende, and the probe frame with its readouts and drawing.
 #include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/error.h"
 #include "platform/format.h"
@@ -27,13 +30,19 @@ void ShowTravelTime(plat::Edit* box, int days) {
 }
 
 // A kick's increment as typed. A text that is no number is reported with the
-// focus in its box, before the kick has changed anything.
-long double TypedIncrement(plat::Edit* box) {
+// focus in its box, before the kick has changed anything, and a line below
+// the conversion's message names the box.
+long double TypedIncrement(plat::Edit* box, const std::string& kick) {
     try {
         return plat::StrToFloat(box->Text());
-    } catch (const plat::Error&) {
+    } catch (const plat::Error& e) {
         box->SetFocus();
-        throw;
+        const std::string where = "Das Feld für " + kick + " (\u0394v in m/s) ";
+        const bool blank = box->Text().find_first_not_of(' ') == std::string::npos;
+        throw plat::Error(std::string(e.what()) + "\n" + where +
+                          (blank ? "ist leer: Bitte eine Zahl eintragen, zum Beispiel 2941."
+                                 : "enthält keine Zahl: Bitte nur eine Zahl wie 2941 oder "
+                                   "-2354,5 eintragen."));
     }
 }
 
@@ -119,7 +128,7 @@ void TForm1::Button1Click() {
     RestoreTrailBackground();
     StartRun(Mission);
     ShowClockDate(Mission.SimJD);
-    const long double kick1 = TypedIncrement(Edit7);
+    const long double kick1 = TypedIncrement(Edit7, "Kick 1");
     plat::ProcessMessages();
     if (!Depart(Mission, kick1)) {
         Panel10->Show();
@@ -156,12 +165,29 @@ void TForm1::RunMainLoop() {
 void TForm1::ShowKickPauses(const KickPauses& due) {
     if (!(due[0] || due[1] || due[2])) return;
     ShowPauseButton(true);
-    if (due[0]) ShowTravelTime(Edit3, Mission.DaysToMars);
-    if (due[1]) ShowTravelTime(Edit13, Mission.DaysAtMars);
-    if (due[2]) {
-        ShowTravelTime(Edit14, Mission.DaysToEarth);
-        ShowTravelTime(Edit16, Mission.DaysToMars + Mission.DaysAtMars + Mission.DaysToEarth);
+    ShowTravelTimes();
+}
+
+// A travel time that is not known leaves its box empty.
+void TForm1::ShowTravelTimes() {
+    const TravelTimes t = KnownTravelTimes(Mission);
+    const std::pair<plat::Edit*, std::optional<int>> boxes[] = {
+        {Edit3, t.toMars}, {Edit13, t.atMars}, {Edit14, t.toEarth}, {Edit16, t.total}};
+    for (const auto& [box, days] : boxes) {
+        if (days) {
+            ShowTravelTime(box, *days);
+        } else {
+            box->SetText(Cleared);
+        }
     }
+}
+
+bool TForm1::RepeatedKick(int kick) {
+    const auto now = std::chrono::steady_clock::now();
+    auto& fired = kickFired[kick - 2];
+    if (now - fired < std::chrono::milliseconds(500)) return true;
+    fired = now;
+    return false;
 }
 
 // A kick by hand shows the clock's date in the kick's date picker.
@@ -172,12 +198,13 @@ void TForm1::ShowKickDate(plat::DatePicker* picker) {
 
 void TForm1::Button5Click() {
     if (!FlightStarted(Mission)) return;
-    const long double increment = TypedIncrement(Edit8);
+    const long double increment = TypedIncrement(Edit8, "Kick 2");
+    if (RepeatedKick(2)) return;
     Label17->Show();
     ShowPauseButton(false);
     const bool byHand = Mission.AutoKicks == 0;
     FireKick(Mission, 2, [&] {
-        ShowTravelTime(Edit3, Mission.DaysToMars);
+        ShowTravelTimes();
         if (byHand) ShowKickDate(DateTimePicker2);
         return increment;
     });
@@ -185,14 +212,15 @@ void TForm1::Button5Click() {
 
 void TForm1::Button8Click() {
     if (!FlightStarted(Mission)) return;
-    const long double increment = TypedIncrement(Edit9);
+    const long double increment = TypedIncrement(Edit9, "Kick 3");
+    if (RepeatedKick(3)) return;
     Label18->Show();
     ShowPauseButton(false);
     const bool byHand = Mission.AutoKicks == 0;
     FireKick(Mission, 3, [&] {
         if (byHand) {
             ShowKickDate(DatetimePicker3);
-            ShowTravelTime(Edit13, Mission.DaysAtMars);
+            ShowTravelTimes();
         }
         return increment;
     });
@@ -200,14 +228,14 @@ void TForm1::Button8Click() {
 
 void TForm1::Button9Click() {
     if (!FlightStarted(Mission)) return;
-    const long double increment = TypedIncrement(Edit10);
+    const long double increment = TypedIncrement(Edit10, "Kick 4");
+    if (RepeatedKick(4)) return;
     Label19->Show();
     ShowPauseButton(false);
     const bool byHand = Mission.AutoKicks == 0;
     FireKick(Mission, 4, [&] {
         if (byHand) {
-            ShowTravelTime(Edit14, Mission.DaysToEarth);
-            ShowTravelTime(Edit16, Mission.DaysToMars + Mission.DaysAtMars + Mission.DaysToEarth);
+            ShowTravelTimes();
             ShowKickDate(DateTimePicker4);
         }
         return increment;
@@ -241,6 +269,7 @@ void TForm1::ResetMission() {
     RestoreTrailBackground();
     Mission.StopRun = 1;
     Mission.FrameCount = 0;
+    ForgetRunKicks(Mission);
 }
 
 }  // namespace tramonta

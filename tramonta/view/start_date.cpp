@@ -5,6 +5,7 @@
 #include "platform/system.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/ephemerides.h"
+#include "tramonta/model/mission_run.h"
 #include "tramonta/model/mission_state.h"
 #include "tramonta/view/main_window.h"
 
@@ -66,14 +67,28 @@ void TForm1::NormaliseSpinnerDate() {
     int month = SpinnerValue(UpDown2);
     int year = SpinnerValue(UpDown1);
     if (NormaliseDate(day, month, year)) plat::Beep();
+    // The calendar ends where the year spinner does: a step beyond its first
+    // or last day stops there instead of wrapping round within the year.
+    if (year > LastStartYear) {
+        day = 31;
+        month = 12;
+        year = LastStartYear;
+    } else if (year < FirstStartYear) {
+        day = 1;
+        month = 1;
+        year = FirstStartYear;
+    }
     UpDown3->SetPosition(day);
     UpDown2->SetPosition(month);
     UpDown1->SetPosition(year);
 }
 
 // The three spinners' click handlers do the same: the spinner has already
-// moved by one.
+// moved by one. A new start date during a run ends the run first, as a new
+// mission choice does: the run keeps flying from the date it started on, so
+// its travel times and the planets' name tags would no longer agree.
 void TForm1::UpDown1Click() {
+    if (RunInProgress(Mission)) ResetMission();
     NormaliseSpinnerDate();
     UpdateStartDate();
     PlacePlanets(Mission.StartJD);
