@@ -82,18 +82,26 @@ def design_bounds(view_dir):
 
 def check_bounds(page, bounds, moved=()):
     """Every windowed control's box in its parent's element, shown or not,
-    is its design box; those in `moved`, placed by the program at its
-    start, are left out."""
-    boxes = page.eval("""Object.fromEntries(Array.from(document.querySelectorAll('[data-name]'))
-        .filter(e => e.dataset.name).map(e => {
-          const s = getComputedStyle(e);
-          if (!e.getClientRects().length)
-            return [e.dataset.name, [s.left, s.top, s.width, s.height].map(parseFloat)];
-          const r = e.getBoundingClientRect(), p = e.parentElement.getBoundingClientRect();
-          return [e.dataset.name, [r.left - p.left, r.top - p.top, r.width, r.height]];
-        }))""")
-    wrong = {n: (boxes.get(n), b) for n, b in bounds.items()
-             if boxes.get(n) != list(b) and n not in moved}
+    is its design box in the window scaled as a whole; those in `moved`,
+    placed by the program at its start, are left out."""
+    boxes = page.eval("""(() => {
+        const k = +document.querySelector('[data-scale]').dataset.scale;
+        return Object.fromEntries(Array.from(document.querySelectorAll('[data-name]'))
+          .filter(e => e.dataset.name).map(e => {
+            const s = getComputedStyle(e);
+            if (!e.getClientRects().length)
+              return [e.dataset.name, [s.left, s.top, s.width, s.height].map(parseFloat)];
+            const r = e.getBoundingClientRect(), p = e.parentElement.getBoundingClientRect();
+            return [e.dataset.name, [r.left - p.left, r.top - p.top, r.width, r.height]
+                                      .map(v => v / k)];
+          }));
+      })()""")
+
+    def off(name, design):
+        found = boxes.get(name)
+        return found is None or any(abs(a - b) > 0.05 for a, b in zip(found, design))
+
+    wrong = {n: (boxes.get(n), b) for n, b in bounds.items() if off(n, b) and n not in moved}
     assert not wrong, f"controls off their design bounds (page, design): {wrong}"
 
 

@@ -44,7 +44,7 @@ def trail_round_the_earth(page):
 
 
 def check_high_density(html, source_dir):
-    page = open_window(html, 1000, 705, "Start", f"{source_dir}/radedi/view", ratio=2)
+    page = open_window(html, 993, 705, "Start", f"{source_dir}/radedi/view", ratio=2)
     try:
         caption = fine_detail(page, "GroupBox1", (0, 0, 80, 16))  # "Eingabe"
         earth = fine_detail(page, "Panel1", (200, 200, 100, 100))
@@ -54,7 +54,7 @@ def check_high_density(html, source_dir):
 
 
 def main(html, source_dir, screenshot):
-    page = open_window(html, 1000, 705, "Start", f"{source_dir}/radedi/view")
+    page = open_window(html, 993, 705, "Start", f"{source_dir}/radedi/view")
     try:
         assert value(page, "Starthöhe km") == "400", value(page, "Starthöhe km")
 

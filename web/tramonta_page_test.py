@@ -183,7 +183,7 @@ def check_files(page, folder):
 
 
 def check_high_density(html, source_dir):
-    page = open_window(html, 1020, 720, "Simulation", f"{source_dir}/tramonta/view",
+    page = open_window(html, 1017, 720, "Simulation", f"{source_dir}/tramonta/view",
                        moved=NAME_TAGS, ratio=2)
     try:
         picture = fine_detail(page, "Panel7", (172, 136, 300, 200))
@@ -197,7 +197,7 @@ def check_high_density(html, source_dir):
 
 
 def main(html, source_dir, screenshot):
-    page = open_window(html, 1020, 720, "Simulation", f"{source_dir}/tramonta/view",
+    page = open_window(html, 1017, 720, "Simulation", f"{source_dir}/tramonta/view",
                        moved=NAME_TAGS)
     try:
         icons = page.eval("Array.from(document.querySelectorAll('link[rel=icon]'))"

@@ -91,6 +91,7 @@ enum class EventKind {
     SpinArrow,    // a: 0 the upper arrow, 1 the lower
     MouseUp,      // a: button, b and c: position in a container
     Activate,     // the window became active
+    Resolution,   // the window's device pixels to the design pixel changed
 };
 
 // A CSS colour number 0xRRGGBB.

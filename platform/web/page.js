@@ -6,6 +6,7 @@
 // (platform/web/page.h); the ones marked async suspend the program with
 // ASYNCIFY until the browser answers.
 mergeInto(LibraryManager.library, {
+  $Page__deps: ['$PageFit'],
   $Page: {
     elements: [null],  // by control id; 0 is no control
     canvases: {},      // container id -> its surface's canvas
@@ -38,12 +39,12 @@ mergeInto(LibraryManager.library, {
     // coordinates; they reach the program before the control acts on them.
     WatchMouse: function(box, id) {
       box.addEventListener('mousedown', function(e) {
-        var r = box.getBoundingClientRect();
-        Page.Post(5, id, Page.Button(e), e.clientX - r.left, e.clientY - r.top);
+        var r = box.getBoundingClientRect(), k = PageFit.scale;
+        Page.Post(5, id, Page.Button(e), (e.clientX - r.left) / k, (e.clientY - r.top) / k);
       }, true);
       box.addEventListener('mousemove', function(e) {
-        var r = box.getBoundingClientRect();
-        Page.Post(6, id, e.clientX - r.left, e.clientY - r.top, 0);
+        var r = box.getBoundingClientRect(), k = PageFit.scale;
+        Page.Post(6, id, (e.clientX - r.left) / k, (e.clientY - r.top) / k, 0);
       });
     },
 
@@ -52,14 +53,14 @@ mergeInto(LibraryManager.library, {
       return 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >>> 16) & 0xFF);
     },
 
-    // Where the device pixel ratio is above 1, a container's surface shown
-    // through a copy at the screen's resolution: surface pixel (x, y)
+    // Where the window is shown at more than one device pixel to the design
+    // pixel, a container's surface shown through a copy at that resolution: surface pixel (x, y)
     // covers device columns cols[x] to cols[x + 1] and rows rows[y] to
     // rows[y + 1]. `taken` holds the surface pixels the copy last took (0:
     // unknown), so that text and pictures drawn sharp into it stay until
     // their pixels on the surface change. Null at a ratio of 1.
     Device: function(id, width, height) {
-      var canvas = Page.canvases[id], ratio = window.devicePixelRatio || 1;
+      var canvas = Page.canvases[id], ratio = PageFit.Ratio();
       if (!canvas) return null;
       var d = Page.devices[id];
       if (d && d.ratio === ratio && d.width === width && d.height === height) return d;
@@ -256,6 +257,7 @@ mergeInto(LibraryManager.library, {
       if (kind === 0) {
         box.setAttribute('role', 'application');
         box.style.position = 'relative';
+        PageFit.Attach(box, function() { Page.Post(10, id); });
       }
     } else if (kind === 2) {
       box = document.createElement('button');
@@ -329,8 +331,13 @@ mergeInto(LibraryManager.library, {
       });
       box._spin = document.createElement('div');
       box._spin.style.cssText = 'position:absolute;display:flex;flex-direction:column';
+      // A spin button steps the part at the caret; on a box without the
+      // focus (a first tap) there is none yet, and it steps the day.
       Page.SpinButtons(box._spin, 'flex:1;width:100%;font-size:6px;border-width:1px', function(down) {
-        if (document.activeElement !== box) box.focus();
+        if (document.activeElement !== box) {
+          box.focus();
+          box.setSelectionRange(0, 2);
+        }
         PageDate.Step(box, down ? -1 : 1);
       });
       box.addEventListener('change', function() {
@@ -347,9 +354,10 @@ mergeInto(LibraryManager.library, {
     if (box._spin) box.style.paddingRight = Page.SpinWidth + 'px';
     if (kind >= 2) Page.WatchMouse(box, id);
     Page.elements.push(box);
-    var host = parent ? Page.elements[parent] : document.body;
-    host.appendChild(box);
-    if (box._spin) host.appendChild(box._spin);
+    if (parent) {
+      Page.elements[parent].appendChild(box);
+      if (box._spin) Page.elements[parent].appendChild(box._spin);
+    }
     return id;
   },
 
@@ -370,6 +378,7 @@ mergeInto(LibraryManager.library, {
     s.top = top + 'px';
     s.width = width + 'px';
     s.height = height + 'px';
+    if (box === PageFit.form) PageFit.Fit();
     if (box.tagName === 'BUTTON' && box.parentNode) Page.FitCaption(box);
     if (box._spin) {
       // Inside the box's border of two pixels, at its right.
@@ -557,13 +566,24 @@ mergeInto(LibraryManager.library, {
       var k = PageDate.Key(t);
       return k >= +box.dataset.first && k <= +box.dataset.last;
     },
-    // Steps the day, month or year at the caret by one, within the range.
+    // Steps the day, month or year at the caret by one, within the range:
+    // a day steps into the next month or year (31.12. to 01.01.); a month
+    // or a year keeps the day where the new month has it, else takes the
+    // month's last (31.01. to 28.02.); a month stays within its year.
     Step: function(box, step) {
       var d = PageDate.Parse(box.dataset.valid), at = box.selectionStart || 0;
       var section = at <= 2 ? 0 : at <= 5 ? 1 : 2;
-      var next = {y: d.y + (section === 2 ? step : 0), m: d.m + (section === 1 ? step : 0),
-                  d: d.d + (section === 0 ? step : 0)};
-      if (PageDate.Valid(next) && PageDate.InRange(box, next)) PageDate.Show(box, next);
+      var date = new Date(0);
+      if (section === 0) {
+        date.setUTCFullYear(d.y, d.m - 1, d.d + step);
+      } else {
+        var y = d.y + (section === 2 ? step : 0), m = d.m + (section === 1 ? step : 0);
+        date.setUTCFullYear(y, m, 0);  // the last day of month m
+        date.setUTCFullYear(y, m - 1, Math.min(d.d, date.getUTCDate()));
+        if (m < 1 || m > 12) date.setUTCFullYear(d.y, d.m - 1, d.d);
+      }
+      var next = {y: date.getUTCFullYear(), m: date.getUTCMonth() + 1, d: date.getUTCDate()};
+      if (PageDate.InRange(box, next)) PageDate.Show(box, next);
       box.setSelectionRange([0, 3, 6][section], [2, 5, 10][section]);
     },
     Show: function(box, t) {
@@ -655,7 +675,10 @@ mergeInto(LibraryManager.library, {
     canvas.getContext('2d').putImageData(image, left, top);
   },
 
-  page_device_ratio: function() { return window.devicePixelRatio || 1; },
+  page_device_ratio__deps: ['$PageFit'],
+  // Device pixels to the design pixel: the screen's ratio times the
+  // window's scale.
+  page_device_ratio: function() { return PageFit.Ratio(); },
 
   page_forget_device__deps: ['$Page'],
   // A container repaints a rectangle of its surface itself: the copy at the
@@ -779,9 +802,21 @@ mergeInto(LibraryManager.library, {
 
   // Async: returns once the page has had its turn (painting, input). By a
   // message to itself: a timer set from a timer, as each of these would be,
-  // the browser holds back to 4 ms.
+  // the browser holds back to 4 ms. A hidden page (another tab in front,
+  // the window minimised) shows nothing: it goes on at a hidden tab's slow
+  // pace, one turn a second, and at once at its own when shown again.
   page_yield: function() {
     return Asyncify.handleSleep(function(wakeUp) {
+      if (document.hidden) {
+        var shown = function() {
+          clearTimeout(timer);
+          document.removeEventListener('visibilitychange', shown);
+          wakeUp();
+        };
+        var timer = setTimeout(shown, 1000);
+        document.addEventListener('visibilitychange', shown);
+        return;
+      }
       var channel = new MessageChannel();
       channel.port1.onmessage = function() { wakeUp(); };
       channel.port2.postMessage(0);
