@@ -98,22 +98,23 @@ def check_dates(page):
     assert value(page, "Kick 2, Datum") == "04.07.1976", value(page, "Kick 2, Datum")
 
 
-def fly_example_2(page):
-    """Beispiel 2 through its kicks, each fired at its pause; returns what
-    the readouts showed at the pauses."""
-    click(page, "Beispiel 2  (2003)")
+def fly_example_2(page, press=click):
+    """Beispiel 2 through its kicks, each fired at its pause, the controls
+    pressed by `press` (page, name); returns what the readouts showed at
+    the pauses."""
+    press(page, "Beispiel 2  (2003)")
     page.wait_for(f"{by_name('Startdatum')}.value.endsWith('2003')", what="Beispiel 2")
-    click(page, "Start (Kick 1)")
+    press(page, "Start (Kick 1)")
     seen = {}
     wait_for_kick_pause(page, "Kick 2")
     seen["Kick 2"] = (date(page), million_km(page, "Entfernung zum Mars (km)"))
     assert seen["Kick 2"][1] < 0.3, f"Mars at the Kick 2 pause: {seen['Kick 2']}"
-    click(page, "Kick 2")
+    press(page, "Kick 2")
     page.wait_for(f"!{by_name('Weiter')}.offsetParent", what="the flight after Kick 2")
     wait_for_kick_pause(page, "Kick 3")
     seen["Kick 3"] = (date(page), million_km(page, "Entfernung zum Mars (km)"))
     assert seen["Kick 3"][1] < 0.3, f"Mars at the Kick 3 pause: {seen['Kick 3']}"
-    click(page, "Kick 3")
+    press(page, "Kick 3")
     page.wait_for(f"!{by_name('Weiter')}.offsetParent", what="the flight after Kick 3")
     wait_for_kick_pause(page, "Kick 4")
     seen["Kick 4"] = (date(page), million_km(page, "Entfernung zur Erde (km)"))
@@ -122,7 +123,7 @@ def fly_example_2(page):
     assert seen["Kick 4"][1] < 0.25, f"the Earth at the Kick 4 pause: {seen['Kick 4']}"
     total = value(page, "Reisezeiten gesamt")
     assert re.fullmatch(r"\d+ T(age|\.)", total.strip()), total
-    click(page, "Kick 4")
+    press(page, "Kick 4")
     page.wait_for(f"!{by_name('Weiter')}.offsetParent", what="the flight after Kick 4")
     return seen
 
