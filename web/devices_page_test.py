@@ -4,7 +4,9 @@ held upright and across, a phone. On each the window is scaled as a whole
 (its proportions kept, never more than twice), in view without scrolling
 where the screen's height allows, its canvases at the screen's resolution;
 a screenshot of each. A change of the pixel ratio draws the captions sharp
-again at once. On the iPad, by taps alone: the date spin buttons step the
+again at once. On the iPad every control has a touch target of 24 CSS pixels
+square (a spinner's arrows as much as their room allows), measured from
+the layout; by taps alone, the date spin buttons step the
 day first, ArrowUp steps 31.12. into the new year, and Beispiel 2 flies
 through its four kicks with the iPad turned at the Kick 3 pause; after Kick 3
 the page, hidden behind another tab, keeps to a slow pace and carries on
@@ -16,6 +18,7 @@ import sys
 import time
 
 from page_checks import by_name, check_bounds, design_bounds, fine_detail, open_page, value
+from touch_targets import small_targets
 from tramonta_page_test import NAME_TAGS, fly_example_2
 
 # name, CSS width and height, device pixel ratio, touch, whole window in view
@@ -115,6 +118,19 @@ def tap(page, name):
     tap_at(page, *center(page, by_name(name)))
 
 
+def check_targets(page):
+    """Every control's touch target is at least 24 CSS pixels square on the
+    iPad, held across and upright (the name tags, which follow the planets,
+    aside)."""
+    tags = [page.eval(f"document.querySelector('[data-name={n}]').getAttribute('aria-label')")
+            for n in NAME_TAGS]
+    for width, height in ((1080, 810), (810, 1080)):
+        set_device(page, width, height, 2, True)
+        scale = check_device(page, "iPad", width, height, 2, True)
+        small = small_targets(page, scale, tags)
+        assert not small, f"targets too small at {width} x {height}: {small}"
+
+
 def check_dates(page):
     """Kick 2's date at 31.12.2003: a first tap on its upper spin button
     steps the day into the new year, the lower one back; Tab into it and
@@ -182,6 +198,7 @@ def main(html, source_dir, folder):
         set_device(page, 810, 1080, 2, True)
         tap(page, "Simulation")
         page.wait_for(f"!{by_name('Simulation')}.offsetParent", what="the window")
+        check_targets(page)
         check_dates(page)
         hidden = []
 

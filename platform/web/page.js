@@ -6,7 +6,7 @@
 // (platform/web/page.h); the ones marked async suspend the program with
 // ASYNCIFY until the browser answers.
 mergeInto(LibraryManager.library, {
-  $Page__deps: ['$PageFit'],
+  $Page__deps: ['$PageFit', '$PageTouch'],
   $Page: {
     elements: [null],  // by control id; 0 is no control
     canvases: {},      // container id -> its surface's canvas
@@ -31,6 +31,13 @@ mergeInto(LibraryManager.library, {
         Page.wake = null;
         wake();
       }
+    },
+
+    // The touch targets around a control, and those in it, follow its
+    // place, size and visibility.
+    Reach: function(box) {
+      if (box.parentNode) PageTouch.Schedule(box.parentNode);
+      if (Page.canvases[Page.elements.indexOf(box)]) PageTouch.Schedule(box);
     },
 
     Button: function(e) { return e.button === 2 ? 1 : e.button === 1 ? 2 : 0; },
@@ -330,6 +337,8 @@ mergeInto(LibraryManager.library, {
         PageDate.Step(box, e.key === 'ArrowUp' ? 1 : -1);
       });
       box._spin = document.createElement('div');
+      box._spin.dataset.spin = 'date';
+      box._spin._date = box;
       box._spin.style.cssText = 'position:absolute;display:flex;flex-direction:column';
       // A spin button steps the part at the caret; on a box without the
       // focus (a first tap) there is none yet, and it steps the day.
@@ -357,6 +366,7 @@ mergeInto(LibraryManager.library, {
     if (parent) {
       Page.elements[parent].appendChild(box);
       if (box._spin) Page.elements[parent].appendChild(box._spin);
+      PageTouch.Schedule(Page.elements[parent]);
     }
     return id;
   },
@@ -364,7 +374,10 @@ mergeInto(LibraryManager.library, {
   page_destroy__deps: ['$Page'],
   page_destroy: function(id) {
     var box = Page.elements[id];
-    if (box && box.parentNode) box.parentNode.removeChild(box);
+    if (box && box.parentNode) {
+      PageTouch.Schedule(box.parentNode);
+      box.parentNode.removeChild(box);
+    }
     if (box && box._spin && box._spin.parentNode) box._spin.parentNode.removeChild(box._spin);
     Page.elements[id] = null;
     delete Page.canvases[id];
@@ -379,6 +392,7 @@ mergeInto(LibraryManager.library, {
     s.width = width + 'px';
     s.height = height + 'px';
     if (box === PageFit.form) PageFit.Fit();
+    Page.Reach(box);
     if (box.tagName === 'BUTTON' && box.parentNode) Page.FitCaption(box);
     if (box._spin) {
       // Inside the box's border of two pixels, at its right.
@@ -396,6 +410,7 @@ mergeInto(LibraryManager.library, {
     if (Page.elements[id].style.display === '' && Page.elements[id].tagName === 'LABEL')
       Page.elements[id].style.display = 'flex';
     if (Page.elements[id]._spin) Page.elements[id]._spin.style.display = visible ? 'flex' : 'none';
+    Page.Reach(Page.elements[id]);
   },
 
   // The input of a control (the box itself, or the check or radio inside it).
@@ -510,7 +525,10 @@ mergeInto(LibraryManager.library, {
   },
 
   page_set_read_only__deps: ['$Page'],
-  page_set_read_only: function(id, readOnly) { Page.elements[id].readOnly = !!readOnly; },
+  page_set_read_only: function(id, readOnly) {
+    Page.elements[id].readOnly = !!readOnly;
+    Page.Reach(Page.elements[id]);
+  },
 
   page_set_align_right__deps: ['$Page'],
   page_set_align_right: function(id, right) {
