@@ -61,7 +61,8 @@ def layout(page):
 
 def check_device(page, name, width, height, ratio, in_view):
     """The window fills the screen's width or height, keeps its proportions,
-    lies in view where asked, and its canvases have the screen's resolution."""
+    lies in view where asked, the full screen button beside or below it,
+    and its canvases have the screen's resolution."""
     page.wait_for(f"Math.abs(document.querySelector('[data-scale] > div')"
                   f".getBoundingClientRect().width - {width}) < 1 || "
                   f"Math.abs(document.querySelector('[data-scale] > div')"
@@ -73,6 +74,14 @@ def check_device(page, name, width, height, ratio, in_view):
     assert 0 < k <= 2, (name, got)
     assert abs(got["width"] / got["height"] - DESIGN[0] / DESIGN[1]) < 0.01, (name, got)
     assert got["left"] >= 0 and got["left"] + got["width"] <= got["viewWidth"] + 0.5, (name, got)
+    # The full screen button lies outside the window.
+    button = page.eval("(() => { const b = Array.from(document.querySelectorAll('body > button'))"
+                       ".find(b => b.textContent === 'Vollbild'); if (!b || !b.getClientRects().length) "
+                       "return null; const r = b.getBoundingClientRect(); "
+                       "return [r.left, r.top + scrollY, r.right, r.bottom + scrollY]; })()")
+    assert button, f"no full screen button on the {name}"
+    assert (button[2] <= got["left"] or button[0] >= got["left"] + got["width"] or
+            button[1] >= got["top"] + got["height"]), (name, button, got)
     if in_view:
         assert got["top"] + got["height"] <= got["viewHeight"] + 0.5, (name, got)
     else:  # as wide as the screen, the page scrolling down

@@ -2,7 +2,7 @@
 bounds, the range of a throw of 20000 km/h from 400 km, a speed that is no
 number in the message box, the information screen, a throw of 28000 km/h
 that goes round the Earth, Pause that holds the run without using the
-processor, "Ende", and a screenshot. On a screen of two device pixels to the
+processor, "Ende" and "Neu starten", and a screenshot. On a screen of two device pixels to the
 CSS pixel the controls keep their bounds and the captions are drawn at the
 screen's resolution, while the Earth's picture is enlarged pixel by pixel.
 
@@ -105,10 +105,17 @@ def main(html, source_dir, screenshot):
         click(page, "Weiter")
         page.wait_for(f"{by_name('Geschwindigkeit km/h')}.value !== {held!r}", what="the run again")
 
-        # Ende ends the run and the program.
+        # Ende ends the run and the program; the page offers to start it
+        # again, which brings back the window.
         click(page, "Ende")
         page.wait_for("document.body.innerText.includes('Das Programm ist beendet')",
                       what="the end of the program")
+        again = page.eval("(() => { const b = document.activeElement; const r = "
+                          "b.getBoundingClientRect(); return [b.textContent, "
+                          "r.left + r.width / 2, r.top + r.height / 2]; })()")
+        assert again[0] == "Neu starten", again
+        page.click_at(*again[1:])
+        page.wait_for(f"document.activeElement === {by_name('Start')}", what="the program again")
     finally:
         page.close()
     check_high_density(html, source_dir)

@@ -98,6 +98,23 @@ def check_dates(page):
     assert value(page, "Kick 2, Datum") == "04.07.1976", value(page, "Kick 2, Datum")
 
 
+READOUTS = ("Datum", "Geschwindigkeit (m/s)", "Entfernung zum Mars (km)",
+            "Entfernung zur Erde (km)", "Reisezeiten zum Mars", "Reisezeiten beim Mars",
+            "Reisezeiten zur Erde", "Reisezeiten gesamt", "Startdatum")
+
+
+def check_accessible(page):
+    """What a screen reader finds: no part of the window that takes the keys
+    for itself (role=application), the readouts read-only, a date's value
+    as the date."""
+    assert not page.eval("!!document.querySelector('[role=application]')"), "role=application"
+    writable = [n for n in READOUTS if not page.eval(f"{by_name(n)}.readOnly")]
+    assert not writable, f"readouts that take typing: {writable}"
+    kick2 = by_name("Kick 2, Datum")
+    said = page.eval(f"[{kick2}.getAttribute('aria-valuetext'), {kick2}.value]")
+    assert said[0] == said[1], said
+
+
 def fly_example_2(page, press=click):
     """Beispiel 2 through its kicks, each fired at its pause, the controls
     pressed by `press` (page, name); returns what the readouts showed at
@@ -129,13 +146,20 @@ def fly_example_2(page, press=click):
 
 
 def check_files(page, folder):
-    """"Daten speichern" downloads the eight CR LF lines; "Daten laden" reads
+    """"Daten speichern" downloads the eight CR LF lines, under the last part
+    of a name typed as on a desktop; "Daten laden" reads
     them back from the file picker into the boxes, and the "Datei" box names
     the file; a cancelled picker and a file of three lines change no box, the
     file with the reader's message."""
     page.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
     page.call("Page.setInterceptFileChooserDialog", enabled=True)
     saved = mission(page)
+    # The box names the page's file, as typed on a desktop it saves under
+    # the name's last part.
+    assert value(page, "Datei") == "Mission.txt", value(page, "Datei")
+    file_box = by_name("Datei")
+    page.eval(f"{file_box}.focus(); {file_box}.select()")
+    page.type_text("D:\\Ordner\\Mission.txt")
     click(page, "Daten speichern")  # the choice, which shows its button
     click_shown_button(page, "Daten speichern")
     file = os.path.join(folder, "Mission.txt")
@@ -145,6 +169,7 @@ def check_files(page, folder):
         time.sleep(0.1)
     with open(file, "rb") as f:
         assert f.read() == "".join(v + "\r\n" for v in saved).encode(), "the downloaded file"
+    assert value(page, "Datei") == "Mission.txt", value(page, "Datei")
 
     click(page, "Beispiel 1  (1975)")
     page.wait_for(f"{by_name('Startdatum')}.value.endsWith('1975')", what="Beispiel 1")
@@ -201,12 +226,23 @@ def main(html, source_dir, screenshot):
     page = open_window(html, 1017, 720, "Simulation", f"{source_dir}/tramonta/view",
                        moved=NAME_TAGS)
     try:
+        # The title and the icons are in the file itself, a home screen's
+        # icon among them.
+        with open(html, encoding="utf-8") as f:
+            head = f.read(200000)
+        assert "<title>Tramonta</title>" in head, "no title in the file"
         icons = page.eval("Array.from(document.querySelectorAll('link[rel=icon]'))"
+                          ".filter(l => l.href.startsWith('data:image/png;base64,'))"
                           ".map(l => l.sizes.value).sort().join(' ')")
-        assert icons == "128x128 16x16 24x24 256x256 32x32 48x48 64x64", icons
+        assert icons == "256x256 32x32", icons
+        assert page.eval("document.querySelector('link[rel=apple-touch-icon]').href"
+                         ".startsWith('data:image/png;base64,iVBOR')"), "no home screen icon"
+        assert not page.eval("!!document.querySelector('link[rel=manifest]')"), \
+            "a manifest asked for from a file"
         click(page, "Simulation")
         page.wait_for(f"!{by_name('Simulation')}.offsetParent", what="the window")
         assert date(page) == datetime.date(1975, 9, 7), date(page)
+        check_accessible(page)
         check_dates(page)
 
         # A Kick 1 that is no number: the message, and no flight.

@@ -61,7 +61,6 @@ void page_wait_event();
 void page_yield();
 void page_post(int kind, int id);
 void page_set_title(const char* text);
-void page_add_icon(const std::uint8_t* png, int length);
 void page_message_box(const char* title, const char* text);
 int page_load_font(const char* family, int bold, const std::uint8_t* bytes, int length);
 std::uint32_t* page_decode_picture(const std::uint8_t* bytes, int length, int* out);

@@ -262,7 +262,6 @@ mergeInto(LibraryManager.library, {
       });
       box.style.overflow = 'hidden';
       if (kind === 0) {
-        box.setAttribute('role', 'application');
         box.style.position = 'relative';
         PageFit.Attach(box, function() { Page.Post(10, id); });
       }
@@ -607,6 +606,7 @@ mergeInto(LibraryManager.library, {
     Show: function(box, t) {
       var pad = function(n, w) { return String(n).padStart(w, '0'); };
       box.value = box.dataset.valid = pad(t.d, 2) + '.' + pad(t.m, 2) + '.' + pad(t.y, 4);
+      box.setAttribute('aria-valuetext', box.value);
     },
   },
 
@@ -846,17 +846,6 @@ mergeInto(LibraryManager.library, {
 
   page_set_title: function(text) { document.title = UTF8ToString(text); },
 
-  // A PNG picture as one of the page's icons, for the size it has.
-  page_add_icon: function(png, length) {
-    var bytes = HEAPU8.slice(png, png + length), view = new DataView(bytes.buffer);
-    var link = document.createElement('link');
-    link.rel = 'icon';
-    link.type = 'image/png';
-    if (length >= 24) link.sizes = view.getUint32(16) + 'x' + view.getUint32(20);
-    link.href = URL.createObjectURL(new Blob([bytes], {type: 'image/png'}));
-    document.head.appendChild(link);
-  },
-
   page_message_box__deps: ['$Page'],
   // Async: shows a modal box with the text and an OK button; returns when
   // it is closed (OK, Enter, Escape).
@@ -1027,11 +1016,22 @@ mergeInto(LibraryManager.library, {
     } catch (e) {}
   },
 
+  page_closed__deps: ['$PageFit'],
   page_closed: function() {
-    // The window is closed: the page says so in place of it.
+    // The window is closed, which a browser's tab is not: the page says so
+    // in place of the window and offers to start the program again.
+    if (PageFit.sizer) PageFit.sizer.style.display = 'none';
+    if (PageFit.fullScreen) PageFit.fullScreen.remove();
     var note = document.createElement('p');
-    note.textContent = 'Das Programm ist beendet. Neu laden startet es wieder.';
+    note.textContent = 'Das Programm ist beendet.';
     note.style.cssText = 'font:16px "Liberation Sans";color:white;margin:16px';
-    document.body.appendChild(note);
+    var again = document.createElement('button');
+    again.type = 'button';
+    again.textContent = 'Neu starten';
+    again.style.cssText = 'font:bold 16px "Liberation Sans";margin:0 16px;min-width:48px;' +
+                          'min-height:48px;padding:0 16px';
+    again.addEventListener('click', function() { location.reload(); });
+    document.body.append(note, again);
+    again.focus();
   },
 });

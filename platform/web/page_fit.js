@@ -14,6 +14,7 @@ mergeInto(LibraryManager.library, {
     sizer: null,  // takes the scaled window's room in the page
     ratio: 0,     // the resolution the program last drew at
     onRatio: null,
+    fullScreen: null,  // the button that asks for full screen
 
     // Device pixels to the design pixel.
     Ratio: function() { return (window.devicePixelRatio || 1) * PageFit.scale; },
@@ -29,6 +30,7 @@ mergeInto(LibraryManager.library, {
       PageFit.sizer.appendChild(form);
       form.style.transformOrigin = '0 0';
       document.body.appendChild(PageFit.sizer);
+      PageFit.AddFullScreen();
       window.addEventListener('resize', PageFit.Fit);
       PageFit.WatchDeviceRatio();
     },
@@ -45,6 +47,31 @@ mergeInto(LibraryManager.library, {
       }, {once: true});
     },
 
+    // Full screen, where the browser allows it, from a button at the
+    // screen's bottom right corner where that lies outside the window (Fit
+    // shows it there only); the window fits the screen then, and Escape
+    // leaves it as everywhere.
+    AddFullScreen: function() {
+      var root = document.documentElement;
+      if (!document.fullscreenEnabled || !root.requestFullscreen) return;
+      var button = document.createElement('button');
+      button.type = 'button';
+      button.style.cssText = 'position:fixed;right:8px;bottom:8px;min-width:48px;height:32px;' +
+                             'font:bold 14px "Liberation Sans";padding:0 16px;display:none';
+      button.textContent = 'Vollbild';
+      var label = function() {
+        button.setAttribute('aria-pressed', document.fullscreenElement ? 'true' : 'false');
+      };
+      label();
+      button.addEventListener('click', function() {
+        if (document.fullscreenElement) document.exitFullscreen();
+        else root.requestFullscreen().catch(function() {});
+      });
+      document.addEventListener('fullscreenchange', label);
+      document.body.appendChild(button);
+      PageFit.fullScreen = button;
+    },
+
     Fit: function() {
       var form = PageFit.form;
       if (!form) return;
@@ -59,6 +86,11 @@ mergeInto(LibraryManager.library, {
       PageFit.sizer.style.width = w * scale + 'px';
       PageFit.sizer.style.height = h * scale + 'px';
       PageFit.sizer.dataset.scale = scale;
+      var button = PageFit.fullScreen;
+      if (button) {
+        var below = window.innerHeight - h * scale, right = (root.clientWidth - w * scale) / 2;
+        button.style.display = below >= 48 || right >= 110 ? '' : 'none';
+      }
       var ratio = PageFit.Ratio();
       if (ratio === PageFit.ratio) return;
       PageFit.ratio = ratio;

@@ -20,8 +20,10 @@ MissionPlan TForm1::CurrentPlan() const {
 }
 
 void TForm1::Button11Click() {
-    WriteTextLines(Edit21->Text(), MissionFileLines(CurrentPlan()));
-    plat::HandOver(Edit21->Text());
+    const std::string file = plat::FileToWrite(Edit21->Text());
+    WriteTextLines(file, MissionFileLines(CurrentPlan()));
+    if (file != Edit21->Text()) Edit21->SetText(file);
+    plat::HandOver(file);
 }
 
 void TForm1::Button10Click() {
