@@ -1,5 +1,5 @@
 """Radedi's page in headless Chromium: every windowed control at its design
-bounds, the range of a throw of 20000 km/h from 400 km, a speed that is no
+bounds, the start height typed and by the arrow keys, the range of a throw of 20000 km/h from 400 km, a speed that is no
 number in the message box, the information screen, a throw of 28000 km/h
 that goes round the Earth, Pause that holds the run without using the
 processor, "Ende" and "Neu starten", and a screenshot. On a screen of two device pixels to the
@@ -53,10 +53,26 @@ def check_high_density(html, source_dir):
         page.close()
 
 
+def check_height_by_keys(page):
+    """The start height typed into its box moves the bar; the bar's arrow
+    keys move it by single kilometres, shown in the box; back to 400."""
+    box, bar = by_name("Starthöhe km"), by_name("Starthöhe")
+    page.eval(f"{box}.focus(); {box}.select()")
+    page.type_text("750")
+    page.wait_for(f"{bar}.value === '750'", what="the bar at a typed 750 km")
+    page.eval(f"{bar}.focus()")
+    page.key("ArrowLeft", 37)
+    page.wait_for(f"{box}.value === '749'", what="the box at 749 km after ArrowLeft")
+    page.eval(f"{box}.focus(); {box}.select()")
+    page.type_text("400")
+    page.wait_for(f"{bar}.value === '400'", what="the bar back at 400 km")
+
+
 def main(html, source_dir, screenshot):
     page = open_window(html, 993, 705, "Start", f"{source_dir}/radedi/view")
     try:
         assert value(page, "Starthöhe km") == "400", value(page, "Starthöhe km")
+        check_height_by_keys(page)
 
         # The start values: lands within the first quarter turn.
         click(page, "Start")
