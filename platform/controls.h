@@ -214,6 +214,8 @@ class Edit : public WinControl {
     // Writing a different text raises OnChange at once; the same text changes nothing.
     void SetText(const std::string& text);
     void SetReadOnly(bool readOnly);
+    // The box takes numbers: a touch screen shows its number keyboard.
+    void SetNumeric();
     void SetBorder(EditBorder border);
     void SetColor(Rgb color);
     void SetFont(const Font& font);

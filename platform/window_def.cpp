@@ -33,6 +33,7 @@ void Apply(Control* control, const ControlDef& row, const Font& font) {
         if (look.color) edit->SetColor(*look.color);
         edit->SetBorder(look.border);
         edit->SetReadOnly(look.readOnly);
+        if (look.numeric) edit->SetNumeric();
         edit->SetRightToLeftReading(look.rightToLeft);
         edit->SetAlignRight(look.alignRight);
         edit->SetText(row.text);

@@ -106,10 +106,13 @@ READOUTS = ("Datum", "Geschwindigkeit (m/s)", "Entfernung zum Mars (km)",
 def check_accessible(page):
     """What a screen reader finds: no part of the window that takes the keys
     for itself (role=application), the readouts read-only, a date's value
-    as the date."""
+    as the date; the speed changes bring up a touch screen's number keys."""
     assert not page.eval("!!document.querySelector('[role=application]')"), "role=application"
     writable = [n for n in READOUTS if not page.eval(f"{by_name(n)}.readOnly")]
     assert not writable, f"readouts that take typing: {writable}"
+    numeric = [page.eval(f"{by_name(n)}.inputMode") for n in MISSION_BOXES if "v (m/s)" in n]
+    assert numeric == ["decimal"] * 4, numeric
+    assert page.eval(f"{by_name('Datei')}.inputMode") == "", "the file's name as a number"
     kick2 = by_name("Kick 2, Datum")
     said = page.eval(f"[{kick2}.getAttribute('aria-valuetext'), {kick2}.value]")
     assert said[0] == said[1], said

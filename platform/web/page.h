@@ -29,6 +29,7 @@ void page_set_text(int id, const char* text);
 char* page_text(int id);
 void page_set_edit_border(int id, int border);
 void page_set_read_only(int id, int readOnly);
+void page_set_numeric(int id);
 void page_set_align_right(int id, int right);
 void page_set_checked(int id, int checked);
 int page_checked(int id);

@@ -529,6 +529,11 @@ mergeInto(LibraryManager.library, {
     Page.Reach(Page.elements[id]);
   },
 
+  page_set_numeric__deps: ['$Page'],
+  // A box for numbers, signed ones too: the keyboard of digits, a decimal
+  // separator and (on tablets and most phones) a minus sign.
+  page_set_numeric: function(id) { Page.elements[id].inputMode = 'decimal'; },
+
   page_set_align_right__deps: ['$Page'],
   page_set_align_right: function(id, right) {
     Page.elements[id].style.textAlign = right ? 'right' : 'left';

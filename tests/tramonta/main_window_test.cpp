@@ -66,7 +66,8 @@ TEST_F(MainWindowTest, SimulationButtonShowsTheOrbitView) {
 }
 
 // What the program writes, the readouts, the mission's title and the
-// planets' name tags, takes no typing; the mission's inputs do.
+// planets' name tags, takes no typing; the mission's inputs do, the kicks'
+// speed changes as numbers.
 TEST_F(MainWindowTest, OnlyTheInputsTakeTyping) {
     const std::vector<std::pair<plat::Edit*, bool>> edits = {
         {form->Edit1, true},   {form->Edit3, true},  {form->Edit4, true},  {form->Edit5, true},
@@ -78,6 +79,10 @@ TEST_F(MainWindowTest, OnlyTheInputsTakeTyping) {
         const auto* box = qobject_cast<const QLineEdit*>(edit->Widget());
         ASSERT_NE(box, nullptr) << edit->Name();
         EXPECT_EQ(box->isReadOnly(), readOnly) << edit->Name();
+        // The kicks' speed changes take numbers, and a touch keyboard's digits.
+        const bool numeric = !readOnly && edit != form->Edit21;
+        EXPECT_EQ(box->inputMethodHints().testFlag(Qt::ImhFormattedNumbersOnly), numeric)
+            << edit->Name();
     }
 }
 

@@ -74,7 +74,7 @@ std::vector<plat::ControlDef> TForm1::Definition() {
         {&UpDown2, "UpDown2", "Panel2", Box(145, 62, 17, 33), "", {.minimum = 0, .maximum = 13, .position = 8, .accessibleName = "Startmonat"}},
         {&UpDown1, "UpDown1", "Panel2", Box(169, 62, 17, 33), "", {.minimum = FirstStartYear, .maximum = LastStartYear, .position = 1975, .accessibleName = "Startjahr"}},
         {&Edit1, "Edit1", "Panel2", Box(120, 97, 73, 19), "", {.color = Cream, .font = Black11Bold, .readOnly = true, .border = EditBorder::Flat, .accessibleName = "Startdatum"}},
-        {&Edit7, "Edit7", "Panel2", Box(224, 95, 53, 24), "2461", {.color = Cream, .font = Black13Bold, .accessibleName = "Kick 1, \u0394v (m/s)"}},
+        {&Edit7, "Edit7", "Panel2", Box(224, 95, 53, 24), "2461", {.color = Cream, .font = Black13Bold, .numeric = true, .accessibleName = "Kick 1, \u0394v (m/s)"}},
         {&Button1, "Button1", "Panel2", Box(16, 65, 73, 50), "Start  (Kick 1)", {.font = Black13Bold, .wordWrap = true}},
 
         // Readouts.
@@ -111,10 +111,10 @@ std::vector<plat::ControlDef> TForm1::Definition() {
         {&Label17, "Label17", "Panel3", Box(96, 32, 19, 25), kCheck, {.font = CheckMark, .visible = false}},
         {&Label18, "Label18", "Panel3", Box(96, 80, 19, 25), kCheck, {.font = CheckMark, .visible = false}},
         {&Label19, "Label19", "Panel3", Box(96, 128, 19, 25), kCheck, {.font = CheckMark, .visible = false}},
-        {&Edit8, "Edit8", "Panel3", Box(224, 28, 53, 24), "2200", {.color = Cream, .font = Black13Bold, .accessibleName = "Kick 2, \u0394v (m/s)"}},
+        {&Edit8, "Edit8", "Panel3", Box(224, 28, 53, 24), "2200", {.color = Cream, .font = Black13Bold, .numeric = true, .accessibleName = "Kick 2, \u0394v (m/s)"}},
         {&Button5, "Button5", "Panel3", Box(16, 28, 73, 25), "Kick 2", {.font = Black13Bold}},
-        {&Edit9, "Edit9", "Panel3", Box(224, 76, 53, 24), "-3080", {.color = Cream, .font = Black13Bold, .accessibleName = "Kick 3, \u0394v (m/s)"}},
-        {&Edit10, "Edit10", "Panel3", Box(224, 124, 53, 24), "-2750", {.color = Cream, .font = Black13Bold, .accessibleName = "Kick 4, \u0394v (m/s)"}},
+        {&Edit9, "Edit9", "Panel3", Box(224, 76, 53, 24), "-3080", {.color = Cream, .font = Black13Bold, .numeric = true, .accessibleName = "Kick 3, \u0394v (m/s)"}},
+        {&Edit10, "Edit10", "Panel3", Box(224, 124, 53, 24), "-2750", {.color = Cream, .font = Black13Bold, .numeric = true, .accessibleName = "Kick 4, \u0394v (m/s)"}},
         {&Button8, "Button8", "Panel3", Box(16, 76, 73, 25), "Kick 3", {.font = Black13Bold}},
         {&Button9, "Button9", "Panel3", Box(16, 124, 73, 25), "Kick 4", {.font = Black13Bold}},
         {&DateTimePicker2, "DateTimePicker2", "Panel3", Box(120, 30, 91, 21), "", {.color = Cream, .font = Black11Bold, .date = plat::Date{1976, 6, 27}, .time = kPickerTime, .accessibleName = "Kick 2, Datum"}},
