@@ -10,23 +10,24 @@ WINDOWED = {"Panel", "GroupBox", "Edit", "Button", "CheckBox", "RadioButton", "S
             "UpDown", "DatePicker"}
 
 
-def open_page(html, width, height, ratio=1):
+def open_page(html, width, height, ratio=1, link=""):
     """The page in headless Chromium, its viewport `width` by `height` CSS
-    pixels at `ratio` device pixels each, with the processor time measured."""
-    page = Page(file_url(html) if ratio == 1 else "about:blank")
+    pixels at `ratio` device pixels each, with the processor time measured;
+    its address carries `link` ("#..." or "?...")."""
+    page = Page(file_url(html) + link if ratio == 1 else "about:blank")
     page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
               deviceScaleFactor=ratio, mobile=False)
     page.call("Performance.enable")
     if ratio != 1:
-        page.call("Page.navigate", url=file_url(html))
+        page.call("Page.navigate", url=file_url(html) + link)
     return page
 
 
-def open_window(html, width, height, focused, view_dir, moved=(), ratio=1):
+def open_window(html, width, height, focused, view_dir, moved=(), ratio=1, link=""):
     """The page opened as open_page does, once the control called `focused`
     has the focus; every windowed control of the window table in
     `view_dir` lies at its design bounds (those in `moved` aside)."""
-    page = open_page(html, width, height, ratio)
+    page = open_page(html, width, height, ratio, link)
     try:
         page.wait_for(f"document.activeElement === {by_name(focused)}",
                       what=f"{focused} focused at a device pixel ratio of {ratio}")

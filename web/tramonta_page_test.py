@@ -6,7 +6,10 @@ Kick 2 pause near Mars, stays near Mars until its Kick 3 pause and comes
 home to its Kick 4 pause near the Earth, each kick fired at its pause; Pause
 holds the flight without using the processor; "Daten speichern" downloads
 the mission file, "Daten laden" reads a file from the file picker, and a
-broken file or a speed that is no number brings its message; a screenshot.
+broken file or a speed that is no number brings its message; the save
+offers the page's link carrying the mission, which opens the page with it
+as "eigene Werte" and flies it, while a bad link brings the file's message
+and changes nothing; a screenshot.
 On a screen of two device pixels to the CSS pixel the controls keep their
 bounds, and the information picture and the captions are drawn at the
 screen's resolution while the orbits stay enlarged pixel by pixel.
@@ -19,7 +22,7 @@ import sys
 import tempfile
 import time
 
-from page_checks import by_name, check_pause, click, fine_detail, open_window, value
+from page_checks import by_name, check_pause, click, fine_detail, open_page, open_window, value
 
 # The name tags of the Sun, the Earth and Mars, which the orbit view places
 # beside the planets at the start.
@@ -76,6 +79,13 @@ def click_shown_button(page, caption):
 
 def mission(page):
     return [value(page, name) for name in MISSION_BOXES]
+
+
+def chosen(page):
+    """The mission panel's choice that is checked (the zoom's 1x and 4x aside)."""
+    return [c for c in page.eval("Array.from(document.querySelectorAll('input[type=radio]'))"
+                     ".filter(r => r.checked && r.labels.length)"
+                     ".map(r => r.labels[0].textContent.trim())") if c not in ("1x", "4x")]
 
 
 def check_dates(page):
@@ -172,6 +182,9 @@ def check_files(page, folder):
         time.sleep(0.1)
     with open(file, "rb") as f:
         assert f.read() == "".join(v + "\r\n" for v in saved).encode(), "the downloaded file"
+    offered = message(page)
+    assert offered.startswith("Link zu dieser Mission"), offered
+    link = next(w for w in offered.split() if w.startswith("file://"))
     assert value(page, "Datei") == "Mission.txt", value(page, "Datei")
 
     click(page, "Beispiel 1  (1975)")
@@ -209,6 +222,45 @@ def check_files(page, folder):
     assert "Listenindex überschreitet das Maximum (3)" in text, text
     assert mission(page) == saved, "a broken file changed the boxes"
     assert value(page, "Datei") == "Zurück.txt", value(page, "Datei")
+    return link
+
+
+def check_links(html, source_dir, offered, saved, title, opened):
+    """The link offered at the save opens the page with the saved mission
+    and its title under "eigene Werte", and it flies to Mars; a link with a
+    bad value or a line missing brings the file's message and leaves the
+    page's own start."""
+    page = open_window(html, 1017, 720, "Simulation", f"{source_dir}/tramonta/view",
+                       moved=NAME_TAGS, link=offered[offered.index("#"):])
+    try:
+        click(page, "Simulation")
+        page.wait_for(f"!{by_name('Simulation')}.offsetParent", what="the window")
+        assert mission(page) == saved, (mission(page), saved)
+        assert value(page, "Missionstitel") == title, value(page, "Missionstitel")
+        assert chosen(page) == ["eigene Werte"], chosen(page)
+        click(page, "Start (Kick 1)")
+        wait_for_kick_pause(page, "Kick 2")
+        near = million_km(page, "Entfernung zum Mars (km)")
+        assert near < 0.3, f"the linked mission at its Kick 2 pause: {date(page)}, {near}"
+    finally:
+        page.close()
+    good = dict(pair.split("=", 1) for pair in offered[offered.index("#") + 1:].split("&"))
+    for changed, expected in ((dict(good, v2="schnell"), "'schnell' ist kein gültiger Gleitkommawert"),
+                              ({k: v for k, v in good.items() if k != "d3"},
+                               # as in a file cut before its fifth line, whose
+                               # reader asks for Kick 3's speed first
+                               "Listenindex überschreitet das Maximum (5)")):
+        link = "?" + "&".join(f"{k}={v}" for k, v in changed.items())
+        page = open_page(html, 1017, 720, link=link)
+        try:
+            text = message(page)
+            assert expected in text, (link, text)
+            click(page, "Simulation")
+            page.wait_for(f"!{by_name('Simulation')}.offsetParent", what="the window")
+            assert mission(page) == opened, (link, mission(page), opened)
+            assert chosen(page) == ["Beispiel 1  (1975)"], (link, chosen(page))
+        finally:
+            page.close()
 
 
 def check_high_density(html, source_dir):
@@ -245,6 +297,7 @@ def main(html, source_dir, screenshot):
         click(page, "Simulation")
         page.wait_for(f"!{by_name('Simulation')}.offsetParent", what="the window")
         assert date(page) == datetime.date(1975, 9, 7), date(page)
+        opened = mission(page)
         check_accessible(page)
         check_dates(page)
 
@@ -259,15 +312,17 @@ def main(html, source_dir, screenshot):
         seen = fly_example_2(page)
         held, paused_cpu = check_pause(page, "Datum")
         page.screenshot(screenshot)
+        saved, title = mission(page), value(page, "Missionstitel")
         with tempfile.TemporaryDirectory() as folder:
-            check_files(page, folder)
+            offered = check_files(page, folder)
     finally:
         page.close()
+    check_links(html, source_dir, offered, saved, title, opened)
     check_high_density(html, source_dir)
     print("ok: Beispiel 2 paused " +
           ", ".join(f"for {k} on {d} at {km * 1e6:,.0f} km" for k, (d, km) in seen.items()) +
           f"; held on {held}, the pause used {paused_cpu * 1000:.0f} ms of CPU in 2 s; "
-          f"the file saved and loaded; sharp at a ratio of 2; screenshot {screenshot}")
+          f"the file saved and loaded; the mission by link; sharp at a ratio of 2; screenshot {screenshot}")
 
 
 if __name__ == "__main__":

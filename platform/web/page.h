@@ -70,6 +70,9 @@ void page_scale_picture(const std::uint32_t* pixels, int width, int height, int 
 int page_pick_file(int maxBytes);
 char* page_picked_name();
 std::uint8_t* page_picked_bytes(int* length);
+char* page_linked_text();
+char* page_link_address(const char* text);
+int page_copy_link(const char* text);
 void page_download(const char* name, const std::uint8_t* bytes, int length);
 void page_beep();
 void page_closed();

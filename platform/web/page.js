@@ -19,6 +19,18 @@ mergeInto(LibraryManager.library, {
 
     Str: function(ptr) { return UTF8ToString(ptr); },
 
+    // A copy of the text in the program's memory, which the program frees.
+    Copy: function(text) {
+      var size = lengthBytesUTF8(text) + 1, copy = _malloc(size);
+      stringToUTF8(text, copy, size);
+      return copy;
+    },
+
+    // This page's address, without what it carried, carrying the text.
+    LinkAddress: function(text) {
+      return location.href.split('#')[0].split('?')[0] + '#' + text;
+    },
+
     Css: function(rgb) {
       return 'rgb(' + ((rgb >> 16) & 255) + ',' + ((rgb >> 8) & 255) + ',' + (rgb & 255) + ')';
     },
@@ -510,9 +522,7 @@ mergeInto(LibraryManager.library, {
   page_text__deps: ['$Page'],
   // The text of an edit box or date picker, as a string the caller frees.
   page_text: function(id) {
-    var text = Page.elements[id].value, size = lengthBytesUTF8(text) + 1, copy = _malloc(size);
-    stringToUTF8(text, copy, size);
-    return copy;
+    return Page.Copy(Page.elements[id].value);
   },
 
   page_set_edit_border__deps: ['$Page'],
@@ -859,14 +869,15 @@ mergeInto(LibraryManager.library, {
     return Asyncify.handleSleep(function(wakeUp) {
       var dialog = document.createElement('dialog');
       dialog.setAttribute('aria-label', t);
-      dialog.style.cssText = 'font:13px "Liberation Sans";min-width:260px;padding:12px;' +
+      dialog.style.cssText = 'font:13px "Liberation Sans";min-width:260px;max-width:80vw;' +
+                             'padding:12px;' +
                              'background:rgb(212,208,200);border:2px outset rgb(212,208,200)';
       var heading = document.createElement('div');
       heading.textContent = t;
       heading.style.cssText = 'font-weight:bold;margin-bottom:10px';
       var body = document.createElement('p');
       body.textContent = m;
-      body.style.cssText = 'margin:0 0 12px 0;white-space:pre-wrap';
+      body.style.cssText = 'margin:0 0 12px 0;white-space:pre-wrap;overflow-wrap:anywhere';
       var ok = document.createElement('button');
       ok.type = 'button';
       ok.textContent = 'OK';
@@ -978,9 +989,36 @@ mergeInto(LibraryManager.library, {
 
   page_picked_name__deps: ['$Page'],
   page_picked_name: function() {
-    var name = Page.picked.name, size = lengthBytesUTF8(name) + 1, copy = _malloc(size);
-    stringToUTF8(name, copy, size);
-    return copy;
+    return Page.Copy(Page.picked.name);
+  },
+
+  // The text after the address's '#', or else after its '?'; empty if none.
+  page_linked_text__deps: ['$Page'],
+  page_linked_text: function() {
+    return Page.Copy(location.hash.slice(1) || location.search.slice(1));
+  },
+
+  // The address offered for the text.
+  page_link_address__deps: ['$Page'],
+  page_link_address: function(text) {
+    return Page.Copy(Page.LinkAddress(UTF8ToString(text)));
+  },
+
+  page_copy_link__deps: ['$Page'],
+  // Async: copies the address carrying the text to the clipboard; 1 once
+  // copied, 0 where the browser refuses or does not answer within a second.
+  page_copy_link: function(text) {
+    var address = Page.LinkAddress(UTF8ToString(text));
+    return Asyncify.handleSleep(function(wakeUp) {
+      var done = false, settle = function(copied) {
+        if (!done) setTimeout(wakeUp, 0, copied);
+        done = true;
+      };
+      if (!navigator.clipboard || !window.isSecureContext) return settle(0);
+      navigator.clipboard.writeText(address).then(function() { settle(1); },
+                                                   function() { settle(0); });
+      setTimeout(settle, 1000, 0);
+    });
   },
 
   page_picked_bytes__deps: ['$Page'],
