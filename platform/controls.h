@@ -416,11 +416,17 @@ class PaintBox : public GraphicControl {
     // Told the part of the box (its own coordinates) that the window has just
     // repainted itself, which lost what was drawn there.
     std::function<void(const Rect& repainted)> OnPaint;
+    // What a screen reader calls the picture drawn in the box (empty: the
+    // box is not announced).
+    const std::string& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(const std::string& name);
+    ~PaintBox() override;
 
   private:
     friend class Container;
     PaintBox(std::string name, Container* parent, Rect bounds);
     std::unique_ptr<Canvas> canvas_;
+    std::string accessibleName_;
 };
 
 // Loads a picture from a Qt resource path (BMP, PNG or JPEG; JPEG through

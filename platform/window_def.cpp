@@ -115,6 +115,8 @@ void NameControls(const std::vector<ControlDef>& rows,
         if (name.empty()) name = row.look.accessibleName;
         auto* windowed = dynamic_cast<WinControl*>(built.at(row.name));
         if (windowed && !name.empty()) windowed->SetAccessibleName(name);
+        auto* box = dynamic_cast<PaintBox*>(built.at(row.name));
+        if (box && !name.empty()) box->SetAccessibleName(name);
     }
 }
 

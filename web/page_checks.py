@@ -114,6 +114,14 @@ def by_name(name):
             f"e.labels[0].textContent) || '').trim() === {name!r})")
 
 
+def pictures(page):
+    """The names of the pictures in the page's accessibility tree."""
+    nodes = page.call("Accessibility.getFullAXTree")["nodes"]
+    return sorted(n["name"]["value"] for n in nodes
+                  if n.get("role", {}).get("value") == "image" and not n.get("ignored")
+                  and n.get("name", {}).get("value"))
+
+
 def click(page, name):
     """Clicks the middle of the control called `name`."""
     r = page.eval(f"(() => {{ const r = {by_name(name)}.getBoundingClientRect(); "

@@ -1,5 +1,5 @@
 """Radedi's page in headless Chromium: every windowed control at its design
-bounds, the start height typed and by the arrow keys, the range of a throw of 20000 km/h from 400 km, a speed that is no
+bounds, the Earth view named, the start height typed and by the arrow keys, the range of a throw of 20000 km/h from 400 km, a speed that is no
 number in the message box, the information screen, a throw of 28000 km/h
 that goes round the Earth, Pause that holds the run without using the
 processor, "Ende" and "Neu starten", and a screenshot. On a screen of two device pixels to the
@@ -10,7 +10,7 @@ Usage: radedi_page_test.py RADEDI_HTML SOURCE_DIR SCREENSHOT_PNG"""
 import sys
 import time
 
-from page_checks import by_name, check_pause, click, fine_detail, open_window, value
+from page_checks import by_name, check_pause, click, fine_detail, open_window, pictures, value
 
 # What a screen reader reads on the drawing area: Label1, the range.
 RANGE = ("Array.from(document.querySelectorAll('[data-name=Panel1] span'))"
@@ -72,6 +72,8 @@ def main(html, source_dir, screenshot):
     page = open_window(html, 993, 705, "Start", f"{source_dir}/radedi/view")
     try:
         assert value(page, "Starthöhe km") == "400", value(page, "Starthöhe km")
+        # The Earth view, drawn on a canvas, says what it shows.
+        assert [n.split(":")[0] for n in pictures(page)] == ["Erdansicht"], pictures(page)
         check_height_by_keys(page)
 
         # The start values: lands within the first quarter turn.

@@ -22,7 +22,8 @@ import sys
 import tempfile
 import time
 
-from page_checks import by_name, check_pause, click, fine_detail, open_page, open_window, value
+from page_checks import (by_name, check_pause, click, fine_detail, open_page, open_window,
+                         pictures, value)
 
 # The name tags of the Sun, the Earth and Mars, which the orbit view places
 # beside the planets at the start.
@@ -116,7 +117,8 @@ READOUTS = ("Datum", "Geschwindigkeit (m/s)", "Entfernung zum Mars (km)",
 def check_accessible(page):
     """What a screen reader finds: no part of the window that takes the keys
     for itself (role=application), the readouts read-only, a date's value
-    as the date; the speed changes bring up a touch screen's number keys."""
+    as the date, the orbit view named as a picture; the speed
+    changes bring up a touch screen's number keys."""
     assert not page.eval("!!document.querySelector('[role=application]')"), "role=application"
     writable = [n for n in READOUTS if not page.eval(f"{by_name(n)}.readOnly")]
     assert not writable, f"readouts that take typing: {writable}"
@@ -126,6 +128,10 @@ def check_accessible(page):
     kick2 = by_name("Kick 2, Datum")
     said = page.eval(f"[{kick2}.getAttribute('aria-valuetext'), {kick2}.value]")
     assert said[0] == said[1], said
+    # The pictures drawn on the canvases say what they show; the zoom, which
+    # shows only in a flight with "Planetenzoom", is not read while hidden.
+    named = pictures(page)
+    assert [n.split(":")[0] for n in named] == ["Bahnansicht"], named
 
 
 def fly_example_2(page, press=click):

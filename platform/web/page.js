@@ -808,6 +808,26 @@ mergeInto(LibraryManager.library, {
     span.style.height = height + 'px';
   },
 
+  page_show_picture__deps: ['$Page'],
+  // A picture drawn on a container's canvas, named for a screen reader over
+  // its place (kept with the labels, forgotten as they are).
+  page_show_picture: function(key, container, name, left, top, width, height) {
+    var box = Page.labels[key];
+    if (!box) {
+      box = document.createElement('div');
+      box.setAttribute('role', 'img');
+      box.style.cssText = 'position:absolute;pointer-events:none';
+      Page.labels[key] = box;
+    }
+    var host = Page.elements[container];
+    if (box.parentNode !== host) host.appendChild(box);
+    box.setAttribute('aria-label', UTF8ToString(name));
+    box.style.left = left + 'px';
+    box.style.top = top + 'px';
+    box.style.width = width + 'px';
+    box.style.height = height + 'px';
+  },
+
   page_forget_label__deps: ['$Page'],
   page_forget_label: function(key) {
     var span = Page.labels[key];

@@ -44,7 +44,7 @@ std::vector<plat::ControlDef> TForm1::WindowDefinition() {
     return {
         {&Label2, "Label2", "", Box(688, 80, 0, 0), "", {.font = plain}},
         {&Panel1, "Panel1", "", Box(8, 8, 640, 680), "", {.color = Black}},
-        {&PaintBox1, "PaintBox1", "Panel1", Box(0, 0, 640, 680), ""},
+        {&PaintBox1, "PaintBox1", "Panel1", Box(0, 0, 640, 680), "", {.accessibleName = "Erdansicht: die Erde und die Bahn des Wurfs"}},
         {&Image1, "Image1", "Panel1", Box(140, 60, 360, 360), "", {.picture = ":/radedi/earth.png", .stretch = true}},
         {&Label1, "Label1", "Panel1", Box(15, 12, 0, 0), "", {.font = F(16, true, White)}},
         {&Shape1, "Shape1", "Panel1", Box(316, 45, 8, 8), "", {.shape = plat::ShapeKind::Circle, .pen = kGrey, .brush = kGrey}},

@@ -45,7 +45,7 @@ std::vector<plat::ControlDef> TForm1::Definition() {
     // clang-format off
     return {
         // Top level, bottom to top.
-        {&PaintBox1, "PaintBox1", "", Box(0, 0, 700, 700), ""},
+        {&PaintBox1, "PaintBox1", "", Box(0, 0, 700, 700), "", {.accessibleName = "Bahnansicht: Sonne, Erde, Mars und die Bahn der Raumsonde"}},
         {&Image1, "Image1", "", Box(0, 0, 700, 700), "", {.picture = ":/tramonta/orbit.bmp"}},
         {&Panel2, "Panel2", "", Box(704, 8, 313, 137), "", {.color = PanelGrey}},
         {&Panel1, "Panel1", "", Box(704, 568, 313, 145), "", {.color = PanelGrey}},
@@ -155,7 +155,7 @@ std::vector<plat::ControlDef> TForm1::Definition() {
 
         // Zoom window, bottom to top; its two radio buttons form a group of their own.
         {&Image4, "Image4", "Panel5", Box(0, 0, 280, 280), "", {.picture = ":/tramonta/earth_frame.bmp"}},
-        {&PaintBox2, "PaintBox2", "Panel5", Box(0, 25, 280, 255), ""},
+        {&PaintBox2, "PaintBox2", "Panel5", Box(0, 25, 280, 255), "", {.accessibleName = "Planetenzoom: die Raumsonde nahe dem Planeten"}},
         {&Image5, "Image5", "Panel5", Box(0, 0, 280, 280), "", {.picture = ":/tramonta/mars_frame.bmp"}},
         {&Image6, "Image6", "Panel5", Box(149, 146, 42, 17), "", {.picture = ":/tramonta/scale_label.bmp"}},
         {&Button13, "Button13", "Panel5", Box(216, 4, 54, 17), "Löschen", {.font = Sans11}},
