@@ -230,6 +230,8 @@ class Edit : public WinControl {
     // Writing a different text raises OnChange at once; the same text changes nothing.
     void SetText(const std::string& text);
     void SetReadOnly(bool readOnly);
+    // The box takes numbers: a touch screen shows its number keyboard.
+    void SetNumeric();
     void SetBorder(EditBorder border);
     void SetColor(Rgb color);
     void SetFont(const Font& font);
@@ -430,11 +432,17 @@ class PaintBox : public GraphicControl {
     // Told the part of the box (its own coordinates) that the window has just
     // repainted itself, which lost what was drawn there.
     std::function<void(const Rect& repainted)> OnPaint;
+    // What a screen reader calls the picture drawn in the box (empty: the
+    // box is not announced).
+    const std::string& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(const std::string& name);
+    ~PaintBox() override;
 
   private:
     friend class Container;
     PaintBox(std::string name, Container* parent, Rect bounds);
     std::unique_ptr<Canvas> canvas_;
+    std::string accessibleName_;
 };
 
 // Loads a picture from a Qt resource path (BMP, PNG or JPEG; JPEG through

@@ -2,6 +2,7 @@
 // a clipped canvas on that surface.
 #include "platform/controls.h"
 #include "platform/error.h"
+#include "platform/toolkit.h"
 
 namespace plat {
 
@@ -47,6 +48,15 @@ PaintBox::PaintBox(std::string name, Container* parent, Rect bounds)
     Refresh();
 }
 
+PaintBox::~PaintBox() {
+    detail::ForgetPicture(this);
+}
+
+void PaintBox::SetAccessibleName(const std::string& name) {
+    accessibleName_ = name;
+    detail::AnnouncePicture(this);
+}
+
 Rgb PaintBox::Color() const {
     return parent_->Color();
 }
@@ -70,6 +80,7 @@ void PaintBox::SetBounds(int left, int top, int width, int height) {
     moved.MoveTo(canvas_->PenPos().x, canvas_->PenPos().y);
     moved.changed = std::move(canvas_->changed);
     *canvas_ = std::move(moved);
+    detail::AnnouncePicture(this);
 }
 
 }  // namespace plat

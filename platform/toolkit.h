@@ -90,5 +90,8 @@ void AfterPendingMessages(std::function<void()> task);
 // changed its text; and drops what was kept for a label going away.
 void AnnounceLabel(Label* label);
 void ForgetLabel(const Label* label);
+// The same for a paint box with a name: a picture a screen reader names.
+void AnnouncePicture(PaintBox* box);
+void ForgetPicture(const PaintBox* box);
 
 }  // namespace plat::detail

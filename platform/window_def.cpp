@@ -33,6 +33,7 @@ void Apply(Control* control, const ControlDef& row, const Font& font) {
         if (look.color) edit->SetColor(*look.color);
         edit->SetBorder(look.border);
         edit->SetReadOnly(look.readOnly);
+        if (look.numeric) edit->SetNumeric();
         edit->SetRightToLeftReading(look.rightToLeft);
         edit->SetAlignRight(look.alignRight);
         edit->SetText(row.text);
@@ -114,6 +115,8 @@ void NameControls(const std::vector<ControlDef>& rows,
         if (name.empty()) name = row.look.accessibleName;
         auto* windowed = dynamic_cast<WinControl*>(built.at(row.name));
         if (windowed && !name.empty()) windowed->SetAccessibleName(name);
+        auto* box = dynamic_cast<PaintBox*>(built.at(row.name));
+        if (box && !name.empty()) box->SetAccessibleName(name);
     }
 }
 

@@ -40,6 +40,7 @@ struct Look {
     bool enabled = true;
     bool checked = false;
     bool readOnly = false;
+    bool numeric = false;  // an edit box for numbers: a touch screen's number keyboard
     EditBorder border = EditBorder::Normal;
     bool wordWrap = false;
     bool rightToLeft = false;

@@ -137,8 +137,9 @@ inline std::string Misfit(plat::Control* control) {
     return "";
 }
 
-// What a screen reader calls a visible control ("" for none). A label is
-// looked for among its container's children.
+// What a screen reader calls a visible control ("" for none). A label, read
+// as text, or a paint box, read as a picture, is looked for among its
+// container's children.
 inline std::string AccessibleName(plat::Control* control) {
     if (auto* windowed = dynamic_cast<plat::WinControl*>(control)) {
         return QAccessible::queryAccessibleInterface(windowed->Widget())
@@ -146,12 +147,17 @@ inline std::string AccessibleName(plat::Control* control) {
             .toStdString();
     }
     auto* label = dynamic_cast<plat::Label*>(control);
-    if (!label) return "";
-    QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(label->Parent()->Widget());
-    const QString caption = QString::fromStdString(label->Caption()).simplified();
+    auto* box = dynamic_cast<plat::PaintBox*>(control);
+    if (!label && !box) return "";
+    QAccessibleInterface* parent =
+        QAccessible::queryAccessibleInterface(control->Parent()->Widget());
+    const QString caption =
+        QString::fromStdString(label ? label->Caption() : box->AccessibleName()).simplified();
+    const QAccessible::Role role = label ? QAccessible::StaticText : QAccessible::Graphic;
     for (int i = 0; i < parent->childCount(); ++i) {
         QAccessibleInterface* child = parent->child(i);
-        if (child->role() == QAccessible::StaticText && child->text(QAccessible::Name) == caption)
+        if (child->role() == role && !caption.isEmpty() &&
+            child->text(QAccessible::Name) == caption)
             return caption.toStdString();
     }
     return "";

@@ -10,23 +10,24 @@ WINDOWED = {"Panel", "GroupBox", "Edit", "Button", "CheckBox", "RadioButton", "S
             "UpDown", "DatePicker"}
 
 
-def open_page(html, width, height, ratio=1):
+def open_page(html, width, height, ratio=1, link=""):
     """The page in headless Chromium, its viewport `width` by `height` CSS
-    pixels at `ratio` device pixels each, with the processor time measured."""
-    page = Page(file_url(html) if ratio == 1 else "about:blank")
+    pixels at `ratio` device pixels each, with the processor time measured;
+    its address carries `link` ("#..." or "?...")."""
+    page = Page(file_url(html) + link if ratio == 1 else "about:blank")
     page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
               deviceScaleFactor=ratio, mobile=False)
     page.call("Performance.enable")
     if ratio != 1:
-        page.call("Page.navigate", url=file_url(html))
+        page.call("Page.navigate", url=file_url(html) + link)
     return page
 
 
-def open_window(html, width, height, focused, view_dir, moved=(), ratio=1):
+def open_window(html, width, height, focused, view_dir, moved=(), ratio=1, link=""):
     """The page opened as open_page does, once the control called `focused`
     has the focus; every windowed control of the window table in
     `view_dir` lies at its design bounds (those in `moved` aside)."""
-    page = open_page(html, width, height, ratio)
+    page = open_page(html, width, height, ratio, link)
     try:
         page.wait_for(f"document.activeElement === {by_name(focused)}",
                       what=f"{focused} focused at a device pixel ratio of {ratio}")
@@ -82,18 +83,26 @@ def design_bounds(view_dir):
 
 def check_bounds(page, bounds, moved=()):
     """Every windowed control's box in its parent's element, shown or not,
-    is its design box; those in `moved`, placed by the program at its
-    start, are left out."""
-    boxes = page.eval("""Object.fromEntries(Array.from(document.querySelectorAll('[data-name]'))
-        .filter(e => e.dataset.name).map(e => {
-          const s = getComputedStyle(e);
-          if (!e.getClientRects().length)
-            return [e.dataset.name, [s.left, s.top, s.width, s.height].map(parseFloat)];
-          const r = e.getBoundingClientRect(), p = e.parentElement.getBoundingClientRect();
-          return [e.dataset.name, [r.left - p.left, r.top - p.top, r.width, r.height]];
-        }))""")
-    wrong = {n: (boxes.get(n), b) for n, b in bounds.items()
-             if boxes.get(n) != list(b) and n not in moved}
+    is its design box in the window scaled as a whole; those in `moved`,
+    placed by the program at its start, are left out."""
+    boxes = page.eval("""(() => {
+        const k = +document.querySelector('[data-scale]').dataset.scale;
+        return Object.fromEntries(Array.from(document.querySelectorAll('[data-name]'))
+          .filter(e => e.dataset.name).map(e => {
+            const s = getComputedStyle(e);
+            if (!e.getClientRects().length)
+              return [e.dataset.name, [s.left, s.top, s.width, s.height].map(parseFloat)];
+            const r = e.getBoundingClientRect(), p = e.parentElement.getBoundingClientRect();
+            return [e.dataset.name, [r.left - p.left, r.top - p.top, r.width, r.height]
+                                      .map(v => v / k)];
+          }));
+      })()""")
+
+    def off(name, design):
+        found = boxes.get(name)
+        return found is None or any(abs(a - b) > 0.05 for a, b in zip(found, design))
+
+    wrong = {n: (boxes.get(n), b) for n, b in bounds.items() if off(n, b) and n not in moved}
     assert not wrong, f"controls off their design bounds (page, design): {wrong}"
 
 
@@ -103,6 +112,14 @@ def by_name(name):
     return ("Array.from(document.querySelectorAll('input,button,[role=spinbutton]')).find(e => "
             f"(e.getAttribute('aria-label') || (e.labels && e.labels[0] && "
             f"e.labels[0].textContent) || '').trim() === {name!r})")
+
+
+def pictures(page):
+    """The names of the pictures in the page's accessibility tree."""
+    nodes = page.call("Accessibility.getFullAXTree")["nodes"]
+    return sorted(n["name"]["value"] for n in nodes
+                  if n.get("role", {}).get("value") == "image" and not n.get("ignored")
+                  and n.get("name", {}).get("value"))
 
 
 def click(page, name):

@@ -1,8 +1,8 @@
 """Radedi's page in headless Chromium: every windowed control at its design
-bounds, the range of a throw of 20000 km/h from 400 km, a speed that is no
+bounds, the Earth view named, the start height typed and by the arrow keys, the range of a throw of 20000 km/h from 400 km, a speed that is no
 number in the message box, the information screen, a throw of 28000 km/h
 that goes round the Earth, Pause that holds the run without using the
-processor, "Ende", and a screenshot. On a screen of two device pixels to the
+processor, "Ende" and "Neu starten", and a screenshot. On a screen of two device pixels to the
 CSS pixel the controls keep their bounds and the captions are drawn at the
 screen's resolution, while the Earth's picture is enlarged pixel by pixel.
 
@@ -10,7 +10,7 @@ Usage: radedi_page_test.py RADEDI_HTML SOURCE_DIR SCREENSHOT_PNG"""
 import sys
 import time
 
-from page_checks import by_name, check_pause, click, fine_detail, open_window, value
+from page_checks import by_name, check_pause, click, fine_detail, open_window, pictures, value
 
 # What a screen reader reads on the drawing area: Label1, the range.
 RANGE = ("Array.from(document.querySelectorAll('[data-name=Panel1] span'))"
@@ -44,7 +44,7 @@ def trail_round_the_earth(page):
 
 
 def check_high_density(html, source_dir):
-    page = open_window(html, 1000, 705, "Start", f"{source_dir}/radedi/view", ratio=2)
+    page = open_window(html, 993, 705, "Start", f"{source_dir}/radedi/view", ratio=2)
     try:
         caption = fine_detail(page, "GroupBox1", (0, 0, 80, 16))  # "Eingabe"
         earth = fine_detail(page, "Panel1", (200, 200, 100, 100))
@@ -53,10 +53,28 @@ def check_high_density(html, source_dir):
         page.close()
 
 
+def check_height_by_keys(page):
+    """The start height typed into its box moves the bar; the bar's arrow
+    keys move it by single kilometres, shown in the box; back to 400."""
+    box, bar = by_name("Starthöhe km"), by_name("Starthöhe")
+    page.eval(f"{box}.focus(); {box}.select()")
+    page.type_text("750")
+    page.wait_for(f"{bar}.value === '750'", what="the bar at a typed 750 km")
+    page.eval(f"{bar}.focus()")
+    page.key("ArrowLeft", 37)
+    page.wait_for(f"{box}.value === '749'", what="the box at 749 km after ArrowLeft")
+    page.eval(f"{box}.focus(); {box}.select()")
+    page.type_text("400")
+    page.wait_for(f"{bar}.value === '400'", what="the bar back at 400 km")
+
+
 def main(html, source_dir, screenshot):
-    page = open_window(html, 1000, 705, "Start", f"{source_dir}/radedi/view")
+    page = open_window(html, 993, 705, "Start", f"{source_dir}/radedi/view")
     try:
         assert value(page, "Starthöhe km") == "400", value(page, "Starthöhe km")
+        # The Earth view, drawn on a canvas, says what it shows.
+        assert [n.split(":")[0] for n in pictures(page)] == ["Erdansicht"], pictures(page)
+        check_height_by_keys(page)
 
         # The start values: lands within the first quarter turn.
         click(page, "Start")
@@ -105,10 +123,17 @@ def main(html, source_dir, screenshot):
         click(page, "Weiter")
         page.wait_for(f"{by_name('Geschwindigkeit km/h')}.value !== {held!r}", what="the run again")
 
-        # Ende ends the run and the program.
+        # Ende ends the run and the program; the page offers to start it
+        # again, which brings back the window.
         click(page, "Ende")
         page.wait_for("document.body.innerText.includes('Das Programm ist beendet')",
                       what="the end of the program")
+        again = page.eval("(() => { const b = document.activeElement; const r = "
+                          "b.getBoundingClientRect(); return [b.textContent, "
+                          "r.left + r.width / 2, r.top + r.height / 2]; })()")
+        assert again[0] == "Neu starten", again
+        page.click_at(*again[1:])
+        page.wait_for(f"document.activeElement === {by_name('Start')}", what="the program again")
     finally:
         page.close()
     check_high_density(html, source_dir)

@@ -7,7 +7,10 @@ Kick 2 pause near Mars, stays near Mars until its Kick 3 pause and comes
 home to its Kick 4 pause near the Earth, each kick fired at its pause; Pause
 holds the flight without using the processor; "Daten speichern" downloads
 the mission file, "Daten laden" reads a file from the file picker, and a
-broken file or a speed that is no number brings its message; a screenshot.
+broken file or a speed that is no number brings its message; the save
+offers the page's link carrying the mission, which opens the page with it
+as "eigene Werte" and flies it, while a bad link brings the file's message
+and changes nothing; a screenshot.
 On a screen of two device pixels to the CSS pixel the controls keep their
 bounds, and the information picture and the captions are drawn at the
 screen's resolution while the orbits stay enlarged pixel by pixel.
@@ -20,7 +23,8 @@ import sys
 import tempfile
 import time
 
-from page_checks import by_name, check_pause, click, fine_detail, open_window, value
+from page_checks import (by_name, check_pause, click, fine_detail, open_page, open_window,
+                         pictures, value)
 
 # The name tags of the Sun, the Earth and Mars, which the orbit view places
 # beside the planets at the start.
@@ -79,6 +83,13 @@ def mission(page):
     return [value(page, name) for name in MISSION_BOXES]
 
 
+def chosen(page):
+    """The mission panel's choice that is checked (the zoom's 1x and 4x aside)."""
+    return [c for c in page.eval("Array.from(document.querySelectorAll('input[type=radio]'))"
+                     ".filter(r => r.checked && r.labels.length)"
+                     ".map(r => r.labels[0].textContent.trim())") if c not in ("1x", "4x")]
+
+
 def check_dates(page):
     """The kick dates read DD.MM.YYYY; Down steps the month at the caret, a
     typed impossible date is refused, and the upper spin button steps the
@@ -99,22 +110,48 @@ def check_dates(page):
     assert value(page, "Kick 2, Datum") == "04.07.1976", value(page, "Kick 2, Datum")
 
 
-def fly_example_2(page):
-    """Beispiel 2 through its kicks, each fired at its pause; returns what
-    the readouts showed at the pauses."""
-    click(page, "Beispiel 2  (2003)")
+READOUTS = ("Datum", "Geschwindigkeit (m/s)", "Entfernung zum Mars (km)",
+            "Entfernung zur Erde (km)", "Reisezeiten zum Mars", "Reisezeiten beim Mars",
+            "Reisezeiten zur Erde", "Reisezeiten gesamt", "Startdatum")
+
+
+def check_accessible(page):
+    """What a screen reader finds: no part of the window that takes the keys
+    for itself (role=application), the readouts read-only, a date's value
+    as the date, the orbit view named as a picture; the speed
+    changes bring up a touch screen's number keys."""
+    assert not page.eval("!!document.querySelector('[role=application]')"), "role=application"
+    writable = [n for n in READOUTS if not page.eval(f"{by_name(n)}.readOnly")]
+    assert not writable, f"readouts that take typing: {writable}"
+    numeric = [page.eval(f"{by_name(n)}.inputMode") for n in MISSION_BOXES if "v (m/s)" in n]
+    assert numeric == ["decimal"] * 4, numeric
+    assert page.eval(f"{by_name('Datei')}.inputMode") == "", "the file's name as a number"
+    kick2 = by_name("Kick 2, Datum")
+    said = page.eval(f"[{kick2}.getAttribute('aria-valuetext'), {kick2}.value]")
+    assert said[0] == said[1], said
+    # The pictures drawn on the canvases say what they show; the zoom, which
+    # shows only in a flight with "Planetenzoom", is not read while hidden.
+    named = pictures(page)
+    assert [n.split(":")[0] for n in named] == ["Bahnansicht"], named
+
+
+def fly_example_2(page, press=click):
+    """Beispiel 2 through its kicks, each fired at its pause, the controls
+    pressed by `press` (page, name); returns what the readouts showed at
+    the pauses."""
+    press(page, "Beispiel 2  (2003)")
     page.wait_for(f"{by_name('Startdatum')}.value.endsWith('2003')", what="Beispiel 2")
-    click(page, "Start (Kick 1)")
+    press(page, "Start (Kick 1)")
     seen = {}
     wait_for_kick_pause(page, "Kick 2")
     seen["Kick 2"] = (date(page), million_km(page, "Entfernung zum Mars (km)"))
     assert seen["Kick 2"][1] < 0.3, f"Mars at the Kick 2 pause: {seen['Kick 2']}"
-    click(page, "Kick 2")
+    press(page, "Kick 2")
     page.wait_for(f"!{by_name('Weiter')}.offsetParent", what="the flight after Kick 2")
     wait_for_kick_pause(page, "Kick 3")
     seen["Kick 3"] = (date(page), million_km(page, "Entfernung zum Mars (km)"))
     assert seen["Kick 3"][1] < 0.3, f"Mars at the Kick 3 pause: {seen['Kick 3']}"
-    click(page, "Kick 3")
+    press(page, "Kick 3")
     page.wait_for(f"!{by_name('Weiter')}.offsetParent", what="the flight after Kick 3")
     wait_for_kick_pause(page, "Kick 4")
     seen["Kick 4"] = (date(page), million_km(page, "Entfernung zur Erde (km)"))
@@ -123,19 +160,26 @@ def fly_example_2(page):
     assert seen["Kick 4"][1] < 0.25, f"the Earth at the Kick 4 pause: {seen['Kick 4']}"
     total = value(page, "Reisezeiten gesamt")
     assert re.fullmatch(r"\d+ T(age|\.)", total.strip()), total
-    click(page, "Kick 4")
+    press(page, "Kick 4")
     page.wait_for(f"!{by_name('Weiter')}.offsetParent", what="the flight after Kick 4")
     return seen
 
 
 def check_files(page, folder):
-    """"Daten speichern" downloads the eight CR LF lines; "Daten laden" reads
+    """"Daten speichern" downloads the eight CR LF lines, under the last part
+    of a name typed as on a desktop; "Daten laden" reads
     them back from the file picker into the boxes, and the "Datei" box names
     the file; a cancelled picker and a file of three lines change no box, the
     file with the reader's message."""
     page.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
     page.call("Page.setInterceptFileChooserDialog", enabled=True)
     saved = mission(page)
+    # The box names the page's file, as typed on a desktop it saves under
+    # the name's last part.
+    assert value(page, "Datei") == "Mission.txt", value(page, "Datei")
+    file_box = by_name("Datei")
+    page.eval(f"{file_box}.focus(); {file_box}.select()")
+    page.type_text("D:\\Ordner\\Mission.txt")
     click(page, "Daten speichern")  # the choice, which shows its button
     click_shown_button(page, "Daten speichern")
     file = os.path.join(folder, "Mission.txt")
@@ -145,6 +189,10 @@ def check_files(page, folder):
         time.sleep(0.1)
     with open(file, "rb") as f:
         assert f.read() == "".join(v + "\r\n" for v in saved).encode(), "the downloaded file"
+    offered = message(page)
+    assert offered.startswith("Link zu dieser Mission"), offered
+    link = next(w for w in offered.split() if w.startswith("file://"))
+    assert value(page, "Datei") == "Mission.txt", value(page, "Datei")
 
     click(page, "Beispiel 1  (1975)")
     page.wait_for(f"{by_name('Startdatum')}.value.endsWith('1975')", what="Beispiel 1")
@@ -181,6 +229,45 @@ def check_files(page, folder):
     assert "Listenindex überschreitet das Maximum (3)" in text, text
     assert mission(page) == saved, "a broken file changed the boxes"
     assert value(page, "Datei") == "Zurück.txt", value(page, "Datei")
+    return link
+
+
+def check_links(html, source_dir, offered, saved, title, opened):
+    """The link offered at the save opens the page with the saved mission
+    and its title under "eigene Werte", and it flies to Mars; a link with a
+    bad value or a line missing brings the file's message and leaves the
+    page's own start."""
+    page = open_window(html, 1017, 720, "Simulation", f"{source_dir}/tramonta/view",
+                       moved=NAME_TAGS, link=offered[offered.index("#"):])
+    try:
+        click(page, "Simulation")
+        page.wait_for(f"!{by_name('Simulation')}.offsetParent", what="the window")
+        assert mission(page) == saved, (mission(page), saved)
+        assert value(page, "Missionstitel") == title, value(page, "Missionstitel")
+        assert chosen(page) == ["eigene Werte"], chosen(page)
+        click(page, "Start (Kick 1)")
+        wait_for_kick_pause(page, "Kick 2")
+        near = million_km(page, "Entfernung zum Mars (km)")
+        assert near < 0.3, f"the linked mission at its Kick 2 pause: {date(page)}, {near}"
+    finally:
+        page.close()
+    good = dict(pair.split("=", 1) for pair in offered[offered.index("#") + 1:].split("&"))
+    for changed, expected in ((dict(good, v2="schnell"), "'schnell' ist kein gültiger Gleitkommawert"),
+                              ({k: v for k, v in good.items() if k != "d3"},
+                               # as in a file cut before its fifth line, whose
+                               # reader asks for Kick 3's speed first
+                               "Listenindex überschreitet das Maximum (5)")):
+        link = "?" + "&".join(f"{k}={v}" for k, v in changed.items())
+        page = open_page(html, 1017, 720, link=link)
+        try:
+            text = message(page)
+            assert expected in text, (link, text)
+            click(page, "Simulation")
+            page.wait_for(f"!{by_name('Simulation')}.offsetParent", what="the window")
+            assert mission(page) == opened, (link, mission(page), opened)
+            assert chosen(page) == ["Beispiel 1  (1975)"], (link, chosen(page))
+        finally:
+            page.close()
 
 
 def tabs_into(page, box, most=80):
@@ -216,7 +303,7 @@ def check_keyboard_reach(page):
 
 
 def check_high_density(html, source_dir):
-    page = open_window(html, 1020, 720, "Simulation", f"{source_dir}/tramonta/view",
+    page = open_window(html, 1017, 720, "Simulation", f"{source_dir}/tramonta/view",
                        moved=NAME_TAGS, ratio=2)
     try:
         picture = fine_detail(page, "Panel7", (172, 136, 300, 200))
@@ -230,16 +317,28 @@ def check_high_density(html, source_dir):
 
 
 def main(html, source_dir, screenshot):
-    page = open_window(html, 1020, 720, "Simulation", f"{source_dir}/tramonta/view",
+    page = open_window(html, 1017, 720, "Simulation", f"{source_dir}/tramonta/view",
                        moved=NAME_TAGS)
     try:
+        # The title and the icons are in the file itself, a home screen's
+        # icon among them.
+        with open(html, encoding="utf-8") as f:
+            head = f.read(200000)
+        assert "<title>Tramonta</title>" in head, "no title in the file"
         icons = page.eval("Array.from(document.querySelectorAll('link[rel=icon]'))"
+                          ".filter(l => l.href.startsWith('data:image/png;base64,'))"
                           ".map(l => l.sizes.value).sort().join(' ')")
-        assert icons == "128x128 16x16 24x24 256x256 32x32 48x48 64x64", icons
+        assert icons == "256x256 32x32", icons
+        assert page.eval("document.querySelector('link[rel=apple-touch-icon]').href"
+                         ".startsWith('data:image/png;base64,iVBOR')"), "no home screen icon"
+        assert not page.eval("!!document.querySelector('link[rel=manifest]')"), \
+            "a manifest asked for from a file"
         click(page, "Simulation")
         page.wait_for(f"!{by_name('Simulation')}.offsetParent", what="the window")
         check_keyboard_reach(page)
         assert date(page) == datetime.date(1975, 9, 7), date(page)
+        opened = mission(page)
+        check_accessible(page)
         check_dates(page)
 
         # A Kick 1 that is no number: the message, and no flight.
@@ -253,15 +352,17 @@ def main(html, source_dir, screenshot):
         seen = fly_example_2(page)
         held, paused_cpu = check_pause(page, "Datum")
         page.screenshot(screenshot)
+        saved, title = mission(page), value(page, "Missionstitel")
         with tempfile.TemporaryDirectory() as folder:
-            check_files(page, folder)
+            offered = check_files(page, folder)
     finally:
         page.close()
+    check_links(html, source_dir, offered, saved, title, opened)
     check_high_density(html, source_dir)
     print("ok: Beispiel 2 paused " +
           ", ".join(f"for {k} on {d} at {km * 1e6:,.0f} km" for k, (d, km) in seen.items()) +
           f"; held on {held}, the pause used {paused_cpu * 1000:.0f} ms of CPU in 2 s; "
-          f"the file saved and loaded; sharp at a ratio of 2; screenshot {screenshot}")
+          f"the file saved and loaded; the mission by link; sharp at a ratio of 2; screenshot {screenshot}")
 
 
 if __name__ == "__main__":

@@ -14,10 +14,18 @@ namespace plat::detail {
 
 namespace {
 
-// A label on its container's surface, read as static text.
+// What a label shows, or what a named paint box's picture is called.
+std::string TextOf(const GraphicControl* control) {
+    if (const auto* label = dynamic_cast<const Label*>(control)) return label->Caption();
+    if (const auto* box = dynamic_cast<const PaintBox*>(control)) return box->AccessibleName();
+    return {};
+}
+
+// A label on its container's surface, read as static text, or a named paint
+// box, read as a picture.
 class LabelAccessible : public QAccessibleInterface {
   public:
-    explicit LabelAccessible(Label* label) : label_(label) {}
+    explicit LabelAccessible(GraphicControl* label) : label_(label) {}
 
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }
@@ -30,13 +38,15 @@ class LabelAccessible : public QAccessibleInterface {
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? ToQString(label_->Caption()).simplified() : QString();
+        return t == QAccessible::Name ? ToQString(TextOf(label_)).simplified() : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         return ToQRect(label_->BoundsRect()).translated(Host()->mapToGlobal(QPoint(0, 0)));
     }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::Role role() const override {
+        return dynamic_cast<PaintBox*>(label_) ? QAccessible::Graphic : QAccessible::StaticText;
+    }
     QAccessible::State state() const override {
         QAccessible::State s;
         s.readOnly = true;
@@ -47,16 +57,16 @@ class LabelAccessible : public QAccessibleInterface {
 
   private:
     QWidget* Host() const { return label_->Parent()->Widget(); }
-    Label* label_;
+    GraphicControl* label_;
 };
 
 // Qt owns the interfaces once registered; a label keeps its one by id.
-std::map<const Label*, QAccessible::Id>& Registered() {
-    static std::map<const Label*, QAccessible::Id> ids;
+std::map<const GraphicControl*, QAccessible::Id>& Registered() {
+    static std::map<const GraphicControl*, QAccessible::Id> ids;
     return ids;
 }
 
-QAccessibleInterface* InterfaceOf(Label* label) {
+QAccessibleInterface* InterfaceOf(GraphicControl* label) {
     auto& ids = Registered();
     const auto found = ids.find(label);
     if (found != ids.end()) return QAccessible::accessibleInterface(found->second);
@@ -65,8 +75,17 @@ QAccessibleInterface* InterfaceOf(Label* label) {
     return created;
 }
 
+// Drops the interface kept for a control going away.
+void Forget(const GraphicControl* label) {
+    auto& ids = Registered();
+    const auto found = ids.find(label);
+    if (found == ids.end()) return;
+    QAccessible::deleteAccessibleInterface(found->second);
+    ids.erase(found);
+}
+
 // A container: its windowed children as Qt finds them, then its visible
-// labels with text in their painting order.
+// labels with text and named paint boxes in their painting order.
 class ContainerAccessible : public QAccessibleWidget {
   public:
     ContainerAccessible(QWidget* widget, Container* container)
@@ -79,14 +98,14 @@ class ContainerAccessible : public QAccessibleWidget {
     QAccessibleInterface* child(int index) const override {
         const int windowed = QAccessibleWidget::childCount();
         if (index < windowed) return QAccessibleWidget::child(index);
-        const std::vector<Label*> labels = Labels();
+        const std::vector<GraphicControl*> labels = Labels();
         const std::size_t i = std::size_t(index - windowed);
         return i < labels.size() ? InterfaceOf(labels[i]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         const int windowed = QAccessibleWidget::indexOfChild(child);
         if (windowed >= 0) return windowed;
-        const std::vector<Label*> labels = Labels();
+        const std::vector<GraphicControl*> labels = Labels();
         for (std::size_t i = 0; i < labels.size(); ++i) {
             if (InterfaceOf(labels[i]) == child) return QAccessibleWidget::childCount() + int(i);
         }
@@ -94,11 +113,12 @@ class ContainerAccessible : public QAccessibleWidget {
     }
 
   private:
-    std::vector<Label*> Labels() const {
-        std::vector<Label*> labels;
+    std::vector<GraphicControl*> Labels() const {
+        std::vector<GraphicControl*> labels;
         for (Control* c : container_->Children()) {
-            auto* label = dynamic_cast<Label*>(c);
-            if (label && label->Visible() && !label->Caption().empty()) labels.push_back(label);
+            auto* graphic = dynamic_cast<GraphicControl*>(c);
+            if (graphic && graphic->Visible() && !TextOf(graphic).empty())
+                labels.push_back(graphic);
         }
         return labels;
     }
@@ -124,12 +144,18 @@ void AnnounceLabel(Label* label) {
     QAccessible::updateAccessibility(&event);
 }
 
+void AnnouncePicture(PaintBox* box) {
+    if (box->AccessibleName().empty() || !QAccessible::isActive()) return;
+    QAccessibleEvent event(InterfaceOf(box), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ForgetPicture(const PaintBox* box) {
+    Forget(box);
+}
+
 void ForgetLabel(const Label* label) {
-    auto& ids = Registered();
-    const auto found = ids.find(label);
-    if (found == ids.end()) return;
-    QAccessible::deleteAccessibleInterface(found->second);
-    ids.erase(found);
+    Forget(label);
 }
 
 }  // namespace plat::detail

@@ -122,6 +122,10 @@ void Edit::SetReadOnly(bool readOnly) {
     View(widget_)->setReadOnly(readOnly);
 }
 
+void Edit::SetNumeric() {
+    View(widget_)->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+}
+
 void Edit::SetBorder(EditBorder border) {
     View(widget_)->SetBorder(border);
 }

@@ -1,6 +1,7 @@
 #include "platform/web/container_widget.h"
 
 #include <map>
+#include <vector>
 
 #include "platform/web/page.h"
 
@@ -47,6 +48,20 @@ void ContainerWidget::Flush() {
         page_show_surface(id, s.Data(), s.Width(), s.Height(), r.left, r.top, r.right, r.bottom);
     }
     Dirty().clear();
+}
+
+void ContainerWidget::Resharpen() {
+    std::vector<Container*> containers;
+    for (const auto& [bitmap, element] : Elements())
+        if (auto* container = dynamic_cast<Container*>(detail::ControlOf(element)))
+            containers.push_back(container);
+    for (Container* container : containers) {
+        MarkDirty(*container, container->surface_.Bounds());
+        for (Control* child : container->Children()) {
+            const bool sharp = dynamic_cast<Label*>(child) || dynamic_cast<Image*>(child);
+            if (sharp && child->Visible()) container->RepaintRect(child->BoundsRect());
+        }
+    }
 }
 
 void ContainerWidget::Forget(int element) {

@@ -15,6 +15,10 @@ class ContainerWidget {
     static void MarkDirty(Container& container, const Rect& r);
     // Copies every scheduled part onto the canvases.
     static void Flush();
+    // After the window's resolution changed: every surface is shown again
+    // at the new one, and the labels and pictures, drawn at the screen's
+    // resolution, are painted again.
+    static void Resharpen();
     // Drops what is kept for the element of a control going away (nothing
     // unless it is a container's); called as the control's own part is
     // destroyed, when it is no container any more.

@@ -47,6 +47,10 @@ void Edit::SetReadOnly(bool readOnly) {
     page_set_read_only(detail::ElementOf(this), readOnly);
 }
 
+void Edit::SetNumeric() {
+    page_set_numeric(detail::ElementOf(this));
+}
+
 void Edit::SetBorder(EditBorder border) {
     Looks()[this].border = border;
     page_set_edit_border(detail::ElementOf(this), static_cast<int>(border));

@@ -61,6 +61,9 @@ void detail::HandleEvent(const int (&e)[5]) {
                 CoverWithShownPage(*form);
             }
             return;
+        case EventKind::Resolution:
+            ContainerWidget::Resharpen();
+            return;
         case EventKind::Click:
             if (auto* button = dynamic_cast<Button*>(control)) button->Click();
             return;

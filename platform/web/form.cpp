@@ -1,7 +1,6 @@
-// The main window as the page: the form's element at the page's top left,
-// its design area, the first activation, closing, and the pages that cover
-// it.
-#include <filesystem>
+// The main window as the page: the form's element, scaled as a whole to the
+// browser's window (page_fit.js), its design area, the first activation,
+// closing, and the pages that cover it.
 #include <set>
 
 #include "platform/controls.h"
@@ -42,18 +41,12 @@ void Form::SetCaption(const std::string& caption) {
     page_set_title(caption.c_str());
 }
 
-// The page's icon: every PNG of the folder, each for its size.
-void Form::SetIcon(const std::string& resourceFolder) {
-    std::error_code error;
-    for (const auto& file :
-         std::filesystem::directory_iterator(detail::PageFileName(resourceFolder), error)) {
-        if (file.path().extension() != ".png") continue;
-        if (const auto bytes = detail::PageFileBytes(file.path()))
-            page_add_icon(bytes->data(), int(bytes->size()));
-    }
-}
+// The page's icons are in its file, written there when it is built
+// (web/CMakeLists.txt), so that a browser finds them before the program runs.
+void Form::SetIcon(const std::string&) {}
 
-// The form is the design area; a smaller browser window scrolls the page.
+// The form is the design area, scaled to the browser's window; where that
+// is too low, to its width, and the page scrolls.
 void Form::SetDesignArea(int width, int height) {
     WinControl::SetBounds(0, 0, width, height);
 }

@@ -31,6 +31,7 @@ void page_set_text(int id, const char* text);
 char* page_text(int id);
 void page_set_edit_border(int id, int border);
 void page_set_read_only(int id, int readOnly);
+void page_set_numeric(int id);
 void page_set_align_right(int id, int right);
 void page_set_checked(int id, int checked);
 int page_checked(int id);
@@ -58,12 +59,13 @@ void page_draw_sharp_picture(int id, const std::uint32_t* pixels, int width, int
 void page_show_label(int key, int container, const char* text, int visible, int left, int top,
                      int width, int height);
 void page_forget_label(int key);
+void page_show_picture(int key, int container, const char* name, int left, int top, int width,
+                       int height);
 int page_next_event(int* out);
 void page_wait_event();
 void page_yield();
 void page_post(int kind, int id);
 void page_set_title(const char* text);
-void page_add_icon(const std::uint8_t* png, int length);
 void page_message_box(const char* title, const char* text);
 int page_load_font(const char* family, int bold, const std::uint8_t* bytes, int length);
 std::uint32_t* page_decode_picture(const std::uint8_t* bytes, int length, int* out);
@@ -72,6 +74,9 @@ void page_scale_picture(const std::uint32_t* pixels, int width, int height, int 
 int page_pick_file(int maxBytes);
 char* page_picked_name();
 std::uint8_t* page_picked_bytes(int* length);
+char* page_linked_text();
+char* page_link_address(const char* text);
+int page_copy_link(const char* text);
 void page_download(const char* name, const std::uint8_t* bytes, int length);
 void page_beep();
 void page_closed();
@@ -93,6 +98,7 @@ enum class EventKind {
     SpinArrow,    // a: 0 the upper arrow, 1 the lower
     MouseUp,      // a: button, b and c: position in a container
     Activate,     // the window became active
+    Resolution,   // the window's device pixels to the design pixel changed
 };
 
 // A CSS colour number 0xRRGGBB.

@@ -6,6 +6,7 @@
 // (platform/web/page.h); the ones marked async suspend the program with
 // ASYNCIFY until the browser answers.
 mergeInto(LibraryManager.library, {
+  $Page__deps: ['$PageFit', '$PageTouch'],
   $Page: {
     elements: [null],  // by control id; 0 is no control
     canvases: {},      // container id -> its surface's canvas
@@ -47,6 +48,18 @@ mergeInto(LibraryManager.library, {
 
     Str: function(ptr) { return UTF8ToString(ptr); },
 
+    // A copy of the text in the program's memory, which the program frees.
+    Copy: function(text) {
+      var size = lengthBytesUTF8(text) + 1, copy = _malloc(size);
+      stringToUTF8(text, copy, size);
+      return copy;
+    },
+
+    // This page's address, without what it carried, carrying the text.
+    LinkAddress: function(text) {
+      return location.href.split('#')[0].split('?')[0] + '#' + text;
+    },
+
     Css: function(rgb) {
       return 'rgb(' + ((rgb >> 16) & 255) + ',' + ((rgb >> 8) & 255) + ',' + (rgb & 255) + ')';
     },
@@ -61,18 +74,25 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // The touch targets around a control, and those in it, follow its
+    // place, size and visibility.
+    Reach: function(box) {
+      if (box.parentNode) PageTouch.Schedule(box.parentNode);
+      if (Page.canvases[Page.elements.indexOf(box)]) PageTouch.Schedule(box);
+    },
+
     Button: function(e) { return e.button === 2 ? 1 : e.button === 1 ? 2 : 0; },
 
     // Mouse presses and moves over a windowed control, in its own client
     // coordinates; they reach the program before the control acts on them.
     WatchMouse: function(box, id) {
       box.addEventListener('mousedown', function(e) {
-        var r = box.getBoundingClientRect();
-        Page.Post(5, id, Page.Button(e), e.clientX - r.left, e.clientY - r.top);
+        var r = box.getBoundingClientRect(), k = PageFit.scale;
+        Page.Post(5, id, Page.Button(e), (e.clientX - r.left) / k, (e.clientY - r.top) / k);
       }, true);
       box.addEventListener('mousemove', function(e) {
-        var r = box.getBoundingClientRect();
-        Page.Post(6, id, e.clientX - r.left, e.clientY - r.top, 0);
+        var r = box.getBoundingClientRect(), k = PageFit.scale;
+        Page.Post(6, id, (e.clientX - r.left) / k, (e.clientY - r.top) / k, 0);
       });
     },
 
@@ -81,14 +101,14 @@ mergeInto(LibraryManager.library, {
       return 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >>> 16) & 0xFF);
     },
 
-    // Where the device pixel ratio is above 1, a container's surface shown
-    // through a copy at the screen's resolution: surface pixel (x, y)
+    // Where the window is shown at more than one device pixel to the design
+    // pixel, a container's surface shown through a copy at that resolution: surface pixel (x, y)
     // covers device columns cols[x] to cols[x + 1] and rows rows[y] to
     // rows[y + 1]. `taken` holds the surface pixels the copy last took (0:
     // unknown), so that text and pictures drawn sharp into it stay until
     // their pixels on the surface change. Null at a ratio of 1.
     Device: function(id, width, height) {
-      var canvas = Page.canvases[id], ratio = window.devicePixelRatio || 1;
+      var canvas = Page.canvases[id], ratio = PageFit.Ratio();
       if (!canvas) return null;
       var d = Page.devices[id];
       if (d && d.ratio === ratio && d.width === width && d.height === height) return d;
@@ -286,8 +306,8 @@ mergeInto(LibraryManager.library, {
       // view (the browser would do so for a control that takes the focus).
       box.addEventListener('scroll', function() { box.scrollTop = 0; box.scrollLeft = 0; });
       if (kind === 0) {
-        box.setAttribute('role', 'application');
         box.style.position = 'relative';
+        PageFit.Attach(box, function() { Page.Post(10, id); });
       }
     } else if (kind === 2) {
       box = document.createElement('button');
@@ -360,9 +380,16 @@ mergeInto(LibraryManager.library, {
         PageDate.Step(box, e.key === 'ArrowUp' ? 1 : -1);
       });
       box._spin = document.createElement('div');
+      box._spin.dataset.spin = 'date';
+      box._spin._date = box;
       box._spin.style.cssText = 'position:absolute;display:flex;flex-direction:column';
+      // A spin button steps the part at the caret; on a box without the
+      // focus (a first tap) there is none yet, and it steps the day.
       Page.SpinButtons(box._spin, 'flex:1;width:100%;font-size:6px;border-width:1px', function(down) {
-        if (document.activeElement !== box) box.focus();
+        if (document.activeElement !== box) {
+          box.focus();
+          box.setSelectionRange(0, 2);
+        }
         PageDate.Step(box, down ? -1 : 1);
       });
       box.addEventListener('change', function() {
@@ -380,16 +407,21 @@ mergeInto(LibraryManager.library, {
     if (kind >= 2) Page.WatchMouse(box, id);
     if (kind >= 2) box.addEventListener('focusin', function() { Page.NoteFocus(id); });
     Page.elements.push(box);
-    var host = parent ? Page.elements[parent] : document.body;
-    host.appendChild(box);
-    if (box._spin) host.appendChild(box._spin);
+    if (parent) {
+      Page.elements[parent].appendChild(box);
+      if (box._spin) Page.elements[parent].appendChild(box._spin);
+      PageTouch.Schedule(Page.elements[parent]);
+    }
     return id;
   },
 
   page_destroy__deps: ['$Page'],
   page_destroy: function(id) {
     var box = Page.elements[id];
-    if (box && box.parentNode) box.parentNode.removeChild(box);
+    if (box && box.parentNode) {
+      PageTouch.Schedule(box.parentNode);
+      box.parentNode.removeChild(box);
+    }
     if (box && box._spin && box._spin.parentNode) box._spin.parentNode.removeChild(box._spin);
     Page.elements[id] = null;
     delete Page.canvases[id];
@@ -403,6 +435,8 @@ mergeInto(LibraryManager.library, {
     s.top = top + 'px';
     s.width = width + 'px';
     s.height = height + 'px';
+    if (box === PageFit.form) PageFit.Fit();
+    Page.Reach(box);
     if (box.tagName === 'BUTTON' && box.parentNode) Page.FitCaption(box);
     if (box._spin) {
       // Inside the box's border of two pixels, at its right.
@@ -420,6 +454,7 @@ mergeInto(LibraryManager.library, {
     if (Page.elements[id].style.display === '' && Page.elements[id].tagName === 'LABEL')
       Page.elements[id].style.display = 'flex';
     if (Page.elements[id]._spin) Page.elements[id]._spin.style.display = visible ? 'flex' : 'none';
+    Page.Reach(Page.elements[id]);
   },
 
   // The input of a control (the box itself, or the check or radio inside it).
@@ -542,9 +577,7 @@ mergeInto(LibraryManager.library, {
   page_text__deps: ['$Page'],
   // The text of an edit box or date picker, as a string the caller frees.
   page_text: function(id) {
-    var text = Page.elements[id].value, size = lengthBytesUTF8(text) + 1, copy = _malloc(size);
-    stringToUTF8(text, copy, size);
-    return copy;
+    return Page.Copy(Page.elements[id].value);
   },
 
   page_set_edit_border__deps: ['$Page'],
@@ -556,7 +589,15 @@ mergeInto(LibraryManager.library, {
   },
 
   page_set_read_only__deps: ['$Page'],
-  page_set_read_only: function(id, readOnly) { Page.elements[id].readOnly = !!readOnly; },
+  page_set_read_only: function(id, readOnly) {
+    Page.elements[id].readOnly = !!readOnly;
+    Page.Reach(Page.elements[id]);
+  },
+
+  page_set_numeric__deps: ['$Page'],
+  // A box for numbers, signed ones too: the keyboard of digits, a decimal
+  // separator and (on tablets and most phones) a minus sign.
+  page_set_numeric: function(id) { Page.elements[id].inputMode = 'decimal'; },
 
   page_set_align_right__deps: ['$Page'],
   page_set_align_right: function(id, right) {
@@ -612,18 +653,30 @@ mergeInto(LibraryManager.library, {
       var k = PageDate.Key(t);
       return k >= +box.dataset.first && k <= +box.dataset.last;
     },
-    // Steps the day, month or year at the caret by one, within the range.
+    // Steps the day, month or year at the caret by one, within the range:
+    // a day steps into the next month or year (31.12. to 01.01.); a month
+    // or a year keeps the day where the new month has it, else takes the
+    // month's last (31.01. to 28.02.); a month stays within its year.
     Step: function(box, step) {
       var d = PageDate.Parse(box.dataset.valid), at = box.selectionStart || 0;
       var section = at <= 2 ? 0 : at <= 5 ? 1 : 2;
-      var next = {y: d.y + (section === 2 ? step : 0), m: d.m + (section === 1 ? step : 0),
-                  d: d.d + (section === 0 ? step : 0)};
-      if (PageDate.Valid(next) && PageDate.InRange(box, next)) PageDate.Show(box, next);
+      var date = new Date(0);
+      if (section === 0) {
+        date.setUTCFullYear(d.y, d.m - 1, d.d + step);
+      } else {
+        var y = d.y + (section === 2 ? step : 0), m = d.m + (section === 1 ? step : 0);
+        date.setUTCFullYear(y, m, 0);  // the last day of month m
+        date.setUTCFullYear(y, m - 1, Math.min(d.d, date.getUTCDate()));
+        if (m < 1 || m > 12) date.setUTCFullYear(d.y, d.m - 1, d.d);
+      }
+      var next = {y: date.getUTCFullYear(), m: date.getUTCMonth() + 1, d: date.getUTCDate()};
+      if (PageDate.InRange(box, next)) PageDate.Show(box, next);
       box.setSelectionRange([0, 3, 6][section], [2, 5, 10][section]);
     },
     Show: function(box, t) {
       var pad = function(n, w) { return String(n).padStart(w, '0'); };
       box.value = box.dataset.valid = pad(t.d, 2) + '.' + pad(t.m, 2) + '.' + pad(t.y, 4);
+      box.setAttribute('aria-valuetext', box.value);
     },
   },
 
@@ -719,7 +772,10 @@ mergeInto(LibraryManager.library, {
     canvas.getContext('2d').putImageData(image, left, top);
   },
 
-  page_device_ratio: function() { return window.devicePixelRatio || 1; },
+  page_device_ratio__deps: ['$PageFit'],
+  // Device pixels to the design pixel: the screen's ratio times the
+  // window's scale.
+  page_device_ratio: function() { return PageFit.Ratio(); },
 
   page_forget_device__deps: ['$Page'],
   // A container repaints a rectangle of its surface itself: the copy at the
@@ -816,6 +872,26 @@ mergeInto(LibraryManager.library, {
     span.style.height = height + 'px';
   },
 
+  page_show_picture__deps: ['$Page'],
+  // A picture drawn on a container's canvas, named for a screen reader over
+  // its place (kept with the labels, forgotten as they are).
+  page_show_picture: function(key, container, name, left, top, width, height) {
+    var box = Page.labels[key];
+    if (!box) {
+      box = document.createElement('div');
+      box.setAttribute('role', 'img');
+      box.style.cssText = 'position:absolute;pointer-events:none';
+      Page.labels[key] = box;
+    }
+    var host = Page.elements[container];
+    if (box.parentNode !== host) host.appendChild(box);
+    box.setAttribute('aria-label', UTF8ToString(name));
+    box.style.left = left + 'px';
+    box.style.top = top + 'px';
+    box.style.width = width + 'px';
+    box.style.height = height + 'px';
+  },
+
   page_forget_label__deps: ['$Page'],
   page_forget_label: function(key) {
     var span = Page.labels[key];
@@ -843,9 +919,21 @@ mergeInto(LibraryManager.library, {
 
   // Async: returns once the page has had its turn (painting, input). By a
   // message to itself: a timer set from a timer, as each of these would be,
-  // the browser holds back to 4 ms.
+  // the browser holds back to 4 ms. A hidden page (another tab in front,
+  // the window minimised) shows nothing: it goes on at a hidden tab's slow
+  // pace, one turn a second, and at once at its own when shown again.
   page_yield: function() {
     return Asyncify.handleSleep(function(wakeUp) {
+      if (document.hidden) {
+        var shown = function() {
+          clearTimeout(timer);
+          document.removeEventListener('visibilitychange', shown);
+          wakeUp();
+        };
+        var timer = setTimeout(shown, 1000);
+        document.addEventListener('visibilitychange', shown);
+        return;
+      }
       var channel = new MessageChannel();
       channel.port1.onmessage = function() { wakeUp(); };
       channel.port2.postMessage(0);
@@ -857,17 +945,6 @@ mergeInto(LibraryManager.library, {
 
   page_set_title: function(text) { document.title = UTF8ToString(text); },
 
-  // A PNG picture as one of the page's icons, for the size it has.
-  page_add_icon: function(png, length) {
-    var bytes = HEAPU8.slice(png, png + length), view = new DataView(bytes.buffer);
-    var link = document.createElement('link');
-    link.rel = 'icon';
-    link.type = 'image/png';
-    if (length >= 24) link.sizes = view.getUint32(16) + 'x' + view.getUint32(20);
-    link.href = URL.createObjectURL(new Blob([bytes], {type: 'image/png'}));
-    document.head.appendChild(link);
-  },
-
   page_message_box__deps: ['$Page'],
   // Async: shows a modal box with the text and an OK button; returns when
   // it is closed (OK, Enter, Escape).
@@ -876,14 +953,15 @@ mergeInto(LibraryManager.library, {
     return Asyncify.handleSleep(function(wakeUp) {
       var dialog = document.createElement('dialog');
       dialog.setAttribute('aria-label', t);
-      dialog.style.cssText = 'font:13px "Liberation Sans";min-width:260px;padding:12px;' +
+      dialog.style.cssText = 'font:13px "Liberation Sans";min-width:260px;max-width:80vw;' +
+                             'padding:12px;' +
                              'background:rgb(212,208,200);border:2px outset rgb(212,208,200)';
       var heading = document.createElement('div');
       heading.textContent = t;
       heading.style.cssText = 'font-weight:bold;margin-bottom:10px';
       var body = document.createElement('p');
       body.textContent = m;
-      body.style.cssText = 'margin:0 0 12px 0;white-space:pre-wrap';
+      body.style.cssText = 'margin:0 0 12px 0;white-space:pre-wrap;overflow-wrap:anywhere';
       var ok = document.createElement('button');
       ok.type = 'button';
       ok.textContent = 'OK';
@@ -995,9 +1073,36 @@ mergeInto(LibraryManager.library, {
 
   page_picked_name__deps: ['$Page'],
   page_picked_name: function() {
-    var name = Page.picked.name, size = lengthBytesUTF8(name) + 1, copy = _malloc(size);
-    stringToUTF8(name, copy, size);
-    return copy;
+    return Page.Copy(Page.picked.name);
+  },
+
+  // The text after the address's '#', or else after its '?'; empty if none.
+  page_linked_text__deps: ['$Page'],
+  page_linked_text: function() {
+    return Page.Copy(location.hash.slice(1) || location.search.slice(1));
+  },
+
+  // The address offered for the text.
+  page_link_address__deps: ['$Page'],
+  page_link_address: function(text) {
+    return Page.Copy(Page.LinkAddress(UTF8ToString(text)));
+  },
+
+  page_copy_link__deps: ['$Page'],
+  // Async: copies the address carrying the text to the clipboard; 1 once
+  // copied, 0 where the browser refuses or does not answer within a second.
+  page_copy_link: function(text) {
+    var address = Page.LinkAddress(UTF8ToString(text));
+    return Asyncify.handleSleep(function(wakeUp) {
+      var done = false, settle = function(copied) {
+        if (!done) setTimeout(wakeUp, 0, copied);
+        done = true;
+      };
+      if (!navigator.clipboard || !window.isSecureContext) return settle(0);
+      navigator.clipboard.writeText(address).then(function() { settle(1); },
+                                                   function() { settle(0); });
+      setTimeout(settle, 1000, 0);
+    });
   },
 
   page_picked_bytes__deps: ['$Page'],
@@ -1038,11 +1143,22 @@ mergeInto(LibraryManager.library, {
     } catch (e) {}
   },
 
+  page_closed__deps: ['$PageFit'],
   page_closed: function() {
-    // The window is closed: the page says so in place of it.
+    // The window is closed, which a browser's tab is not: the page says so
+    // in place of the window and offers to start the program again.
+    if (PageFit.sizer) PageFit.sizer.style.display = 'none';
+    if (PageFit.fullScreen) PageFit.fullScreen.remove();
     var note = document.createElement('p');
-    note.textContent = 'Das Programm ist beendet. Neu laden startet es wieder.';
+    note.textContent = 'Das Programm ist beendet.';
     note.style.cssText = 'font:16px "Liberation Sans";color:white;margin:16px';
-    document.body.appendChild(note);
+    var again = document.createElement('button');
+    again.type = 'button';
+    again.textContent = 'Neu starten';
+    again.style.cssText = 'font:bold 16px "Liberation Sans";margin:0 16px;min-width:48px;' +
+                          'min-height:48px;padding:0 16px';
+    again.addEventListener('click', function() { location.reload(); });
+    document.body.append(note, again);
+    again.focus();
   },
 });

@@ -21,9 +21,10 @@ namespace {
 constexpr int MaxPickedBytes = 2 << 20;
 
 // The last part of a name, so a file lands in the home folder whatever it
-// is called; a name that is no file's name gets a plain one.
+// is called (D:\Mission.txt, Ordner/Mission.txt); a name that is no file's
+// name gets a plain one.
 std::string OwnName(const std::string& name) {
-    const std::string last = name.substr(name.find_last_of('/') + 1);
+    const std::string last = name.substr(name.find_last_of("/\\") + 1);
     return last.empty() || last == "." || last == ".." ? "Datei.txt" : last;
 }
 
@@ -41,6 +42,14 @@ std::optional<std::string> FileToRead(const std::string&) {
         std::free(bytes);
     }
     return name;
+}
+
+std::string UserFileName(const std::string& name) {
+    return name;
+}
+
+std::string FileToWrite(const std::string& name) {
+    return OwnName(name);
 }
 
 void HandOver(const std::string& name) {

@@ -33,6 +33,7 @@ void TForm1::BindHandlers() {
     Button5->OnClick = [this] { Button5Click(); };
     Button6->OnClick = [this] { Button6Click(); };
     ScrollBar2->OnChange = [this] { ScrollBar2Change(); };
+    Edit4->OnChange = [this] { Edit4Change(); };
     RadioButton1->OnClick = [this] { RadioButton1Click(); };
     RadioButton2->OnClick = [this] { RadioButton2Click(); };
     RadioButton3->OnClick = [this] { RadioButton3Click(); };

@@ -88,6 +88,7 @@ class TForm1 : public plat::Form {
     void Button4Click();  // Weiter
     void Button2Click();  // Ende
     void ScrollBar2Change();
+    void Edit4Change();  // a start height typed in
     // The information screen
     void Button5Click();
     void Button6Click();
@@ -124,5 +125,7 @@ extern TForm1* Form1;
 
 // The maximum of the simulation-speed scroll bar, which the throttle reads.
 inline constexpr int SpeedBarMaximum = 100;
+// The start height's bar, in km: its ends.
+inline constexpr int LowestStartHeight = 1, HighestStartHeight = 1000;
 
 }  // namespace radedi

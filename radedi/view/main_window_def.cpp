@@ -44,18 +44,18 @@ std::vector<plat::ControlDef> TForm1::WindowDefinition() {
     return {
         {&Label2, "Label2", "", Box(688, 80, 0, 0), "", {.font = plain}},
         {&Panel1, "Panel1", "", Box(8, 8, 640, 680), "", {.color = Black}},
-        {&PaintBox1, "PaintBox1", "Panel1", Box(0, 0, 640, 680), ""},
+        {&PaintBox1, "PaintBox1", "Panel1", Box(0, 0, 640, 680), "", {.accessibleName = "Erdansicht: die Erde und die Bahn des Wurfs"}},
         {&Image1, "Image1", "Panel1", Box(140, 60, 360, 360), "", {.picture = ":/radedi/earth.png", .stretch = true}},
         {&Label1, "Label1", "Panel1", Box(15, 12, 0, 0), "", {.font = F(16, true, White)}},
         {&Shape1, "Shape1", "Panel1", Box(316, 45, 8, 8), "", {.shape = plat::ShapeKind::Circle, .pen = kGrey, .brush = kGrey}},
 
         {&GroupBox1, "GroupBox1", "", Box(656, 8, 329, 169), "Eingabe", {.color = kDark, .font = group}},
         {&Label3, "Label3", "GroupBox1", Box(16, 48, 0, 0), "Startgeschwindigkeit", {.font = label}},
-        {&Edit1, "Edit1", "GroupBox1", Box(200, 40, 65, 28), "20000", {.font = F(16, true, Black), .labelledBy = {"Label3", "Label7"}}},
+        {&Edit1, "Edit1", "GroupBox1", Box(200, 40, 65, 28), "20000", {.font = F(16, true, Black), .numeric = true, .labelledBy = {"Label3", "Label7"}}},
         {&Label7, "Label7", "GroupBox1", Box(272, 48, 0, 0), "km/h", {.font = label}},
         {&Label4, "Label4", "GroupBox1", Box(16, 96, 0, 0), "Starthöhe", {.font = label}},
-        {&ScrollBar2, "ScrollBar2", "GroupBox1", Box(16, 120, 169, 12), "", {.minimum = 1, .maximum = 1000, .position = 400, .smallStep = 1, .largeStep = 1, .labelledBy = {"Label4"}}},
-        {&Edit4, "Edit4", "GroupBox1", Box(200, 108, 65, 26), "", {.font = F(16, false, Black), .readOnly = true, .border = plat::EditBorder::Flat, .labelledBy = {"Label4", "Label8"}}},
+        {&ScrollBar2, "ScrollBar2", "GroupBox1", Box(16, 120, 169, 12), "", {.minimum = LowestStartHeight, .maximum = HighestStartHeight, .position = 400, .smallStep = 1, .largeStep = 1, .labelledBy = {"Label4"}}},
+        {&Edit4, "Edit4", "GroupBox1", Box(200, 108, 65, 26), "", {.font = F(16, false, Black), .numeric = true, .border = plat::EditBorder::Flat, .labelledBy = {"Label4", "Label8"}}},
         {&Label8, "Label8", "GroupBox1", Box(272, 120, 0, 0), "km", {.font = label}},
 
         {&GroupBox2, "GroupBox2", "", Box(656, 184, 329, 321), "Steuerung", {.color = kDark, .font = group}},

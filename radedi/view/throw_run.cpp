@@ -1,7 +1,10 @@
 // The run of a throw inside the Start handler, and the handlers that pause,
 // resume and end it.
+#include <charconv>
+#include <optional>
 #include <string>
 
+#include "platform/error.h"
 #include "platform/format.h"
 #include "platform/readout.h"
 #include "platform/system.h"
@@ -10,6 +13,23 @@
 #include "radedi/view/view_state.h"
 
 namespace radedi {
+
+namespace {
+
+// A start height typed into the height box: a whole number of kilometres
+// within the bar's range, blanks around it allowed; none otherwise.
+std::optional<int> TypedHeight(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return std::nullopt;
+    const char* end = text.data() + text.find_last_not_of(' ') + 1;
+    int km = 0;
+    const auto [stop, error] = std::from_chars(text.data() + first, end, km);
+    if (error != std::errc{} || stop != end || km < LowestStartHeight || km > HighestStartHeight)
+        return std::nullopt;
+    return km;
+}
+
+}  // namespace
 
 void TForm1::Button1Click() {
     Button3->SetEnabled(true);
@@ -22,10 +42,16 @@ void TForm1::Button1Click() {
 void TForm1::RunThrow() {
     Label1->SetCaption(std::string(27, ' '));
     Throw.StartSpeed = plat::StrToFloat(Edit1->Text()) / KmhFactor;
+    const std::optional<int> km = TypedHeight(Edit4->Text());
+    if (!km) {
+        throw plat::Error("'" + Edit4->Text() + "' ist keine Starthöhe von " +
+                          plat::IntToStr(LowestStartHeight) + " bis " +
+                          plat::IntToStr(HighestStartHeight) + " km");
+    }
     View.WorkCanvas.CopyRect(View.WorkBitmap.Bounds(), View.BackBitmap, View.BackBitmap.Bounds());
     PaintBox1->Refresh();
     ApplyZoomLevel();
-    StartThrow(Throw, ScrollBar2->Position());
+    StartThrow(Throw, *km);
     int drawCount = 0, readoutCount = 0;
     View.PrevMarkerPx = ViewCentreX;
     View.PrevMarkerPy = PixelRow(Throw.PosY, View.EarthSize, View.PixelsPerMetre);
@@ -88,6 +114,14 @@ void TForm1::Button2Click() {
     Throw.SimTime = StopTime;
     Throw.Paused = false;
     Close();
+}
+
+// A height typed in moves the bar (and so ends a running throw); until it
+// is a height of the bar's range the bar stays, and Start says what is
+// wrong.
+void TForm1::Edit4Change() {
+    const std::optional<int> km = TypedHeight(Edit4->Text());
+    if (km) ScrollBar2->SetPosition(*km);
 }
 
 void TForm1::ScrollBar2Change() {

@@ -53,6 +53,7 @@ TEST_F(Readability, EveryVisibleControlHasAnAccessibleName) {
     Throw("20000", 10000.0L);  // lands: the range label has its text
     for (plat::Control* c : readability::AllControls(*form)) {
         const bool named = dynamic_cast<plat::Label*>(c) || dynamic_cast<plat::GroupBox*>(c) ||
+                           dynamic_cast<plat::PaintBox*>(c) ||
                            (dynamic_cast<plat::WinControl*>(c) && !dynamic_cast<plat::Panel*>(c));
         bool shown = c->Visible();
         for (plat::Control* p = c->Parent(); p; p = p->Parent()) shown = shown && p->Visible();

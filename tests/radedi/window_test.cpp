@@ -3,6 +3,7 @@
 // bad speed text.
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <climits>
 #include <cmath>
 #include <utility>
@@ -231,6 +232,31 @@ TEST_F(WindowTest, BadSpeedTextIsReportedAndChangesNothingElse) {
         EXPECT_TRUE(same);
     }
     EXPECT_NE(range, kBlankRange);
+}
+
+// The start height without a mouse: typed in, a height of the bar's range
+// moves the bar; anything else leaves the bar, and Start says so and throws
+// nothing. The bar's arrow keys move it by single kilometres.
+TEST_F(WindowTest, StartHeightTypedOrByArrowKeys) {
+    form->Edit4->SetText("750");
+    EXPECT_EQ(form->ScrollBar2->Position(), 750);
+    for (const char* bad : {"abc", "0", "1001", "7.5", ""}) {
+        errors.clear();
+        form->Edit4->SetText(bad);
+        EXPECT_EQ(form->ScrollBar2->Position(), 750) << bad;
+        form->Button1->Click();
+        EXPECT_EQ(errors, std::vector<std::string>{"'" + std::string(bad) +
+                                                   "' ist keine Starthöhe von 1 bis 1000 km"});
+        EXPECT_EQ(form->Label1->Caption(), kBlankRange) << bad;
+    }
+    form->Edit4->SetText(" 1000 ");
+    EXPECT_EQ(form->ScrollBar2->Position(), 1000);
+    EXPECT_EQ(form->Edit4->Text(), "1000");
+    QTest::keyClick(form->ScrollBar2->Widget(), Qt::Key_Left);
+    EXPECT_EQ(form->ScrollBar2->Position(), 999);
+    EXPECT_EQ(form->Edit4->Text(), "999");
+    QTest::keyClick(form->ScrollBar2->Widget(), Qt::Key_Right);
+    EXPECT_EQ(form->ScrollBar2->Position(), 1000);
 }
 
 TEST_F(WindowTest, StartDuringAThrowRunsANewOneInsideIt) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTest>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "main_window_fixture.h"
 #include "tramonta/model/calendar.h"
@@ -60,6 +63,27 @@ TEST_F(MainWindowTest, SimulationButtonShowsTheOrbitView) {
     EXPECT_EQ(Screen(10, 10), (plat::Rgb{0, 0, 0}));
     form->Button12->Click();
     EXPECT_TRUE(form->Panel7->Visible());
+}
+
+// What the program writes, the readouts, the mission's title and the
+// planets' name tags, takes no typing; the mission's inputs do, the kicks'
+// speed changes as numbers.
+TEST_F(MainWindowTest, OnlyTheInputsTakeTyping) {
+    const std::vector<std::pair<plat::Edit*, bool>> edits = {
+        {form->Edit1, true},   {form->Edit3, true},  {form->Edit4, true},  {form->Edit5, true},
+        {form->Edit6, true},   {form->Edit13, true}, {form->Edit14, true}, {form->Edit15, true},
+        {form->Edit16, true},  {form->Edit17, true}, {form->Edit18, true}, {form->Edit19, true},
+        {form->Edit20, true},  {form->Edit7, false}, {form->Edit8, false}, {form->Edit9, false},
+        {form->Edit10, false}, {form->Edit21, false}};
+    for (const auto& [edit, readOnly] : edits) {
+        const auto* box = qobject_cast<const QLineEdit*>(edit->Widget());
+        ASSERT_NE(box, nullptr) << edit->Name();
+        EXPECT_EQ(box->isReadOnly(), readOnly) << edit->Name();
+        // The kicks' speed changes take numbers, and a touch keyboard's digits.
+        const bool numeric = !readOnly && edit != form->Edit21;
+        EXPECT_EQ(box->inputMethodHints().testFlag(Qt::ImhFormattedNumbersOnly), numeric)
+            << edit->Name();
+    }
 }
 
 TEST_F(MainWindowTest, DaySpinnerMovesThePlanetsAndTheDate) {

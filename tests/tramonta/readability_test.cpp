@@ -105,6 +105,7 @@ TEST_F(Readability, EveryVisibleControlHasAnAccessibleName) {
     form->Button1->Click();
     for (plat::Control* c : readability::AllControls(*form)) {
         const bool named = dynamic_cast<plat::Label*>(c) || dynamic_cast<plat::GroupBox*>(c) ||
+                           dynamic_cast<plat::PaintBox*>(c) ||
                            (dynamic_cast<plat::WinControl*>(c) && !dynamic_cast<plat::Panel*>(c));
         bool shown = c->Visible();
         for (plat::Control* p = c->Parent(); p; p = p->Parent()) shown = shown && p->Visible();

@@ -98,6 +98,7 @@ void TForm1::FormActivate() {
     Button1->SetFocus();
     plat::ProcessMessages();
     ApplyMissionChoice();
+    ApplyLinkedMission();
 }
 
 void TForm1::FormCloseQuery(bool&) {

@@ -153,8 +153,11 @@ class TForm1 : public plat::Form {
     // Mission file.
     void Button10Click();  // Daten laden
     void Button11Click();  // Daten speichern
-    // The mission's eight inputs as the controls hold them.
+    // The mission's eight inputs as the controls hold them, and put into them.
     MissionPlan CurrentPlan() const;
+    void ShowPlan(const MissionPlan& plan);
+    // The mission the page's address carries, if any, as "eigene Werte".
+    void ApplyLinkedMission();
 
     // The window table: every control with its design bounds and look.
     std::vector<plat::ControlDef> Definition();

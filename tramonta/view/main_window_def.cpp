@@ -1,6 +1,6 @@
 // The window definition: every control of the main window, in creation order.
 #include "platform/format.h"
-#include "platform/system.h"
+#include "platform/user_files.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/view/main_window.h"
 #include "tramonta/view/window_look.h"
@@ -41,21 +41,21 @@ const plat::TimeOfDay kPickerTime{14, 27, 0};
 }  // namespace
 
 std::vector<plat::ControlDef> TForm1::Definition() {
-    const std::string missionFile = plat::HomeFolder() + "/Mission.txt";
+    const std::string missionFile = plat::UserFileName("Mission.txt");
     // clang-format off
     return {
         // Top level, bottom to top.
-        {&PaintBox1, "PaintBox1", "", Box(0, 0, 700, 700), ""},
+        {&PaintBox1, "PaintBox1", "", Box(0, 0, 700, 700), "", {.accessibleName = "Bahnansicht: Sonne, Erde, Mars und die Bahn der Raumsonde"}},
         {&Image1, "Image1", "", Box(0, 0, 700, 700), "", {.picture = ":/tramonta/orbit.bmp"}},
         {&Panel2, "Panel2", "", Box(704, 8, 313, 137), "", {.color = PanelGrey}},
         {&Panel1, "Panel1", "", Box(704, 568, 313, 145), "", {.color = PanelGrey}},
         {&Panel4, "Panel4", "", Box(704, 312, 313, 137), "", {.color = PanelGrey}},
         {&Panel3, "Panel3", "", Box(704, 144, 313, 161), "", {.color = PanelGrey}},
         {&Panel6, "Panel6", "", Box(704, 456, 313, 105), "", {.color = PanelGrey}},
-        {&Edit17, "Edit17", "", Box(8, 8, 137, 22), "Beispiel 1", {.color = Black, .font = White13Bold, .border = EditBorder::None, .rightToLeft = true, .accessibleName = "Missionstitel"}},
-        {&Edit18, "Edit18", "", Box(288, 384, 41, 22), "Sonne", {.color = Black, .font = White13, .border = EditBorder::None, .accessibleName = "Beschriftung Sonne"}},
-        {&Edit19, "Edit19", "", Box(24, 608, 33, 17), "Erde", {.color = Black, .font = White13, .border = EditBorder::None, .accessibleName = "Beschriftung Erde"}},
-        {&Edit20, "Edit20", "", Box(16, 632, 33, 17), "Mars", {.color = Black, .font = White13, .border = EditBorder::None, .accessibleName = "Beschriftung Mars"}},
+        {&Edit17, "Edit17", "", Box(8, 8, 137, 22), "Beispiel 1", {.color = Black, .font = White13Bold, .readOnly = true, .border = EditBorder::None, .rightToLeft = true, .accessibleName = "Missionstitel"}},
+        {&Edit18, "Edit18", "", Box(288, 384, 41, 22), "Sonne", {.color = Black, .font = White13, .readOnly = true, .border = EditBorder::None, .accessibleName = "Beschriftung Sonne"}},
+        {&Edit19, "Edit19", "", Box(24, 608, 33, 17), "Erde", {.color = Black, .font = White13, .readOnly = true, .border = EditBorder::None, .accessibleName = "Beschriftung Erde"}},
+        {&Edit20, "Edit20", "", Box(16, 632, 33, 17), "Mars", {.color = Black, .font = White13, .readOnly = true, .border = EditBorder::None, .accessibleName = "Beschriftung Mars"}},
         {&Panel8, "Panel8", "", Box(488, 8, 209, 681), "", {.color = DarkGrey, .childFont = White13}},
         {&Panel9, "Panel9", "", Box(0, 704, 705, 9), "", {.color = PanelGrey}},
         {&Panel5, "Panel5", "", Box(194, 235, 280, 280), "", {.color = DarkGrey}},
@@ -74,7 +74,7 @@ std::vector<plat::ControlDef> TForm1::Definition() {
         {&UpDown2, "UpDown2", "Panel2", Box(145, 62, 17, 33), "", {.minimum = 0, .maximum = 13, .position = 8, .accessibleName = "Startmonat"}},
         {&UpDown1, "UpDown1", "Panel2", Box(169, 62, 17, 33), "", {.minimum = FirstStartYear, .maximum = LastStartYear, .position = 1975, .accessibleName = "Startjahr"}},
         {&Edit1, "Edit1", "Panel2", Box(120, 97, 73, 19), "", {.color = Cream, .font = Black11Bold, .readOnly = true, .border = EditBorder::Flat, .accessibleName = "Startdatum"}},
-        {&Edit7, "Edit7", "Panel2", Box(224, 95, 53, 24), "2461", {.color = Cream, .font = Black13Bold, .accessibleName = "Kick 1, \u0394v (m/s)"}},
+        {&Edit7, "Edit7", "Panel2", Box(224, 95, 53, 24), "2461", {.color = Cream, .font = Black13Bold, .numeric = true, .accessibleName = "Kick 1, \u0394v (m/s)"}},
         {&Button1, "Button1", "Panel2", Box(16, 65, 73, 50), "Start  (Kick 1)", {.font = Black13Bold, .wordWrap = true}},
 
         // Readouts.
@@ -83,9 +83,9 @@ std::vector<plat::ControlDef> TForm1::Definition() {
         {&Label1, "Label1", "Panel1", Box(15, 82, 177, 16), "Entfernung zum Mars (km)", {.font = White13Bold}},
         {&Label15, "Label15", "Panel1", Box(15, 115, 169, 16), "Entfernung zur Erde (km)", {.font = White13Bold}},
         {&Edit6, "Edit6", "Panel1", Box(208, 13, 89, 22), "", {.color = DarkGrey, .font = White13Bold, .readOnly = true, .border = EditBorder::Flat, .labelledBy = {"Label3"}}},
-        {&Edit4, "Edit4", "Panel1", Box(208, 45, 89, 22), "", {.color = DarkGrey, .font = White13Bold, .border = EditBorder::Flat, .labelledBy = {"Label2"}}},
-        {&Edit5, "Edit5", "Panel1", Box(208, 78, 89, 22), "", {.color = DarkGrey, .font = White13Bold, .border = EditBorder::Flat, .labelledBy = {"Label1"}}},
-        {&Edit15, "Edit15", "Panel1", Box(208, 111, 89, 22), "", {.color = DarkGrey, .font = White13Bold, .border = EditBorder::Flat, .labelledBy = {"Label15"}}},
+        {&Edit4, "Edit4", "Panel1", Box(208, 45, 89, 22), "", {.color = DarkGrey, .font = White13Bold, .readOnly = true, .border = EditBorder::Flat, .labelledBy = {"Label2"}}},
+        {&Edit5, "Edit5", "Panel1", Box(208, 78, 89, 22), "", {.color = DarkGrey, .font = White13Bold, .readOnly = true, .border = EditBorder::Flat, .labelledBy = {"Label1"}}},
+        {&Edit15, "Edit15", "Panel1", Box(208, 111, 89, 22), "", {.color = DarkGrey, .font = White13Bold, .readOnly = true, .border = EditBorder::Flat, .labelledBy = {"Label15"}}},
 
         // Run controls and view options.
         {&Label6, "Label6", "Panel4", Box(128, 89, 165, 16), "Simulationsgeschwindigkeit", {.font = White13}},
@@ -111,10 +111,10 @@ std::vector<plat::ControlDef> TForm1::Definition() {
         {&Label17, "Label17", "Panel3", Box(96, 32, 19, 25), kCheck, {.font = CheckMark, .visible = false}},
         {&Label18, "Label18", "Panel3", Box(96, 80, 19, 25), kCheck, {.font = CheckMark, .visible = false}},
         {&Label19, "Label19", "Panel3", Box(96, 128, 19, 25), kCheck, {.font = CheckMark, .visible = false}},
-        {&Edit8, "Edit8", "Panel3", Box(224, 28, 53, 24), "2200", {.color = Cream, .font = Black13Bold, .accessibleName = "Kick 2, \u0394v (m/s)"}},
+        {&Edit8, "Edit8", "Panel3", Box(224, 28, 53, 24), "2200", {.color = Cream, .font = Black13Bold, .numeric = true, .accessibleName = "Kick 2, \u0394v (m/s)"}},
         {&Button5, "Button5", "Panel3", Box(16, 28, 73, 25), "Kick 2", {.font = Black13Bold}},
-        {&Edit9, "Edit9", "Panel3", Box(224, 76, 53, 24), "-3080", {.color = Cream, .font = Black13Bold, .accessibleName = "Kick 3, \u0394v (m/s)"}},
-        {&Edit10, "Edit10", "Panel3", Box(224, 124, 53, 24), "-2750", {.color = Cream, .font = Black13Bold, .accessibleName = "Kick 4, \u0394v (m/s)"}},
+        {&Edit9, "Edit9", "Panel3", Box(224, 76, 53, 24), "-3080", {.color = Cream, .font = Black13Bold, .numeric = true, .accessibleName = "Kick 3, \u0394v (m/s)"}},
+        {&Edit10, "Edit10", "Panel3", Box(224, 124, 53, 24), "-2750", {.color = Cream, .font = Black13Bold, .numeric = true, .accessibleName = "Kick 4, \u0394v (m/s)"}},
         {&Button8, "Button8", "Panel3", Box(16, 76, 73, 25), "Kick 3", {.font = Black13Bold}},
         {&Button9, "Button9", "Panel3", Box(16, 124, 73, 25), "Kick 4", {.font = Black13Bold}},
         {&DateTimePicker2, "DateTimePicker2", "Panel3", Box(120, 30, 91, 21), "", {.color = Cream, .font = Black11Bold, .date = plat::Date{1976, 6, 27}, .time = kPickerTime, .accessibleName = "Kick 2, Datum"}},
@@ -127,10 +127,10 @@ std::vector<plat::ControlDef> TForm1::Definition() {
         {&Label21, "Label21", "Panel6", Box(12, 44, 63, 16), "beim Mars", {.font = White13}},
         {&Label22, "Label22", "Panel6", Box(12, 76, 49, 16), "zur Erde", {.font = White13}},
         {&Label23, "Label23", "Panel6", Box(204, 52, 45, 16), "gesamt", {.font = White13}},
-        {&Edit3, "Edit3", "Panel6", Box(88, 9, 73, 22), "", {.color = DarkGrey, .font = White13Bold, .border = EditBorder::Flat, .labelledBy = {"Label14", "Label20"}}},
-        {&Edit13, "Edit13", "Panel6", Box(88, 41, 73, 22), "", {.color = DarkGrey, .font = White13Bold, .border = EditBorder::Flat, .labelledBy = {"Label14", "Label21"}}},
-        {&Edit14, "Edit14", "Panel6", Box(88, 73, 73, 22), "", {.color = DarkGrey, .font = White13Bold, .border = EditBorder::Flat, .labelledBy = {"Label14", "Label22"}}},
-        {&Edit16, "Edit16", "Panel6", Box(200, 73, 73, 22), "", {.color = DarkGrey, .font = White13Bold, .border = EditBorder::Flat, .labelledBy = {"Label14", "Label23"}}},
+        {&Edit3, "Edit3", "Panel6", Box(88, 9, 73, 22), "", {.color = DarkGrey, .font = White13Bold, .readOnly = true, .border = EditBorder::Flat, .labelledBy = {"Label14", "Label20"}}},
+        {&Edit13, "Edit13", "Panel6", Box(88, 41, 73, 22), "", {.color = DarkGrey, .font = White13Bold, .readOnly = true, .border = EditBorder::Flat, .labelledBy = {"Label14", "Label21"}}},
+        {&Edit14, "Edit14", "Panel6", Box(88, 73, 73, 22), "", {.color = DarkGrey, .font = White13Bold, .readOnly = true, .border = EditBorder::Flat, .labelledBy = {"Label14", "Label22"}}},
+        {&Edit16, "Edit16", "Panel6", Box(200, 73, 73, 22), "", {.color = DarkGrey, .font = White13Bold, .readOnly = true, .border = EditBorder::Flat, .labelledBy = {"Label14", "Label23"}}},
 
         // Mission panel: all thirteen radio buttons form one group.
         {&Label26, "Label26", "Panel8", Box(36, 7, 110, 16), "Mars-Missionen", {.font = White13Bold}},
@@ -155,7 +155,7 @@ std::vector<plat::ControlDef> TForm1::Definition() {
 
         // Zoom window, bottom to top; its two radio buttons form a group of their own.
         {&Image4, "Image4", "Panel5", Box(0, 0, 280, 280), "", {.picture = ":/tramonta/earth_frame.bmp"}},
-        {&PaintBox2, "PaintBox2", "Panel5", Box(0, 25, 280, 255), ""},
+        {&PaintBox2, "PaintBox2", "Panel5", Box(0, 25, 280, 255), "", {.accessibleName = "Planetenzoom: die Raumsonde nahe dem Planeten"}},
         {&Image5, "Image5", "Panel5", Box(0, 0, 280, 280), "", {.picture = ":/tramonta/mars_frame.bmp"}},
         {&Image6, "Image6", "Panel5", Box(149, 146, 42, 17), "", {.picture = ":/tramonta/scale_label.bmp"}},
         {&Button13, "Button13", "Panel5", Box(216, 4, 54, 17), "Löschen", {.font = Sans11}},

@@ -1,8 +1,11 @@
 // "Daten speichern" and "Daten laden": the mission's eight inputs to and from
-// the file named in Edit21 (in the browser: a download, and the file picked).
+// the file named in Edit21 (in the browser: a download, and the file picked;
+// a save there also offers the page's link carrying the mission).
 #include "platform/format.h"
+#include "platform/page_link.h"
 #include "platform/user_files.h"
 #include "tramonta/model/mission_file.h"
+#include "tramonta/model/mission_link.h"
 #include "tramonta/model/text_file.h"
 #include "tramonta/view/main_window.h"
 
@@ -20,8 +23,11 @@ MissionPlan TForm1::CurrentPlan() const {
 }
 
 void TForm1::Button11Click() {
-    WriteTextLines(Edit21->Text(), MissionFileLines(CurrentPlan()));
-    plat::HandOver(Edit21->Text());
+    const std::string file = plat::FileToWrite(Edit21->Text());
+    WriteTextLines(file, MissionFileLines(CurrentPlan()));
+    if (file != Edit21->Text()) Edit21->SetText(file);
+    plat::HandOver(file);
+    plat::OfferLink(LinkOfMission(CurrentPlan(), Edit17->Text()));
 }
 
 void TForm1::Button10Click() {
@@ -30,6 +36,14 @@ void TForm1::Button10Click() {
     // The whole file is read and checked before any control changes.
     const MissionPlan plan = PlanFromLines(ReadTextLines(*name));
     if (*name != Edit21->Text()) Edit21->SetText(*name);
+    ShowPlan(plan);
+    // A mission loaded while an example is selected becomes the choice
+    // "Daten laden", so that applying it keeps what was loaded.
+    if (!RadioButton7->Checked()) RadioButton7->SetChecked(true);
+    ApplyMissionChoice();
+}
+
+void TForm1::ShowPlan(const MissionPlan& plan) {
     Edit1->SetText(plan.startDate);
     Edit7->SetText(plan.kick1Speed);
     Edit8->SetText(plan.kick2Speed);
@@ -38,10 +52,6 @@ void TForm1::Button10Click() {
     DateTimePicker2->SetDate(plan.kick2Date);
     DatetimePicker3->SetDate(plan.kick3Date);
     DateTimePicker4->SetDate(plan.kick4Date);
-    // A mission loaded while an example is selected becomes the choice
-    // "Daten laden", so that applying it keeps what was loaded.
-    if (!RadioButton7->Checked()) RadioButton7->SetChecked(true);
-    ApplyMissionChoice();
 }
 
 }  // namespace tramonta

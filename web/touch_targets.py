@@ -1,0 +1,93 @@
+"""The touch targets of a page's controls measured from its layout: for each
+control a finger may need (push buttons, check boxes and radio buttons with
+their captions, edit boxes that take input, scroll bars, and each arrow of
+a spinner or a date's spin buttons), the side of the largest square of CSS
+pixels in which every point hits that control, as the browser finds the
+element at each point."""
+
+# In the page: the largest all-hit square, in CSS pixels, by target name
+# ("Kick 2, Datum", "Kick 2, Datum \u25B2", ...), sampled every STEP pixels.
+STEP = 2
+MEASURE = r"""(() => {
+  const step = %(step)d, reach = 30;
+  const named = n => document.querySelector(`[data-name="${CSS.escape(n)}"]`);
+  const nameOf = e => {
+    const input = e.tagName === 'LABEL' ? e.firstChild : e;
+    return (input.getAttribute('aria-label') || e.textContent || e.dataset.name).trim();
+  };
+  // The spin column of a control: the date's beside it, or the spinner itself.
+  const column = e => e.dataset.spin ? e : e.getAttribute('role') === 'spinbutton' &&
+                      e.tagName === 'DIV' ? e : e.nextElementSibling && e.nextElementSibling.dataset.spin ?
+                      e.nextElementSibling : null;
+  const arrow = (col, y) => {
+    const r = col.getBoundingClientRect();
+    return y < r.top + r.height / 2 ? ' \u25B2' : ' \u25BC';
+  };
+  const owner = (x, y) => {
+    let e = document.elementFromPoint(x, y);
+    if (!e) return null;
+    if (e.dataset.pad) {
+      const c = named(e.dataset.pad);
+      return e.dataset.arrows ? nameOf(c) + arrow(column(c), y) : nameOf(c);
+    }
+    while (e && !e.dataset.name && !e.dataset.spin) e = e.parentElement;
+    if (!e) return null;
+    if (e.dataset.spin) return nameOf(e._date) + arrow(e, y);
+    if (e.getAttribute('role') === 'spinbutton' && e.tagName === 'DIV') return nameOf(e) + arrow(e, y);
+    return nameOf(e);
+  };
+  const wanted = e => e.tagName === 'BUTTON' || e.tagName === 'LABEL' ||
+                      (e.tagName === 'INPUT' && (e.type === 'range' || !e.readOnly)) ||
+                      (e.tagName === 'DIV' && e.getAttribute('role') === 'spinbutton');
+  const controls = Array.from(document.querySelectorAll('[data-name]')).filter(
+    e => e.dataset.name && e.getClientRects().length && !e.closest('[inert]') && wanted(e));
+  const result = {};
+  controls.forEach(e => {
+    const keys = [];
+    const col = column(e);
+    if (!col || e.tagName === 'INPUT') keys.push(nameOf(e));
+    if (col) keys.push(nameOf(e) + ' \u25B2', nameOf(e) + ' \u25BC');
+    const r = e.getBoundingClientRect();
+    const left = Math.max(0, r.left - reach), top = Math.max(0, r.top - reach);
+    const right = Math.min(innerWidth, r.right + reach), bottom = Math.min(innerHeight, r.bottom + reach);
+    const cols = Math.floor((right - left) / step), rows = Math.floor((bottom - top) / step);
+    const hits = [];
+    for (let j = 0; j < rows; j++)
+      for (let i = 0; i < cols; i++) hits.push(owner(left + i * step + 0.5, top + j * step + 0.5));
+    keys.forEach(key => {
+      let best = 0, prev = new Array(cols).fill(0);
+      for (let j = 0; j < rows; j++) {
+        const row = new Array(cols).fill(0);
+        for (let i = 0; i < cols; i++) {
+          if (hits[j * cols + i] !== key) continue;
+          row[i] = 1 + (i && j ? Math.min(prev[i - 1], prev[i], row[i - 1]) : 0);
+          best = Math.max(best, row[i]);
+        }
+        prev = row;
+      }
+      result[key] = best ? (best - 1) * step : 0;
+    });
+  });
+  return result;
+})()""" % {"step": STEP}
+
+
+# How far apart the arrows of a spinner stand on the window (design pixels):
+# the kick rows 48 apart with two arrows each, the start date's three
+# spinners 24 apart side by side.
+ARROW_ROOM = 24
+
+
+def target_sizes(page):
+    """The side of each control's largest touch target, in CSS pixels."""
+    return page.eval(MEASURE)
+
+
+def small_targets(page, scale, leave_out=()):
+    """The targets (name: side) below 24 CSS pixels, or for a spinner's
+    arrows below what their room allows at `scale` (less the sampling's
+    error), those named in `leave_out` aside."""
+    arrow_need = min(24, ARROW_ROOM * scale) - 2 * STEP
+    return {key: side for key, side in target_sizes(page).items()
+            if key not in leave_out and
+            side < (arrow_need if key[-1] in "\u25B2\u25BC" else 24)}
