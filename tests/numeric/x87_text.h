@@ -1,19 +1,16 @@
 #pragma once
 // x87 numbers for tests: built from a long double literal or fields, and
 // printed as fields, so a failing comparison shows every bit.
-#include <cstring>
 #include <ostream>
 
+#include "numeric/elementary.h"
 #include "numeric/x87.h"
 
 namespace numeric {
 
+// The x87 real's fields of a long double, which is the x87 real here.
 inline X87 FromLongDouble(long double x) {
-    X87 f;
-    std::memcpy(&f.significand, &x, sizeof f.significand);
-    std::memcpy(&f.signExponent, reinterpret_cast<const char*>(&x) + sizeof f.significand,
-                sizeof f.signExponent);
-    return f;
+    return detail::Fields(x);
 }
 
 inline X87 Make(bool negative, int field, std::uint64_t significand) {
