@@ -45,8 +45,12 @@ TEST(MissionLink, ReadsWhatPeopleTypeAndRefusesAsTheFileDoes) {
          "'schnell' ist kein gültiger Gleitkommawert"},
         {"start=31.02.2003&v1=3557&" + lines + "&v4=-2800", "",
          "'31.02.2003' ist kein gültiges Datum"},
-        {"start=09.06.2003&v1=3557&" + lines, "", "Listenindex überschreitet das Maximum (7)"},
-        {"", "", "Listenindex überschreitet das Maximum (0)"},
+        {"start=09.06.2003&v1=3557&" + lines, "",
+         "Listenindex überschreitet das Maximum (7)\nDas ist keine Missionsdatei: Eine "
+         "Missionsdatei hat 8 Zeilen, diese hat nur 7."},
+        {"", "",
+         "Listenindex überschreitet das Maximum (0)\nDas ist keine Missionsdatei: Eine "
+         "Missionsdatei hat 8 Zeilen, diese ist leer."},
     };
     for (const Case& c : cases) {
         try {
