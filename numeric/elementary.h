@@ -19,23 +19,11 @@ struct SineCosine {
 namespace detail {
 
 #if LDBL_MANT_DIG == 113
-// Through the binary128 bits, which have room for every x87 value: the same
-// biased exponent, the significand below the integer bit in the fraction's
-// top 63 bits, and a denormal's exponent field 0 in both.
 inline X87 Fields(ExtendedReal x) {
-    const Binary128 b(x);
-    std::uint64_t w[2];
-    std::memcpy(w, &b, sizeof w);
-    const std::uint16_t signExponent = std::uint16_t(w[1] >> 48);
-    const std::uint64_t integerBit = (signExponent & x87::ExponentField) != 0 ? x87::IntegerBit : 0;
-    return {integerBit | (w[1] << 16 >> 1) | (w[0] >> 49), signExponent};
+    return ToX87(x);
 }
 inline ExtendedReal Real(X87 x) {
-    const std::uint64_t w[2] = {x.significand << 49,
-                                std::uint64_t(x.signExponent) << 48 | (x.significand << 1 >> 16)};
-    Binary128 b;
-    std::memcpy(&b, w, sizeof b);
-    return ExtendedReal(b);
+    return FromX87(x);
 }
 #else
 // The x87 real's own memory layout: the significand, then sign and exponent.

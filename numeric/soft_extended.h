@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "numeric/extended_parts.h"
+#include "numeric/x87.h"
 
 namespace numeric {
 
@@ -280,6 +281,25 @@ inline SoftExtended NearbyInt(const SoftExtended& a) {
     const u64 fraction = shift == 64 ? p.significand : p.significand << (64 - shift);
     const bool up = fraction > Leading || (fraction == Leading && (whole & 1) != 0);
     return SoftExtended::Integer(p.negative, whole + (up ? 1 : 0));
+}
+
+// The x87 fields and back, exactly, through the binary128 bits, which have
+// room for every x87 value: the same biased exponent, the significand below
+// the integer bit in the fraction's top 63 bits, and a denormal's exponent
+// field 0 in both.
+inline X87 ToX87(const SoftExtended& x) {
+    const Binary128 b(x);
+    u64 w[2];
+    std::memcpy(w, &b, sizeof w);
+    const std::uint16_t signExponent = std::uint16_t(w[1] >> 48);
+    const u64 integerBit = (signExponent & x87::ExponentField) != 0 ? x87::IntegerBit : 0;
+    return {integerBit | (w[1] << 16 >> 1) | (w[0] >> 49), signExponent};
+}
+inline SoftExtended FromX87(X87 x) {
+    const u64 w[2] = {x.significand << 49, u64(x.signExponent) << 48 | (x.significand << 1 >> 16)};
+    Binary128 b;
+    std::memcpy(&b, w, sizeof b);
+    return SoftExtended(b);
 }
 
 }  // namespace numeric

@@ -21,6 +21,12 @@ missions=$here/tramonta/golden/missions.csv
 } >"$missions.new"
 mv "$missions.new" "$missions"
 
+# What the window's readouts show at the kick pauses, which the page's test
+# reads in the browser too.
+readouts=$here/tramonta/golden/kick_pause_readouts.csv
+"$build/tests/tramonta/tramonta_kick_pause_readouts" 1 2 7 >"$readouts.new"
+mv "$readouts.new" "$readouts"
+
 throws=$here/radedi/golden/throws.csv
 {
     echo "speed_kmh,height_km,$("$throw" 0 1 | sed -n 1p)"

@@ -19,7 +19,7 @@ import time
 
 from page_checks import by_name, check_bounds, design_bounds, fine_detail, open_page, value
 from touch_targets import small_targets
-from tramonta_page_test import NAME_TAGS, fly_example_2
+from tramonta_page_test import NAME_TAGS, fly_example
 
 # name, CSS width and height, device pixel ratio, touch, whole window in view
 DEVICES = (
@@ -220,7 +220,7 @@ def main(html, source_dir, folder):
                 page.call("Performance.enable")
                 hidden.append(check_hidden(page))
 
-        seen = fly_example_2(page, press)
+        seen = fly_example(page, 2, source_dir, press)
         hidden_cpu = hidden[0]
         page.screenshot(os.path.join(folder, "devices_ipad_flown.png"))
     finally:

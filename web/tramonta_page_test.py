@@ -2,9 +2,8 @@
 every windowed control lies at its design bounds, the program's icons are
 the page's, "Simulation" leaves the page with the keyboard on "Start
 (Kick 1)", Tab stays out of the folded mission panel, the kick dates read and step as
-DD.MM.YYYY; "Beispiel 2" flies to its
-Kick 2 pause near Mars, stays near Mars until its Kick 3 pause and comes
-home to its Kick 4 pause near the Earth, each kick fired at its pause; Pause
+DD.MM.YYYY; "Beispiel 2" flies through its kicks, each fired at its pause,
+and at each pause the readouts show the desktop's texts; Pause
 holds the flight without using the processor; "Daten speichern" downloads
 the mission file, "Daten laden" reads a file from the file picker, and a
 broken file or a speed that is no number brings its message; the save
@@ -135,33 +134,48 @@ def check_accessible(page):
     assert [n.split(":")[0] for n in named] == ["Bahnansicht"], named
 
 
-def fly_example_2(page, press=click):
-    """Beispiel 2 through its kicks, each fired at its pause, the controls
-    pressed by `press` (page, name); returns what the readouts showed at
-    the pauses."""
-    press(page, "Beispiel 2  (2003)")
-    page.wait_for(f"{by_name('Startdatum')}.value.endsWith('2003')", what="Beispiel 2")
+# The example missions whose readouts the page is checked by, and their
+# choices in the mission panel.
+EXAMPLES = {1: "Beispiel 1  (1975)", 2: "Beispiel 2  (2003)", 7: "Beispiel 7  (2022)"}
+
+# What the desktop's window shows at the kick pauses of these examples,
+# written by its kick-pause readouts program.
+DESKTOP_READOUTS = "tests/tramonta/golden/kick_pause_readouts.csv"
+
+
+def desktop_readouts(source_dir, example):
+    """The desktop's readouts at the kick pauses of `example`:
+    {"Kick 2": {readout's name: text, ...}, ...}."""
+    with open(os.path.join(source_dir, DESKTOP_READOUTS), encoding="utf-8") as f:
+        header, *rows = [line.rstrip("\n").split(";") for line in f]
+    pauses = {f"Kick {r[1]}": dict(zip(header[2:], r[2:])) for r in rows if r[0] == str(example)}
+    assert list(pauses) == ["Kick 2", "Kick 3", "Kick 4"], (example, pauses)
+    return pauses
+
+
+def fly_example(page, example, source_dir, press=click):
+    """A Beispiel through its kicks, each fired at its pause, the controls
+    pressed by `press` (page, name). At each pause the date, the speed and
+    the distances read as the desktop's, every character. Returns the date
+    and the distance to Mars (at Kick 4 to the Earth), in millions of km, at
+    each pause."""
+    desktop = desktop_readouts(source_dir, example)
+    press(page, EXAMPLES[example])
+    year = EXAMPLES[example][-5:-1]
+    page.wait_for(f"{by_name('Startdatum')}.value.endsWith('{year}')", what=EXAMPLES[example])
     press(page, "Start (Kick 1)")
     seen = {}
-    wait_for_kick_pause(page, "Kick 2")
-    seen["Kick 2"] = (date(page), million_km(page, "Entfernung zum Mars (km)"))
-    assert seen["Kick 2"][1] < 0.3, f"Mars at the Kick 2 pause: {seen['Kick 2']}"
-    press(page, "Kick 2")
-    page.wait_for(f"!{by_name('Weiter')}.offsetParent", what="the flight after Kick 2")
-    wait_for_kick_pause(page, "Kick 3")
-    seen["Kick 3"] = (date(page), million_km(page, "Entfernung zum Mars (km)"))
-    assert seen["Kick 3"][1] < 0.3, f"Mars at the Kick 3 pause: {seen['Kick 3']}"
-    press(page, "Kick 3")
-    page.wait_for(f"!{by_name('Weiter')}.offsetParent", what="the flight after Kick 3")
-    wait_for_kick_pause(page, "Kick 4")
-    seen["Kick 4"] = (date(page), million_km(page, "Entfernung zur Erde (km)"))
-    # Kick 4 fires a day or so before the closest pass of the Earth, some
-    # 150,000 km out (on the desktop 144,199 km).
-    assert seen["Kick 4"][1] < 0.25, f"the Earth at the Kick 4 pause: {seen['Kick 4']}"
-    total = value(page, "Reisezeiten gesamt")
-    assert re.fullmatch(r"\d+ T(age|\.)", total.strip()), total
-    press(page, "Kick 4")
-    page.wait_for(f"!{by_name('Weiter')}.offsetParent", what="the flight after Kick 4")
+    for kick, want in desktop.items():
+        wait_for_kick_pause(page, kick)
+        shown = {name: value(page, name) for name in want}
+        assert shown == want, f"Beispiel {example} at its {kick} pause: page {shown}, desktop {want}"
+        near = "Entfernung zur Erde (km)" if kick == "Kick 4" else "Entfernung zum Mars (km)"
+        seen[kick] = (date(page), million_km(page, near))
+        if kick == "Kick 4":
+            total = value(page, "Reisezeiten gesamt")
+            assert re.fullmatch(r"\d+ T(age|\.)", total.strip()), total
+        press(page, kick)
+        page.wait_for(f"!{by_name('Weiter')}.offsetParent", what=f"the flight after {kick}")
     return seen
 
 
@@ -352,7 +366,7 @@ def main(html, source_dir, screenshot):
         text = message(page)
         assert "'schnell' ist kein gültiger Gleitkommawert" in text, text
 
-        seen = fly_example_2(page)
+        seen = fly_example(page, 2, source_dir)
         held, paused_cpu = check_pause(page, "Datum")
         page.screenshot(screenshot)
         saved, title = mission(page), value(page, "Missionstitel")

@@ -7,25 +7,21 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <random>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include "tests/numeric/soft_real_table.h"
+#include "tests/numeric/x87_recording.h"
 
 namespace numeric {
 namespace {
 
 using u64 = std::uint64_t;
-
-long double X87(bool negative, int exponent, u64 significand) {
-    unsigned char b[sizeof(long double)] = {};
-    const std::uint16_t top = std::uint16_t((negative ? 0x8000 : 0) | exponent);
-    std::memcpy(b, &significand, 8);
-    std::memcpy(b + 8, &top, 2);
-    long double x;
-    std::memcpy(&x, b, sizeof x);
-    return x;
-}
 
 std::string Hex(Binary128 x) {
     u64 b[2];
@@ -105,49 +101,8 @@ void Compare(const Operation& op, long double a, long double b) {
         << ", software " << Hex(got);
 }
 
-// Operands that reach every path: any bits; significands with many trailing
-// zeros, whose sums and products are exact or ties; neighbours, which
-// cancel; equal magnitudes; squares of 32-bit numbers and their neighbours.
-class Operands {
-  public:
-    std::pair<long double, long double> Next() {
-        const long double a = Any();
-        switch (random_() % 6) {
-            case 0:
-                return {a, Any()};
-            case 1:
-                return {Short(), Short()};
-            case 2:
-                return {a, std::nextafter(a, random_() % 2 ? a * 2 : a / 2)};
-            case 3:
-                return {a, -a};
-            case 4: {
-                const long double r = Short(32);
-                return {r * r, a};
-            }
-            default: {
-                const long double r = Short(32);
-                return {std::nextafter(r * r, random_() % 2 ? 0.0L : 4 * r * r), a};
-            }
-        }
-    }
-
-  private:
-    long double Any() {
-        return X87(random_() % 2, 16383 + int(random_() % 160) - 80, random_() | (u64{1} << 63));
-    }
-    // At most `bits` significant bits.
-    long double Short(int bits = 0) {
-        const int keep = bits != 0 ? bits : 1 + int(random_() % 64);
-        const u64 s = (random_() | (u64{1} << 63)) >> (64 - keep) << (64 - keep);
-        return X87(random_() % 2, 16383 + int(random_() % 20) - 10, s);
-    }
-
-    std::mt19937_64 random_{20261218};
-};
-
 TEST(SoftExtended, GivesTheX87ResultsBitForBit) {
-    Operands operands;
+    table::Operands operands(20261218);
     for (int i = 0; i < 400000; ++i) {
         auto [a, b] = operands.Next();
         for (const Operation& op : Operations) {
@@ -157,24 +112,22 @@ TEST(SoftExtended, GivesTheX87ResultsBitForBit) {
     }
 }
 
-TEST(SoftExtended, ZerosInfinitiesNaNAndTheEdgesOfTheRangeAsTheX87Unit) {
-    const long double inf = std::numeric_limits<long double>::infinity();
-    const long double max = std::numeric_limits<long double>::max();
-    const long double least = std::numeric_limits<long double>::min();  // least normal
-    const long double values[] = {0.0L, -0.0L, inf, -inf, NAN, 1.0L, -3.5L, max, -max, least,
-                                  -least, 2.0L, 0.5L, 1e-4000L, 1e4000L, std::nextafter(max, 0.0L),
-                                  1.5L * least,
-                                  // denormals
-                                  least / 3, -0x1p-16440L,
-                                  // 1 less a value 65 places below it, and less its lower neighbour
-                                  -0x8.000000000000001p-68L, std::nextafter(1.0L, 0.0L),
-                                  // halves and the ends of whole numbers
-                                  0.5L, -2.5L, 3.5L, 0x1p62L + 0.5L, -0x1p63L + 1, 0x1p64L};
-    for (const long double a : values) {
-        for (const long double b : values) {
-            for (const Operation& op : Operations) ASSERT_NO_FATAL_FAILURE(Compare(op, a, b));
-        }
+// The table of cases that the web and aarch64 builds check the software
+// real against holds what the x87 unit gives now, and the software real
+// gives it here too.
+TEST(SoftExtended, TheTableOfCasesHoldsTheX87Results) {
+    std::ifstream file(X87_TABLE);
+    std::stringstream kept;
+    kept << file.rdbuf();
+    std::stringstream recorded(table::RecordedTable());
+    int line = 1;
+    for (std::string k, r; std::getline(kept, k), std::getline(recorded, r), kept || recorded;
+         ++line) {
+        ASSERT_EQ(k, r) << X87_TABLE << ":" << line << " (kept, then the x87 unit's)";
     }
+    EXPECT_GT(table::Cases(kept.str()), 0);
+    const std::vector<std::string> wrong = table::Mismatches(kept.str());
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " cases differ, the first: " << wrong[0];
 }
 
 void CompareRounding(const u64 (&b)[2]) {

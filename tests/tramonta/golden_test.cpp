@@ -32,4 +32,14 @@ TEST_P(GoldenMission, EventRowsKeepEveryDigit) {
 
 INSTANTIATE_TEST_SUITE_P(ExampleMissions, GoldenMission, ::testing::Range(1, 10));
 
+// What the window's readouts show at each kick pause of examples 1, 2 and 7
+// (date, speed, distances to Mars and the Earth), every character, against
+// golden/kick_pause_readouts.csv, which the page's test compares with the
+// page's readouts.
+TEST(GoldenReadouts, KickPausesShowTheKeptTexts) {
+    const ToolResult r = RunTool(KICK_PAUSE_READOUTS, {"1", "2", "7"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Lines(r.out), Lines(FileBytes(GOLDEN_DIR "/kick_pause_readouts.csv")));
+}
+
 }  // namespace
