@@ -57,7 +57,7 @@ template <>
     const i64 w1 = i64(w.w[0]);
     i64 tail = i64(p.c[p.count - 1].w[0]);
     for (int i = p.count - 2; i >= 2; --i) {
-        tail = i64((__int128(tail) * w1) >> 61) + i64(p.c[i].w[0]);
+        tail = i64(MulWideSigned(tail, w1) >> 61) + i64(p.c[i].w[0]);
     }
     Fixed<2> sum;
     sum.w[0] = u64(tail);
