@@ -56,7 +56,7 @@ bool AngleAt(const Ratio& q, X87& out) {
         const u128 jDen = den * u64(j);
         const bool negative = jDen > num;
         const Fixed<N> d = Quotient<N>(negative ? jDen - num : num - jDen,
-                                       den * TableSteps + u128(q.num) * u64(j));
+                                       den * TableSteps + MulWide(q.num, u64(j)));
         const Fixed<N> atanD = d * Evaluate(tables.arcTangent, d * d);
         angle = negative ? tables.atanJ[j] - atanD : tables.atanJ[j] + atanD;
     }

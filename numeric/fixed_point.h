@@ -12,6 +12,29 @@ namespace numeric {
 using u64 = std::uint64_t;
 using u128 = unsigned __int128;
 
+// The full product of two words. WebAssembly has no such instruction and
+// the compiler makes a 128-bit product a library call there: it is four
+// products of 32-bit halves inline instead.
+inline u128 MulWide(u64 a, u64 b) {
+#ifdef __wasm__
+    constexpr u64 low = 0xffffffff;
+    const u64 a0 = a & low, a1 = a >> 32, b0 = b & low, b1 = b >> 32;
+    const u64 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    const u64 middle = (p00 >> 32) + (p01 & low) + (p10 & low);
+    return u128(p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32)) << 64 |
+           (middle << 32 | (p00 & low));
+#else
+    return u128(a) * b;
+#endif
+}
+
+// The same of two signed words: the unsigned product less 2^64 times the
+// other factor for each negative one.
+inline __int128 MulWideSigned(std::int64_t a, std::int64_t b) {
+    const u128 product = MulWide(u64(a), u64(b));
+    return __int128(product - (a < 0 ? u128(u64(b)) << 64 : 0) - (b < 0 ? u128(u64(a)) << 64 : 0));
+}
+
 template <int N>
 struct Fixed {
     static constexpr int FractionBits = 64 * N - 3;
@@ -116,7 +139,7 @@ Fixed<N> operator*(const Fixed<N>& a, const Fixed<N>& b) {
     for (int i = N - 1; i >= 0; --i) {
         u64 carry = 0;
         for (int j = N - 1; j >= 0; --j) {
-            const u128 t = u128(x.w[i]) * y.w[j] + p[i + j + 1] + carry;
+            const u128 t = MulWide(x.w[i], y.w[j]) + p[i + j + 1] + carry;
             p[i + j + 1] = u64(t);
             carry = u64(t >> 64);
         }
@@ -136,7 +159,7 @@ Fixed<N> MulSmall(const Fixed<N>& a, u64 k) {
     Fixed<N> r;
     u64 carry = 0;
     for (int i = N - 1; i >= 0; --i) {
-        const u128 t = u128(x.w[i]) * k + carry;
+        const u128 t = MulWide(x.w[i], k) + carry;
         r.w[i] = u64(t);
         carry = u64(t >> 64);
     }

@@ -62,9 +62,9 @@ template <>
 inline Fixed<2> operator*(const Fixed<2>& a, const Fixed<2>& b) {
     const u128 x = two_words::Raw(a), y = two_words::Raw(b);
     const u64 x1 = u64(x >> 64), x0 = u64(x), y1 = u64(y >> 64), y0 = u64(y);
-    const u128 cross1 = u128(x1) * y0, cross0 = u128(x0) * y1;
+    const u128 cross1 = MulWide(x1, y0), cross0 = MulWide(x0, y1);
     const u128 middle = u128(u64(cross1)) + u64(cross0);
-    u128 high = u128(x1) * y1 + (cross1 >> 64) + (cross0 >> 64) + (middle >> 64);
+    u128 high = MulWide(x1, y1) + (cross1 >> 64) + (cross0 >> 64) + (middle >> 64);
     high -= (a.Negative() ? y : 0) + (b.Negative() ? x : 0);
     return two_words::FromRaw(high << 3 | u64(middle) >> 61);
 }

@@ -38,19 +38,20 @@ bool RoundTo(const Fixed<N>& y, int scale, u64 error, int errorShift, bool negat
     return !margin.Negative() && !margin.IsZero();
 }
 
-// The same for two words, in 128-bit integers.
+// The same for two words, in 128-bit integers: y shifted up until its top bit
+// is the integer's top, so that the significand is the high word and the bits
+// below it the low word; error >= 1 here.
 template <>
 inline bool RoundTo(const Fixed<2>& y, int scale, u64 error, int errorShift, bool negative,
                     X87& out) {
     const int top = TopBit(y);
-    const int last = top - 63;
-    if (last < 1 || errorShift > 62) return false;
-    const u128 raw = two_words::Raw(y);
-    u64 significand = u64(raw >> last);
-    const u128 below = raw & ((u128(1) << last) - 1), half = u128(1) << (last - 1);
+    if (top < 64 || errorShift > 62) return false;
+    const int up = 127 - top;
+    const u128 raw = two_words::Raw(y) << up;
+    u64 significand = u64(raw >> 64);
     // |below - half| without a branch: the sign of the difference as a mask.
-    const u128 beyond = below - half, sign = u128(two_words::i128(beyond) >> 127);
-    const u128 distance = (beyond ^ sign) - sign;
+    const u64 beyond = u64(raw) - (u64{1} << 63), sign = u64(std::int64_t(beyond) >> 63);
+    const u64 distance = (beyond ^ sign) - sign;
     int exponent = top + scale - Fixed<2>::FractionBits + x87::Bias;
     significand += u64(beyond != 0 && sign == 0);
     if (significand == 0) {
@@ -59,7 +60,9 @@ inline bool RoundTo(const Fixed<2>& y, int scale, u64 error, int errorShift, boo
     }
     if (exponent < 1 || exponent >= x87::ExponentField) return false;
     out = {significand, std::uint16_t(exponent | (negative ? 0x8000 : 0))};
-    return distance > u128(error) << errorShift;
+    // The bound scaled up with y; beyond 2^64 it exceeds any distance.
+    const int boundShift = errorShift + up;
+    return boundShift < 64 && distance > u128(error) << boundShift;
 }
 
 }  // namespace numeric

@@ -52,12 +52,12 @@ u64 EvaluationError(const Series<N>& p) {
 // any path of the functions. Three times as fast, and the rounding test
 // still has some 20 bits to spare.
 template <>
-inline Fixed<2> Evaluate(const Series<2>& p, const Fixed<2>& w) {
+[[gnu::always_inline]] inline Fixed<2> Evaluate(const Series<2>& p, const Fixed<2>& w) {
     using i64 = std::int64_t;
     const i64 w1 = i64(w.w[0]);
     i64 tail = i64(p.c[p.count - 1].w[0]);
     for (int i = p.count - 2; i >= 2; --i) {
-        tail = i64((__int128(tail) * w1) >> 61) + i64(p.c[i].w[0]);
+        tail = i64(MulWideSigned(tail, w1) >> 61) + i64(p.c[i].w[0]);
     }
     Fixed<2> sum;
     sum.w[0] = u64(tail);

@@ -50,7 +50,7 @@ std::array<u64, N + 2> TimesTwoOverPi(u64 m, int first) {
     for (int i = N; i >= 0; --i) {
         const u64 hi = TwoOverPi[word + i];
         const u64 window = bit == 0 ? hi : (hi << bit) | (TwoOverPi[word + i + 1] >> (64 - bit));
-        const u128 t = u128(window) * m + carry;
+        const u128 t = MulWide(window, m) + carry;
         p[i + 1] = u64(t);
         carry = u64(t >> 64);
     }

@@ -116,35 +116,35 @@ class SoftExtended {
     }
 
     template <Arithmetic T>
-    friend SoftExtended operator+(const SoftExtended& a, T b) {
+    [[gnu::always_inline]] friend SoftExtended operator+(const SoftExtended& a, T b) {
         return a + SoftExtended(b);
     }
     template <Arithmetic T>
-    friend SoftExtended operator+(T a, const SoftExtended& b) {
+    [[gnu::always_inline]] friend SoftExtended operator+(T a, const SoftExtended& b) {
         return SoftExtended(a) + b;
     }
     template <Arithmetic T>
-    friend SoftExtended operator-(const SoftExtended& a, T b) {
+    [[gnu::always_inline]] friend SoftExtended operator-(const SoftExtended& a, T b) {
         return a - SoftExtended(b);
     }
     template <Arithmetic T>
-    friend SoftExtended operator-(T a, const SoftExtended& b) {
+    [[gnu::always_inline]] friend SoftExtended operator-(T a, const SoftExtended& b) {
         return SoftExtended(a) - b;
     }
     template <Arithmetic T>
-    friend SoftExtended operator*(const SoftExtended& a, T b) {
+    [[gnu::always_inline]] friend SoftExtended operator*(const SoftExtended& a, T b) {
         return a * SoftExtended(b);
     }
     template <Arithmetic T>
-    friend SoftExtended operator*(T a, const SoftExtended& b) {
+    [[gnu::always_inline]] friend SoftExtended operator*(T a, const SoftExtended& b) {
         return SoftExtended(a) * b;
     }
     template <Arithmetic T>
-    friend SoftExtended operator/(const SoftExtended& a, T b) {
+    [[gnu::always_inline]] friend SoftExtended operator/(const SoftExtended& a, T b) {
         return a / SoftExtended(b);
     }
     template <Arithmetic T>
-    friend SoftExtended operator/(T a, const SoftExtended& b) {
+    [[gnu::always_inline]] friend SoftExtended operator/(T a, const SoftExtended& b) {
         return SoftExtended(a) / b;
     }
     template <Arithmetic T>

@@ -35,6 +35,7 @@ void SleepUntil(Clock::time_point due, Clock::time_point) {
 }  // namespace
 
 void Pacer::Pace(double seconds) {
+    if (seconds <= 0) return;  // no pace: not even the clock is read
     const auto now = Clock::now();
     if (due_ < now - kLeeway) due_ = now;
     due_ += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));

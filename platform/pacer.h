@@ -10,7 +10,8 @@ namespace plat {
 class Pacer {
   public:
     // Sleeps until the steps paced so far, this one included (`seconds` of
-    // real time; 0 for none), are due.
+    // real time), are due. A step of 0 seconds (the fastest pace) does not
+    // wait at all.
     void Pace(double seconds);
 
   private:

@@ -5,6 +5,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -20,8 +21,15 @@ namespace {
 // to the page costs a turn of its event loop each time. A click on "Pause"
 // then takes effect within a frame.
 constexpr double kPumpMs = 16;
+// Reading the clock is a call into the page, as dear as a step of the probe:
+// a loop that calls often reads it on every `clockStride`th call only, about
+// once a millisecond as its calls of the last frame tell (every 64th at
+// most). A handler's first call, after the page's wait, reads it.
+constexpr int kClockReadsPerPump = 16;
+constexpr int kMaxClockStride = 64;
 
 double lastPump = 0;
+int clockStride = 1, callsToClock = 0, callsSincePump = 0;
 bool terminated = false;
 
 std::vector<std::function<void()>>& AfterTasks() {
@@ -59,9 +67,15 @@ bool Terminated() {
 }
 
 void ProcessMessages() {
+    ++callsSincePump;
+    if (--callsToClock > 0) return;
+    callsToClock = clockStride;
     const double now = emscripten_get_now();
     if (now - lastPump < kPumpMs) return;
     lastPump = now;
+    clockStride = std::clamp(callsSincePump / kClockReadsPerPump, 1, kMaxClockStride);
+    callsToClock = clockStride;
+    callsSincePump = 0;
     detail::ShowSurfaces();
     page_yield();  // the page paints and queues the input
     HandlePending();
@@ -74,6 +88,7 @@ void WaitAndProcessMessages() {
     page_wait_event();
     HandlePending();
     lastPump = emscripten_get_now();
+    callsToClock = callsSincePump = 0;
 }
 
 void Beep() {
