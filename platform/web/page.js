@@ -19,10 +19,14 @@ mergeInto(LibraryManager.library, {
     focusTrail: [],    // the ids of the controls that took the focus, the latest last
 
     // A control is out of the keyboard's and the mouse's reach while a page
-    // covers its window or while the user cannot see it.
+    // covers its window or while the user cannot see it; the touch targets
+    // around a control, and those in it, follow its place, size, visibility
+    // and reach.
     Reach: function(box) {
       box.inert = !!(box._underPage || box._outOfSight);
       if (box._spin) box._spin.inert = box.inert;
+      if (box.parentNode) PageTouch.Schedule(box.parentNode);
+      if (Page.canvases[Page.elements.indexOf(box)]) PageTouch.Schedule(box);
     },
 
     // The focus goes to the latest control of the trail outside `box` (if
@@ -72,13 +76,6 @@ mergeInto(LibraryManager.library, {
         Page.wake = null;
         wake();
       }
-    },
-
-    // The touch targets around a control, and those in it, follow its
-    // place, size and visibility.
-    Reach: function(box) {
-      if (box.parentNode) PageTouch.Schedule(box.parentNode);
-      if (Page.canvases[Page.elements.indexOf(box)]) PageTouch.Schedule(box);
     },
 
     Button: function(e) { return e.button === 2 ? 1 : e.button === 1 ? 2 : 0; },
@@ -635,6 +632,7 @@ mergeInto(LibraryManager.library, {
     box.setAttribute('aria-valuenow', value);
     box.setAttribute('aria-valuemin', minimum);
     box.setAttribute('aria-valuemax', maximum);
+    box.setAttribute('aria-valuetext', String(value));
   },
 
   // Dates of the date pickers: {y, m, d}, shown DD.MM.YYYY.
@@ -886,6 +884,27 @@ mergeInto(LibraryManager.library, {
     var host = Page.elements[container];
     if (box.parentNode !== host) host.appendChild(box);
     box.setAttribute('aria-label', UTF8ToString(name));
+    box.style.left = left + 'px';
+    box.style.top = top + 'px';
+    box.style.width = width + 'px';
+    box.style.height = height + 'px';
+  },
+
+  page_show_text__deps: ['$Page'],
+  // The text a picture shows, as HTML (headings, paragraphs) over the
+  // picture: a screen reader reads it, the eye sees the picture through it,
+  // and touches and clicks pass to what lies below.
+  page_show_text: function(key, container, html, left, top, width, height) {
+    var box = Page.labels[key];
+    if (!box) {
+      box = document.createElement('div');
+      box.style.cssText = 'position:absolute;overflow:hidden;opacity:0;pointer-events:none;' +
+                          'font:13px "Liberation Serif"';
+      Page.labels[key] = box;
+    }
+    var host = Page.elements[container];
+    if (box.parentNode !== host) host.appendChild(box);
+    box.innerHTML = UTF8ToString(html);
     box.style.left = left + 'px';
     box.style.top = top + 'px';
     box.style.width = width + 'px';
