@@ -6,7 +6,7 @@
 // (platform/web/page.h); the ones marked async suspend the program with
 // ASYNCIFY until the browser answers.
 mergeInto(LibraryManager.library, {
-  $Page__deps: ['$PageFit', '$PageTouch'],
+  $Page__deps: ['$PageFit', '$PageTouch', '$PageStepper'],
   $Page: {
     elements: [null],  // by control id; 0 is no control
     canvases: {},      // container id -> its surface's canvas
@@ -27,6 +27,7 @@ mergeInto(LibraryManager.library, {
       if (box._spin) box._spin.inert = box.inert;
       if (box.parentNode) PageTouch.Schedule(box.parentNode);
       if (Page.canvases[Page.elements.indexOf(box)]) PageTouch.Schedule(box);
+      PageStepper.Update();
     },
 
     // The focus goes to the latest control of the trail outside `box` (if
@@ -366,7 +367,8 @@ mergeInto(LibraryManager.library, {
       });
     } else {
       // DD.MM.YYYY; Up and Down, and the spin buttons at the right, step
-      // the day, month or year at the caret.
+      // the day, month or year at the caret; given the focus by a touch,
+      // the date shows a stepper with a finger's buttons for each.
       box = document.createElement('input');
       box.type = 'text';
       box.spellcheck = false;
@@ -389,6 +391,7 @@ mergeInto(LibraryManager.library, {
         }
         PageDate.Step(box, down ? -1 : 1);
       });
+      PageStepper.Attach(box);
       box.addEventListener('change', function() {
         var typed = PageDate.Parse(box.value);
         PageDate.Show(box, typed && PageDate.Valid(typed) && PageDate.InRange(box, typed)
@@ -467,6 +470,7 @@ mergeInto(LibraryManager.library, {
     if ('disabled' in input && input.tagName !== 'DIV') input.disabled = !enabled;
     else input.setAttribute('aria-disabled', enabled ? 'false' : 'true');
     if (input._spin) input._spin.querySelectorAll('button').forEach(function(b) { b.disabled = !enabled; });
+    PageStepper.Update();
   },
 
   page_focus__deps: ['$Page', '$PageInput'],
@@ -716,6 +720,7 @@ mergeInto(LibraryManager.library, {
       child._underPage = !!cover && child !== cover;
       child.inert = !!(child._underPage || child._outOfSight);
     });
+    PageStepper.Update();
     window.scrollTo(0, 0);
     if (!cover) {
       // A closed page gives the focus back to the control that had it before.
