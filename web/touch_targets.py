@@ -1,6 +1,6 @@
 """The touch targets of a page's controls measured from its layout: for each
-control a finger may need (push buttons, check boxes and radio buttons with
-their captions, edit boxes that take input, scroll bars, and each arrow of
+control a finger may need (push buttons, a date's stepper's among them
+while it shows, check boxes and radio buttons with their captions, edit boxes that take input, scroll bars, and each arrow of
 a spinner or a date's spin buttons), the side of the largest square of CSS
 pixels in which every point hits that control, as the browser finds the
 element at each point."""
@@ -75,12 +75,13 @@ MEASURE = r"""((step, only, reach) => {
 })(%s, %s, %s)"""
 
 
-def target_sizes(page):
-    """The side of each control's largest touch target, in CSS pixels: found
-    every STEP pixels, and again every FINE_STEP pixels for the controls
-    with a target found short of 24 pixels, which the coarse search's error
-    may have made so."""
-    found = page.eval(MEASURE % (STEP, "null", 30))
+def target_sizes(page, only=None):
+    """The side of each control's largest touch target, in CSS pixels, of
+    the controls with the data-names in `only` (all if None): found every
+    STEP pixels, and again every FINE_STEP pixels for the controls with a
+    target found short of 24 pixels, which the coarse search's error may
+    have made so."""
+    found = page.eval(MEASURE % (STEP, json.dumps(only), 30))
     close = sorted({t["name"] for t in found.values() if t["side"] < 24})
     for name in close:  # one at a time, each a short while; a square of 24
         found.update(page.eval(MEASURE % (FINE_STEP, json.dumps([name]), 24)))

@@ -94,7 +94,7 @@ def chosen(page):
 def check_dates(page):
     """The kick dates read DD.MM.YYYY; Down steps the month at the caret, a
     typed impossible date is refused, and the upper spin button steps the
-    month at the caret on."""
+    month at the caret on, showing no stepper for the mouse."""
     kick2 = by_name("Kick 2, Datum")
     assert value(page, "Kick 2, Datum") == "04.07.1976", value(page, "Kick 2, Datum")
     page.eval(f"{kick2}.focus(); {kick2}.setSelectionRange(3, 5)")
@@ -109,6 +109,8 @@ def check_dates(page):
                    ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()")
     page.click_at(*up)
     assert value(page, "Kick 2, Datum") == "04.07.1976", value(page, "Kick 2, Datum")
+    # The stepper a touch brings stays away from a mouse.
+    assert not page.eval("!!document.querySelector('[data-stepper]')?.getClientRects().length")
 
 
 READOUTS = ("Datum", "Geschwindigkeit (m/s)", "Entfernung zum Mars (km)",

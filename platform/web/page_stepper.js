@@ -42,6 +42,7 @@ mergeInto(LibraryManager.library, {
       window.addEventListener('resize', PageStepper.Update);  // a turned tablet
       var box = document.createElement('div'), k = PageStepper.Size, face = 'rgb(212,208,200)';
       box.setAttribute('role', 'group');
+      box.dataset.stepper = 'date';
       box.style.cssText = 'position:absolute;z-index:1;display:none;grid-auto-flow:column;' +
                           'grid-template-rows:' + k + 'px auto ' + k + 'px;grid-template-columns:' +
                           'repeat(3,' + k + 'px);gap:2px 6px;padding:4px 6px;background:' + face +
