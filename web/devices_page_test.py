@@ -138,10 +138,17 @@ STEPPER = ("Einen Tag später", "Einen Tag früher", "Einen Monat später", "Ein
 STEPPER_SHOWN = "(s => !!s && s.getClientRects().length > 0)(document.querySelector('[data-stepper]'))"
 
 
-def check_stepper_targets(page, date):
+def tap_beside(page):
+    """A tap on the page's bottom left corner, beside the window."""
+    tap_at(page, 4, page.eval("innerHeight") - 4)
+
+
+def check_stepper_targets(page, date, screenshot=None):
     """The date, tapped, shows its stepper, named after it, each of its
-    buttons a target of 24 CSS pixels square; a tap beside the window takes
-    the focus and the stepper away."""
+    buttons a target of 24 CSS pixels square (a screenshot then, if asked);
+    a tap beside the window takes the focus and the stepper away, the date
+    as it was."""
+    before = value(page, date)
     tap(page, date)
     page.wait_for(STEPPER_SHOWN, what=f"the stepper of {date}")
     label = page.eval("document.querySelector('[data-stepper]').getAttribute('aria-label')")
@@ -149,8 +156,11 @@ def check_stepper_targets(page, date):
     sizes = target_sizes(page, list(STEPPER))
     small = {name: sizes.get(name, 0) for name in STEPPER if sizes.get(name, 0) < 24}
     assert not small, f"the stepper of {date} has targets too small: {small}"
-    tap_at(page, 4, page.eval("innerHeight") - 4)
+    if screenshot:
+        page.screenshot(screenshot)
+    tap_beside(page)
     page.wait_for(f"!{STEPPER_SHOWN}", what=f"the stepper of {date} gone")
+    assert value(page, date) == before, (date, before, value(page, date))
 
 
 def check_targets(page, program, leave_out=()):
@@ -226,6 +236,7 @@ def check_dates(page):
             page.key("ArrowUp", 38)
         got = value(page, "Kick 2, Datum")
         assert got == after, f"{how} on {before}: {got}, not {after}"
+    tap_beside(page)
 
 
 def check_hidden(page):
@@ -267,10 +278,7 @@ def main(html, radedi_html, source_dir, folder):
                 for n in NAME_TAGS]  # which follow the planets
         stepped = check_targets(page, "Tramonta", tags)
         check_dates(page)
-        tap(page, "Kick 3, Datum")
-        page.wait_for(STEPPER_SHOWN, what="the stepper of Kick 3, Datum")
-        page.screenshot(os.path.join(folder, "devices_ipad_stepper.png"))
-        page.eval("document.activeElement.blur()")
+        check_stepper_targets(page, "Kick 3, Datum", os.path.join(folder, "devices_ipad_stepper.png"))
         hidden = []
 
         def press(page, name):

@@ -109,8 +109,12 @@ def check_dates(page):
                    ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()")
     page.click_at(*up)
     assert value(page, "Kick 2, Datum") == "04.07.1976", value(page, "Kick 2, Datum")
-    # The stepper a touch brings stays away from a mouse.
+    # The stepper a touch brings stays away from a mouse's click.
+    page.eval(f"{kick2}.blur()")
+    click(page, "Kick 2, Datum")
+    assert page.eval(f"document.activeElement === {kick2}"), "the click missed the date"
     assert not page.eval("!!document.querySelector('[data-stepper]')?.getClientRects().length")
+    page.eval(f"{kick2}.blur()")
 
 
 READOUTS = ("Datum", "Geschwindigkeit (m/s)", "Entfernung zum Mars (km)",
