@@ -309,7 +309,7 @@ class ScrollBar : public WinControl {
 class UpDown : public WinControl {
   public:
     int Position() const { return position_; }
-    void SetPosition(int position) { position_ = std::clamp(position, min_, max_); }
+    void SetPosition(int position);
     int Min() const { return min_; }
     int Max() const { return max_; }
     void SetRange(int minimum, int maximum);
@@ -392,10 +392,17 @@ class Image : public GraphicControl {
     void SetSharpPicture(const Bitmap& twice);
     void SetStretch(bool stretch);
     void Paint(Bitmap& surface, const Rect& clip) override;
+    // The text the picture shows, as rich text (headings, paragraphs,
+    // tables), which a screen reader reads in the picture's place (empty:
+    // the picture is not announced).
+    const std::string& ReadText() const { return readText_; }
+    void SetReadText(const std::string& html);
+    ~Image() override;
 
   private:
     friend class Container;
     Image(std::string name, Container* parent, Rect bounds);
+    std::string readText_;
     Bitmap picture_;
     Bitmap sharp_;
     bool stretch_ = false;

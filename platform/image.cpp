@@ -1,6 +1,7 @@
 // The image: a picture at its natural size at the top left (on a screen of
 // a device pixel ratio above 1 its sharp version over it), or stretched
-// smoothly to the control.
+// smoothly to the control; the text it shows, if given, is read by a screen
+// reader.
 #include "platform/controls.h"
 #include "platform/toolkit.h"
 
@@ -15,6 +16,15 @@ std::string detail::SharpPictureName(const std::string& resourcePath) {
 Image::Image(std::string name, Container* parent, Rect bounds)
     : GraphicControl(std::move(name), parent, bounds) {
     Refresh();
+}
+
+Image::~Image() {
+    detail::ForgetText(this);
+}
+
+void Image::SetReadText(const std::string& html) {
+    readText_ = html;
+    detail::AnnounceText(this);
 }
 
 void Image::SetPicture(const Bitmap& picture) {

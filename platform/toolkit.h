@@ -68,6 +68,9 @@ void EnableWindow(WinControl& control, bool enabled);
 // the classic toolkit, no control keeps it. True when it had it.
 bool DropFocus(WinControl& control);
 
+// Tells a screen reader a spinner's position and range, after every change.
+void ShowPosition(UpDown& spinner);
+
 // Shows or hides a control's window for what the user can see of it
 // (InSight): a control out of sight takes no focus, keys or clicks.
 void ShowSight(WinControl& control);
@@ -93,5 +96,9 @@ void ForgetLabel(const Label* label);
 // The same for a paint box with a name: a picture a screen reader names.
 void AnnouncePicture(PaintBox* box);
 void ForgetPicture(const PaintBox* box);
+// The same for an image with the text it shows: a screen reader reads the
+// text, headings and paragraphs, in the picture's place.
+void AnnounceText(Image* image);
+void ForgetText(const Image* image);
 
 }  // namespace plat::detail

@@ -72,6 +72,7 @@ void Apply(Control* control, const ControlDef& row, const Font& font) {
                 image->SetSharpPicture(sharp);
         }
         image->SetStretch(look.stretch);
+        if (!look.readText.empty()) image->SetReadText(look.readText);
     } else if (auto* shape = dynamic_cast<Shape*>(control)) {
         shape->SetKind(look.shape);
         if (look.pen) shape->SetPen(*look.pen);

@@ -49,7 +49,8 @@ struct Look {
     int smallStep = 1, largeStep = 1;
     std::optional<Date> date;  // pickers
     TimeOfDay time{};
-    std::string picture;  // resource path of an image's picture
+    std::string picture;   // resource path of an image's picture
+    std::string readText;  // an image's text as rich text, read by a screen reader
     bool stretch = false;
     ShapeKind shape = ShapeKind::Rectangle;
     std::optional<Rgb> pen;    // shapes

@@ -163,6 +163,27 @@ inline std::string AccessibleName(plat::Control* control) {
     return "";
 }
 
+// What a screen reader reads of the text a picture shows: the documents
+// among the picture's container's children, each as its name and then its
+// headings ("# " before them) and paragraphs, one a line.
+inline std::vector<std::string> ReadDocuments(plat::Control* picture) {
+    std::vector<std::string> read;
+    QAccessibleInterface* parent =
+        QAccessible::queryAccessibleInterface(picture->Parent()->Widget());
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface* document = parent->child(i);
+        if (document->role() != QAccessible::Document) continue;
+        std::string text = document->text(QAccessible::Name).toStdString();
+        for (int j = 0; j < document->childCount(); ++j) {
+            QAccessibleInterface* block = document->child(j);
+            text += (block->role() == QAccessible::Heading ? "\n# " : "\n") +
+                    block->text(QAccessible::Name).toStdString();
+        }
+        read.push_back(text);
+    }
+    return read;
+}
+
 // The controls of `form` that the Tab key reaches but whose focus does not
 // show: given the focus, fewer pixels than a quarter of the control's outline
 // change, around it or in it, with a contrast of at least 3 : 1 against what

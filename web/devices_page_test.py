@@ -5,27 +5,31 @@ held upright and across, a phone. On each the window is scaled as a whole
 where the screen's height allows, its canvases at the screen's resolution;
 a screenshot of each. A change of the pixel ratio draws the captions sharp
 again at once. On the iPad every control has a touch target of 24 CSS pixels
-square (a spinner's arrows as much as their room allows), measured from
-the layout; by taps alone, the date spin buttons step the
-day first, ArrowUp steps 31.12. into the new year, and Beispiel 2 flies
+square (each arrow of a spinner one of its own), measured from
+the layout, or, for a date's spin arrows too small upright, the buttons of
+the stepper a tapped date shows; and so on Radedi's page. By taps alone,
+the date spin buttons step the day first, the stepper each part, Tab shows
+no stepper, ArrowUp steps 31.12. into the new year, and Beispiel 2 flies
 through its four kicks with the iPad turned at the Kick 3 pause; after Kick 3
 the page, hidden behind another tab, keeps to a slow pace and carries on
 when shown again.
 
-Usage: devices_page_test.py TRAMONTA_HTML SOURCE_DIR SCREENSHOT_FOLDER"""
+Usage: devices_page_test.py TRAMONTA_HTML RADEDI_HTML SOURCE_DIR SCREENSHOT_FOLDER"""
 import os
 import sys
 import time
 
 from page_checks import by_name, check_bounds, design_bounds, fine_detail, open_page, value
-from touch_targets import small_targets
+from touch_targets import small_targets, target_sizes
 from tramonta_page_test import NAME_TAGS, fly_example
 
-# name, CSS width and height, device pixel ratio, touch, whole window in view
+# name, CSS width and height of the browser's viewport (the screen less the
+# browser's own bars where it has them), device pixel ratio, touch, whole
+# window in view
 DEVICES = (
-    ("chromebook", 1366, 768, 1, False, True),
-    ("laptop_125", 1536, 864, 1.25, False, True),
-    ("laptop_150", 1280, 720, 1.5, False, True),
+    ("chromebook", 1366, 650, 1, False, True),
+    ("laptop_125", 1536, 730, 1.25, False, True),
+    ("laptop_150", 1280, 600, 1.5, False, True),
     ("ipad_upright", 810, 1080, 2, True, True),
     ("ipad_across", 1080, 810, 2, True, True),
     ("phone", 390, 844, 3, True, False),
@@ -127,23 +131,74 @@ def tap(page, name):
     tap_at(page, *center(page, by_name(name)))
 
 
-def check_targets(page):
+# The names of the buttons of a date's stepper, shown while a touch gave
+# the date the focus.
+STEPPER = ("Einen Tag später", "Einen Tag früher", "Einen Monat später", "Einen Monat früher",
+           "Ein Jahr später", "Ein Jahr früher")
+STEPPER_SHOWN = "(s => !!s && s.getClientRects().length > 0)(document.querySelector('[data-stepper]'))"
+
+
+def tap_beside(page):
+    """A tap on the page's bottom left corner, beside the window."""
+    tap_at(page, 4, page.eval("innerHeight") - 4)
+
+
+def check_stepper_targets(page, date, screenshot=None):
+    """The date, tapped, shows its stepper, named after it, each of its
+    buttons a target of 24 CSS pixels square (a screenshot then, if asked);
+    a tap beside the window takes the focus and the stepper away, the date
+    as it was."""
+    before = value(page, date)
+    tap(page, date)
+    page.wait_for(STEPPER_SHOWN, what=f"the stepper of {date}")
+    label = page.eval("document.querySelector('[data-stepper]').getAttribute('aria-label')")
+    assert label == f"{date} stellen", label
+    sizes = target_sizes(page, list(STEPPER))
+    small = {name: sizes.get(name, 0) for name in STEPPER if sizes.get(name, 0) < 24}
+    assert not small, f"the stepper of {date} has targets too small: {small}"
+    if screenshot:
+        page.screenshot(screenshot)
+    tap_beside(page)
+    page.wait_for(f"!{STEPPER_SHOWN}", what=f"the stepper of {date} gone")
+    assert value(page, date) == before, (date, before, value(page, date))
+
+
+def check_targets(page, program, leave_out=()):
     """Every control's touch target is at least 24 CSS pixels square on the
-    iPad, held across and upright (the name tags, which follow the planets,
-    aside)."""
-    tags = [page.eval(f"document.querySelector('[data-name={n}]').getAttribute('aria-label')")
-            for n in NAME_TAGS]
+    iPad, held across and upright (those in `leave_out` aside), or else has
+    an equivalent that is: a date's spin arrow its date's stepper. Returns
+    the dates whose arrows need it."""
+    stepped = set()
     for width, height in ((1080, 810), (810, 1080)):
         set_device(page, width, height, 2, True)
-        scale = check_device(page, "iPad", width, height, 2, True)
-        small = small_targets(page, scale, tags)
-        assert not small, f"targets too small at {width} x {height}: {small}"
+        page.wait_for("Math.abs(document.querySelector('[data-scale] > div')"
+                      f".getBoundingClientRect().width - {width}) < 1", what=f"{program} fitted")
+        small = small_targets(page, leave_out)
+        dates = sorted({key[:-2] for key in small if key[-1] in "\u25B2\u25BC"})
+        for date in dates:
+            check_stepper_targets(page, date)
+        stepped.update(dates)
+        rest = {key: side for key, side in small.items() if key[:-2] not in dates}
+        assert not rest, f"{program}'s targets too small at {width} x {height}: {rest}"
+    return stepped
+
+
+def check_radedi_targets(html):
+    """Radedi's controls, its Earth sizes among them, on the iPad."""
+    page = open_page(html, 1080, 810)
+    try:
+        page.wait_for(f"!!{by_name('Start')}", what="Radedi's window")
+        check_targets(page, "Radedi")
+    finally:
+        page.close()
 
 
 def check_dates(page):
     """Kick 2's date at 31.12.2003: a first tap on its upper spin button
     steps the day into the new year, the lower one back; Tab into it and
-    ArrowUp steps the day, a month's ArrowUp keeps the day in the month."""
+    ArrowUp steps the day, with no stepper shown, a month's ArrowUp keeps
+    the day in the month. Tapped, the date's stepper steps each part both
+    ways, a month or a year keeping the day where the new month has it."""
     kick2 = by_name("Kick 2, Datum")
 
     def set_to(text):
@@ -153,10 +208,20 @@ def check_dates(page):
     rows = (("tap \u25B2", "31.12.2003", "01.01.2004"),
             ("tap \u25BC", "01.01.2004", "31.12.2003"),
             ("Tab, ArrowUp", "31.12.2003", "01.01.2004"),
-            ("month ArrowUp", "31.01.2004", "29.02.2004"))
+            ("month ArrowUp", "31.01.2004", "29.02.2004"),
+            ("Einen Tag später", "31.12.2003", "01.01.2004"),
+            ("Einen Tag früher", "01.01.2004", "31.12.2003"),
+            ("Einen Monat später", "31.01.2004", "29.02.2004"),
+            ("Einen Monat früher", "31.03.2004", "29.02.2004"),
+            ("Ein Jahr später", "29.02.2004", "28.02.2005"),
+            ("Ein Jahr früher", "29.02.2004", "28.02.2003"))
     for how, before, after in rows:
         set_to(before)
-        if how.startswith("tap"):
+        if how in STEPPER:
+            tap(page, "Kick 2, Datum")
+            page.wait_for(STEPPER_SHOWN, what="the stepper of Kick 2, Datum")
+            tap_at(page, *center(page, f"document.querySelector('[data-name=\"{how}\"]')"))
+        elif how.startswith("tap"):
             button = "firstChild" if "\u25B2" in how else "lastChild"
             tap_at(page, *center(page, f"{kick2}.nextElementSibling.{button}"))
         elif how.startswith("Tab"):
@@ -164,12 +229,14 @@ def check_dates(page):
                       f".find(e => e.tabIndex === t - 1).focus())({kick2}.tabIndex)")
             page.key("Tab", 9)
             assert page.eval(f"document.activeElement === {kick2}"), "Tab went elsewhere"
+            assert not page.eval(STEPPER_SHOWN), "a stepper for the keyboard"
             page.key("ArrowUp", 38)
         else:
             page.eval(f"{kick2}.focus(); {kick2}.setSelectionRange(3, 5)")
             page.key("ArrowUp", 38)
         got = value(page, "Kick 2, Datum")
         assert got == after, f"{how} on {before}: {got}, not {after}"
+    tap_beside(page)
 
 
 def check_hidden(page):
@@ -190,7 +257,7 @@ def check_hidden(page):
     return hidden_cpu
 
 
-def main(html, source_dir, folder):
+def main(html, radedi_html, source_dir, folder):
     page = open_page(html, 1366, 768)
     bounds = design_bounds(f"{source_dir}/tramonta/view")
     scales = {}
@@ -207,8 +274,11 @@ def main(html, source_dir, folder):
         set_device(page, 810, 1080, 2, True)
         tap(page, "Simulation")
         page.wait_for(f"!{by_name('Simulation')}.offsetParent", what="the window")
-        check_targets(page)
+        tags = [page.eval(f"document.querySelector('[data-name={n}]').getAttribute('aria-label')")
+                for n in NAME_TAGS]  # which follow the planets
+        stepped = check_targets(page, "Tramonta", tags)
         check_dates(page)
+        check_stepper_targets(page, "Kick 3, Datum", os.path.join(folder, "devices_ipad_stepper.png"))
         hidden = []
 
         def press(page, name):
@@ -225,11 +295,13 @@ def main(html, source_dir, folder):
         page.screenshot(os.path.join(folder, "devices_ipad_flown.png"))
     finally:
         page.close()
+    check_radedi_targets(radedi_html)
     print("ok: scales " + ", ".join(f"{n} {k:.3f}" for n, k in scales.items()) +
+          "; steppers for the short spin arrows of " + (", ".join(sorted(stepped)) or "none") +
           "; Beispiel 2 by taps, paused " +
           ", ".join(f"for {k} on {d} at {km * 1e6:,.0f} km" for k, (d, km) in seen.items()) +
           f"; hidden, the flight used {hidden_cpu * 1000:.0f} ms of CPU in 3 s")
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:4])
+    main(*sys.argv[1:5])

@@ -98,12 +98,13 @@ class Page:
             self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
                       clickCount=1)
 
-    def key(self, key, keycode, text=""):
-        """Presses and releases a key (`text`: the character it types)."""
+    def key(self, key, keycode, text="", modifiers=0):
+        """Presses and releases a key (`text`: the character it types;
+        `modifiers`: 1 Alt, 2 Ctrl, 4 Meta, 8 Shift held with it)."""
         self.call("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown", key=key,
-                  code=key, windowsVirtualKeyCode=keycode, text=text)
+                  code=key, windowsVirtualKeyCode=keycode, text=text, modifiers=modifiers)
         self.call("Input.dispatchKeyEvent", type="keyUp", key=key, code=key,
-                  windowsVirtualKeyCode=keycode)
+                  windowsVirtualKeyCode=keycode, modifiers=modifiers)
 
     def type_text(self, text):
         self.call("Input.insertText", text=text)

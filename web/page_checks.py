@@ -122,6 +122,25 @@ def pictures(page):
                   and n.get("name", {}).get("value"))
 
 
+def read_text(page):
+    """The headings and paragraphs a screen reader reads in the page, as
+    text (soft hyphens dropped)."""
+    nodes = page.call("Accessibility.getFullAXTree")["nodes"]
+    by_id = {n["nodeId"]: n for n in nodes}
+
+    def text(node):
+        if node.get("role", {}).get("value") == "StaticText":
+            return node.get("name", {}).get("value", "")
+        return "".join(text(by_id[c]) for c in node.get("childIds", []) if c in by_id)
+
+    read = {"heading": [], "paragraph": []}
+    for n in nodes:
+        role = n.get("role", {}).get("value")
+        if role in read and not n.get("ignored"):
+            read[role].append(" ".join(text(n).replace("\u00ad", "").split()))
+    return read
+
+
 def click(page, name):
     """Clicks the middle of the control called `name`."""
     r = page.eval(f"(() => {{ const r = {by_name(name)}.getBoundingClientRect(); "

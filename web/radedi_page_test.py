@@ -10,7 +10,8 @@ Usage: radedi_page_test.py RADEDI_HTML SOURCE_DIR SCREENSHOT_PNG"""
 import sys
 import time
 
-from page_checks import by_name, check_pause, click, fine_detail, open_window, pictures, value
+from page_checks import (by_name, check_pause, click, fine_detail, open_window, pictures,
+                         read_text, value)
 
 # What a screen reader reads on the drawing area: Label1, the range.
 RANGE = ("Array.from(document.querySelectorAll('[data-name=Panel1] span'))"
@@ -99,6 +100,10 @@ def main(html, source_dir, screenshot):
         page.wait_for(f"document.activeElement === {by_name('zurück zur Simulation')}",
                       what="the information screen's button focused")
         assert page.eval(f"{by_name('Start')}.closest('[inert]') !== null"), "Start is reachable"
+        read = read_text(page)  # its text, over its picture
+        assert read["heading"][:2] == ["Vom waagerechten Wurf zur Umlaufbahn",
+                                       "Der waagerechte Wurf"], read
+        assert read["paragraph"][0].startswith("Ein waagerecht geworfener Stein behält"), read
         page.key("Enter", 13, "\r")
         page.wait_for(f"!{by_name('zurück zur Simulation')}.offsetParent", what="the window")
 

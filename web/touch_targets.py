@@ -1,15 +1,17 @@
 """The touch targets of a page's controls measured from its layout: for each
-control a finger may need (push buttons, check boxes and radio buttons with
-their captions, edit boxes that take input, scroll bars, and each arrow of
+control a finger may need (push buttons, a date's stepper's among them
+while it shows, check boxes and radio buttons with their captions, edit boxes that take input, scroll bars, and each arrow of
 a spinner or a date's spin buttons), the side of the largest square of CSS
 pixels in which every point hits that control, as the browser finds the
 element at each point."""
+import json
 
 # In the page: the largest all-hit square, in CSS pixels, by target name
-# ("Kick 2, Datum", "Kick 2, Datum \u25B2", ...), sampled every STEP pixels.
-STEP = 2
-MEASURE = r"""(() => {
-  const step = %(step)d, reach = 30;
+# ("Kick 2, Datum", "Kick 2, Datum \u25B2", ...), sampled every `step`
+# pixels, of the controls with the data-names in `only` (all if null). A
+# square found is at most a step smaller than the true one.
+STEP, FINE_STEP = 2, 0.5
+MEASURE = r"""((step, only, reach) => {
   const named = n => document.querySelector(`[data-name="${CSS.escape(n)}"]`);
   const nameOf = e => {
     const input = e.tagName === 'LABEL' ? e.firstChild : e;
@@ -40,7 +42,8 @@ MEASURE = r"""(() => {
                       (e.tagName === 'INPUT' && (e.type === 'range' || !e.readOnly)) ||
                       (e.tagName === 'DIV' && e.getAttribute('role') === 'spinbutton');
   const controls = Array.from(document.querySelectorAll('[data-name]')).filter(
-    e => e.dataset.name && e.getClientRects().length && !e.closest('[inert]') && wanted(e));
+    e => e.dataset.name && e.getClientRects().length && !e.closest('[inert]') && wanted(e) &&
+         (!only || only.includes(e.dataset.name)));
   const result = {};
   controls.forEach(e => {
     const keys = [];
@@ -65,29 +68,28 @@ MEASURE = r"""(() => {
         }
         prev = row;
       }
-      result[key] = best ? (best - 1) * step : 0;
+      result[key] = {side: best ? (best - 1) * step : 0, name: e.dataset.name};
     });
   });
   return result;
-})()""" % {"step": STEP}
+})(%s, %s, %s)"""
 
 
-# How far apart the arrows of a spinner stand on the window (design pixels):
-# the kick rows 48 apart with two arrows each, the start date's three
-# spinners 24 apart side by side.
-ARROW_ROOM = 24
+def target_sizes(page, only=None):
+    """The side of each control's largest touch target, in CSS pixels, of
+    the controls with the data-names in `only` (all if None): found every
+    STEP pixels, and again every FINE_STEP pixels for the controls with a
+    target found short of 24 pixels, which the coarse search's error may
+    have made so."""
+    found = page.eval(MEASURE % (STEP, json.dumps(only), 30))
+    close = sorted({t["name"] for t in found.values() if t["side"] < 24})
+    for name in close:  # one at a time, each a short while; a square of 24
+        found.update(page.eval(MEASURE % (FINE_STEP, json.dumps([name]), 24)))
+    return {key: t["side"] for key, t in found.items()}
 
 
-def target_sizes(page):
-    """The side of each control's largest touch target, in CSS pixels."""
-    return page.eval(MEASURE)
-
-
-def small_targets(page, scale, leave_out=()):
-    """The targets (name: side) below 24 CSS pixels, or for a spinner's
-    arrows below what their room allows at `scale` (less the sampling's
-    error), those named in `leave_out` aside."""
-    arrow_need = min(24, ARROW_ROOM * scale) - 2 * STEP
+def small_targets(page, leave_out=()):
+    """The targets (name: side) below 24 CSS pixels, those named in
+    `leave_out` aside."""
     return {key: side for key, side in target_sizes(page).items()
-            if key not in leave_out and
-            side < (arrow_need if key[-1] in "\u25B2\u25BC" else 24)}
+            if key not in leave_out and side < 24}

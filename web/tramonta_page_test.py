@@ -1,7 +1,8 @@
 """Tramonta's page in headless Chromium: it opens on the information page,
 every windowed control lies at its design bounds, the program's icons are
 the page's, "Simulation" leaves the page with the keyboard on "Start
-(Kick 1)", Tab stays out of the folded mission panel, the kick dates read and step as
+(Kick 1)", Tab stays out of the folded mission panel and out of the rows
+under the escape-speed notice, the kick dates read and step as
 DD.MM.YYYY; "Beispiel 2" flies through its kicks, each fired at its pause,
 and at each pause the readouts show the desktop's texts; Pause
 holds the flight without using the processor; "Daten speichern" downloads
@@ -23,7 +24,7 @@ import tempfile
 import time
 
 from page_checks import (by_name, check_pause, click, fine_detail, open_page, open_window,
-                         pictures, value)
+                         pictures, read_text, value)
 
 # The name tags of the Sun, the Earth and Mars, which the orbit view places
 # beside the planets at the start.
@@ -92,7 +93,7 @@ def chosen(page):
 def check_dates(page):
     """The kick dates read DD.MM.YYYY; Down steps the month at the caret, a
     typed impossible date is refused, and the upper spin button steps the
-    month at the caret on."""
+    month at the caret on, showing no stepper for the mouse."""
     kick2 = by_name("Kick 2, Datum")
     assert value(page, "Kick 2, Datum") == "04.07.1976", value(page, "Kick 2, Datum")
     page.eval(f"{kick2}.focus(); {kick2}.setSelectionRange(3, 5)")
@@ -107,6 +108,12 @@ def check_dates(page):
                    ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()")
     page.click_at(*up)
     assert value(page, "Kick 2, Datum") == "04.07.1976", value(page, "Kick 2, Datum")
+    # The stepper a touch brings stays away from a mouse's click.
+    page.eval(f"{kick2}.blur()")
+    click(page, "Kick 2, Datum")
+    assert page.eval(f"document.activeElement === {kick2}"), "the click missed the date"
+    assert not page.eval("!!document.querySelector('[data-stepper]')?.getClientRects().length")
+    page.eval(f"{kick2}.blur()")
 
 
 READOUTS = ("Datum", "Geschwindigkeit (m/s)", "Entfernung zum Mars (km)",
@@ -132,6 +139,35 @@ def check_accessible(page):
     # shows only in a flight with "Planetenzoom", is not read while hidden.
     named = pictures(page)
     assert [n.split(":")[0] for n in named] == ["Bahnansicht"], named
+
+
+def check_spinners(page):
+    """The start date's spinners tell a screen reader their values, as the
+    date shows them, from the start, after a mission is chosen, and after
+    a day stepped past the month's end has stepped the month."""
+    def agree(how):
+        nodes = page.call("Accessibility.getFullAXTree")["nodes"]
+        got = {n["name"]["value"]: n.get("value", {}).get("value") for n in nodes
+               if n.get("role", {}).get("value") == "spinbutton" and not n.get("ignored")
+               and n.get("name", {}).get("value") in ("Starttag", "Startmonat", "Startjahr")}
+        said = {n: page.eval(f"{by_name(n)}.getAttribute('aria-valuetext')") for n in got}
+        day, month, year = value(page, "Startdatum").split(".")
+        shown = {"Starttag": int(day), "Startmonat": int(month), "Startjahr": int(year)}
+        assert got == shown and said == {n: str(v) for n, v in shown.items()}, (how, got, said)
+        return month
+
+    agree("at the start")
+    click(page, "Beispiel 2  (2003)")
+    page.wait_for(f"{by_name('Startdatum')}.value.endsWith('2003')", what="Beispiel 2")
+    month = agree("Beispiel 2")
+    page.eval(f"{by_name('Starttag')}.focus()")
+    for _ in range(32):
+        page.key("ArrowUp", 38)
+        if value(page, "Startdatum").split(".")[1] != month:
+            break
+    assert agree("past the month's end") != month
+    click(page, "Beispiel 1  (1975)")  # so that choosing Beispiel 2 starts it afresh
+    page.wait_for(f"{by_name('Startdatum')}.value.endsWith('1975')", what="Beispiel 1")
 
 
 # The example missions whose readouts the page is checked by, and their
@@ -192,9 +228,10 @@ def check_files(page, folder):
     # the name's last part.
     assert value(page, "Datei") == "Mission.txt", value(page, "Datei")
     file_box = by_name("Datei")
+    click(page, "Daten speichern")  # the choice, which unfolds the panel and shows its button
     page.eval(f"{file_box}.focus(); {file_box}.select()")
+    assert page.eval(f"document.activeElement === {file_box}"), "the file's box takes no keys"
     page.type_text("D:\\Ordner\\Mission.txt")
-    click(page, "Daten speichern")  # the choice, which shows its button
     click_shown_button(page, "Daten speichern")
     file = os.path.join(folder, "Mission.txt")
     end = time.monotonic() + 30
@@ -202,7 +239,8 @@ def check_files(page, folder):
         assert time.monotonic() < end, "no download"
         time.sleep(0.1)
     with open(file, "rb") as f:
-        assert f.read() == "".join(v + "\r\n" for v in saved).encode(), "the downloaded file"
+        got = f.read()
+    assert got == "".join(v + "\r\n" for v in saved).encode(), ("the downloaded file", got, saved)
     offered = message(page)
     assert offered.startswith("Link zu dieser Mission"), offered
     link = next(w for w in offered.split() if w.startswith("file://"))
@@ -310,13 +348,47 @@ def check_keyboard_reach(page):
                           "return [r.left, r.top]; })()")
     page.call("Input.dispatchMouseEvent", type="mouseMoved", x=left + 100, y=top + 300)
     page.wait_for(f"{panel}.style.height === '29px'", what="the panel to fold")
-    # Nothing stays scrolled. A known fault since the page scales: Tab still
-    # reaches a radio button of the folded panel, which is not made inert.
-    tabs_into(page, panel, reach + 10)
+    assert tabs_into(page, panel, reach + 10) is None, "Tab reaches the folded panel"
     page.call("Input.dispatchMouseEvent", type="mouseMoved", x=left + 680, y=top + 20)
     page.wait_for(f"{panel}.style.height !== '29px'", what="the panel to unfold")
     assert page.eval(f"{panel}.scrollTop === 0")
     page.eval(f"{by_name('Start (Kick 1)')}.focus()")
+
+
+def check_notice(page):
+    """A Kick 1 of 3153 m/s, short of the escape speed, brings the notice
+    over the Kick 2 to 4 rows: neither Tab nor a click reaches "Kick 2"
+    under it, and Space after trying to focus it fires nothing."""
+    kick1 = by_name("Kick 1, \u0394v (m/s)")
+    page.eval(f"{kick1}.focus(); {kick1}.select()")
+    page.type_text("3153")
+    click(page, "Start (Kick 1)")
+    page.wait_for("!!document.querySelector('[data-name=Panel10]').offsetParent",
+                  what="the escape-speed notice")
+    kick2_date = value(page, "Kick 2, Datum")
+    rows = "document.querySelector('[data-name=Panel3]')"
+    assert tabs_into(page, rows) is None, "Tab reaches the rows under the notice"
+    click(page, "Kick 2")
+    page.eval(f"document.activeElement.blur(); {by_name('Kick 2')}.focus()")
+    page.key(" ", 32, " ")
+    fired = {"focus": page.eval(f"document.activeElement === {by_name('Kick 2')}"),
+             "zum Mars": value(page, "Reisezeiten zum Mars").strip(),
+             "Kick 2, Datum": value(page, "Kick 2, Datum")}
+    assert fired == {"focus": False, "zum Mars": "", "Kick 2, Datum": kick2_date}, fired
+
+
+def check_full_screen(page):
+    """Alt+Enter asks for full screen wherever the focus is ("Simulation"
+    here), pressing no button, and so does the "Vollbild" button. Headless,
+    the browser may refuse; the request is what counts."""
+    page.eval("window.asked = 0; document.documentElement.requestFullscreen = () => "
+              "{ window.asked++; return Promise.reject(new Error('headless')); }")
+    page.key("Enter", 13, "\r", modifiers=1)
+    assert page.eval("window.asked") == 1, "Alt+Enter asked for no full screen"
+    assert page.eval(f"!!{by_name('Simulation')}.offsetParent"), "Alt+Enter pressed Simulation"
+    page.eval("Array.from(document.querySelectorAll('body > button'))"
+              ".find(b => b.textContent === 'Vollbild').click()")
+    assert page.eval("window.asked") == 2, "the button asked for no full screen"
 
 
 def check_high_density(html, source_dir):
@@ -350,13 +422,22 @@ def main(html, source_dir, screenshot):
                          ".startsWith('data:image/png;base64,iVBOR')"), "no home screen icon"
         assert not page.eval("!!document.querySelector('link[rel=manifest]')"), \
             "a manifest asked for from a file"
+        check_full_screen(page)
+        # The information page is text for a screen reader, over its picture.
+        read = read_text(page)
+        assert read["heading"][:2] == ["Mit vier Kicks zum Mars und zurück", "Der Weg zum Mars"], read
+        assert read["paragraph"][0].startswith(
+            "Eine Raumsonde fliegt nicht auf geradem Weg zum Mars: Wie die Planeten bewegt sie "
+            "sich auf einer Ellipsenbahn um die Sonne."), read
         click(page, "Simulation")
         page.wait_for(f"!{by_name('Simulation')}.offsetParent", what="the window")
+        assert not read_text(page)["heading"], "the closed information page is read"
         check_keyboard_reach(page)
         assert date(page) == datetime.date(1975, 9, 7), date(page)
         opened = mission(page)
         check_accessible(page)
         check_dates(page)
+        check_notice(page)
 
         # A Kick 1 that is no number: the message, and no flight.
         kick1 = by_name("Kick 1, \u0394v (m/s)")
@@ -365,6 +446,7 @@ def main(html, source_dir, screenshot):
         click(page, "Start (Kick 1)")
         text = message(page)
         assert "'schnell' ist kein gültiger Gleitkommawert" in text, text
+        check_spinners(page)
 
         seen = fly_example(page, 2, source_dir)
         held, paused_cpu = check_pause(page, "Datum")

@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QWindow>
 #include <map>
 #include <vector>
@@ -14,18 +16,89 @@ namespace plat::detail {
 
 namespace {
 
-// What a label shows, or what a named paint box's picture is called.
+// What a label shows, what a named paint box's picture is called, or the
+// text an image shows.
 std::string TextOf(const GraphicControl* control) {
     if (const auto* label = dynamic_cast<const Label*>(control)) return label->Caption();
     if (const auto* box = dynamic_cast<const PaintBox*>(control)) return box->AccessibleName();
+    if (const auto* image = dynamic_cast<const Image*>(control)) return image->ReadText();
     return {};
 }
 
-// A label on its container's surface, read as static text, or a named paint
-// box, read as a picture.
+// A heading or a paragraph of the text an image shows.
+struct TextBlock {
+    QAccessible::Role role;
+    QString text;
+};
+
+// The headings and paragraphs of rich text, in reading order (a table's
+// cells each a paragraph), soft hyphens dropped.
+std::vector<TextBlock> ReadBlocks(const std::string& html) {
+    QTextDocument doc;
+    doc.setHtml(ToQString(html));
+    std::vector<TextBlock> blocks;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QString text = b.text().remove(QChar(0x00AD)).simplified();
+        if (text.isEmpty()) continue;
+        blocks.push_back(
+            {b.blockFormat().headingLevel() > 0 ? QAccessible::Heading : QAccessible::Paragraph,
+             text});
+    }
+    return blocks;
+}
+
+QAccessibleInterface* InterfaceOf(GraphicControl* label);
+
+// One heading or paragraph of an image's text, read in the image's place.
+class BlockAccessible : public QAccessibleInterface {
+  public:
+    BlockAccessible(GraphicControl* image, TextBlock block)
+        : image_(image), block_(std::move(block)) {}
+
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return parent()->window(); }
+    QAccessibleInterface* parent() const override { return InterfaceOf(image_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? block_.text : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return parent()->rect(); }
+    QAccessible::Role role() const override { return block_.role; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+
+  private:
+    GraphicControl* image_;
+    TextBlock block_;
+};
+
+// An image's blocks, registered with Qt, by image.
+std::map<const GraphicControl*, std::vector<QAccessible::Id>>& RegisteredBlocks() {
+    static std::map<const GraphicControl*, std::vector<QAccessible::Id>> ids;
+    return ids;
+}
+
+// A label on its container's surface, read as static text; a named paint
+// box, read as a picture; or an image with its text, read as a document of
+// headings and paragraphs named by its first line.
 class LabelAccessible : public QAccessibleInterface {
   public:
-    explicit LabelAccessible(GraphicControl* label) : label_(label) {}
+    explicit LabelAccessible(GraphicControl* label) : label_(label) {
+        if (const auto* image = dynamic_cast<const Image*>(label)) {
+            auto& ids = RegisteredBlocks()[label];
+            for (TextBlock& block : ReadBlocks(image->ReadText()))
+                ids.push_back(QAccessible::registerAccessibleInterface(
+                    new BlockAccessible(label, std::move(block))));
+        }
+    }
 
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }
@@ -33,18 +106,32 @@ class LabelAccessible : public QAccessibleInterface {
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(Host());
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* child(int index) const override {
+        const auto& ids = Blocks();
+        return index >= 0 && std::size_t(index) < ids.size()
+                   ? QAccessible::accessibleInterface(ids[std::size_t(index)])
+                   : nullptr;
+    }
+    int childCount() const override { return int(Blocks().size()); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto& ids = Blocks();
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            if (QAccessible::accessibleInterface(ids[i]) == child) return int(i);
+        return -1;
+    }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? ToQString(TextOf(label_)).simplified() : QString();
+        if (t != QAccessible::Name) return QString();
+        const auto& ids = Blocks();
+        if (!ids.empty()) return QAccessible::accessibleInterface(ids[0])->text(t);
+        return ToQString(TextOf(label_)).simplified();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         return ToQRect(label_->BoundsRect()).translated(Host()->mapToGlobal(QPoint(0, 0)));
     }
     QAccessible::Role role() const override {
+        if (dynamic_cast<Image*>(label_)) return QAccessible::Document;
         return dynamic_cast<PaintBox*>(label_) ? QAccessible::Graphic : QAccessible::StaticText;
     }
     QAccessible::State state() const override {
@@ -57,6 +144,11 @@ class LabelAccessible : public QAccessibleInterface {
 
   private:
     QWidget* Host() const { return label_->Parent()->Widget(); }
+    const std::vector<QAccessible::Id>& Blocks() const {
+        static const std::vector<QAccessible::Id> none;
+        const auto found = RegisteredBlocks().find(label_);
+        return found == RegisteredBlocks().end() ? none : found->second;
+    }
     GraphicControl* label_;
 };
 
@@ -75,8 +167,12 @@ QAccessibleInterface* InterfaceOf(GraphicControl* label) {
     return created;
 }
 
-// Drops the interface kept for a control going away.
+// Drops the interfaces kept for a control going away.
 void Forget(const GraphicControl* label) {
+    if (const auto blocks = RegisteredBlocks().find(label); blocks != RegisteredBlocks().end()) {
+        for (QAccessible::Id id : blocks->second) QAccessible::deleteAccessibleInterface(id);
+        RegisteredBlocks().erase(blocks);
+    }
     auto& ids = Registered();
     const auto found = ids.find(label);
     if (found == ids.end()) return;
@@ -152,6 +248,17 @@ void AnnouncePicture(PaintBox* box) {
 
 void ForgetPicture(const PaintBox* box) {
     Forget(box);
+}
+
+void AnnounceText(Image* image) {
+    Forget(image);  // its blocks are read anew
+    if (image->ReadText().empty() || !QAccessible::isActive()) return;
+    QAccessibleEvent event(InterfaceOf(image), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ForgetText(const Image* image) {
+    Forget(image);
 }
 
 void ForgetLabel(const Label* label) {

@@ -8,6 +8,7 @@
 #include "platform/qt/accessibility.h"
 #include "platform/qt/focus_frame.h"
 #include "platform/qt/qt_bridge.h"
+#include "platform/toolkit.h"
 
 namespace plat {
 
@@ -56,8 +57,8 @@ class UpDownWidget : public QWidget {
 };
 
 // A screen reader hears the spinner as one spin box with its position as
-// the value; its arrows are parts of it, not controls.
-class UpDownAccessible : public QAccessibleWidget {
+// the value within its range; its arrows are parts of it, not controls.
+class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
   public:
     explicit UpDownAccessible(UpDownWidget* widget)
         : QAccessibleWidget(widget, QAccessible::SpinBox), control_(widget->Control()) {}
@@ -65,6 +66,15 @@ class UpDownAccessible : public QAccessibleWidget {
         if (t == QAccessible::Value) return QString::number(control_->Position());
         return QAccessibleWidget::text(t);
     }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QVariant currentValue() const override { return control_->Position(); }
+    void setCurrentValue(const QVariant&) override {}  // read only: the arrows step it
+    QVariant maximumValue() const override { return control_->Max(); }
+    QVariant minimumValue() const override { return control_->Min(); }
+    QVariant minimumStepSize() const override { return 1; }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -77,6 +87,12 @@ class UpDownAccessible : public QAccessibleWidget {
 }  // namespace
 
 namespace detail {
+
+void ShowPosition(UpDown& spinner) {
+    if (!QAccessible::isActive() || !spinner.Widget()) return;
+    QAccessibleValueChangeEvent event(spinner.Widget(), spinner.Position());
+    QAccessible::updateAccessibility(&event);
+}
 
 QAccessibleInterface* DescribeUpDown(const QString&, QObject* object) {
     auto* widget = dynamic_cast<UpDownWidget*>(object);

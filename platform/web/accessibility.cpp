@@ -1,7 +1,8 @@
 // What a screen reader finds in the page. Windowed controls are native
 // elements with their names; the labels a container paints on its canvas
-// are given as text over their place while they are visible, and named
-// paint boxes as pictures of that name.
+// are given as text over their place while they are visible, named paint
+// boxes as pictures of that name, and the text a picture shows as HTML over
+// the picture.
 #include <cstdint>
 
 #include "platform/toolkit.h"
@@ -36,6 +37,17 @@ void AnnouncePicture(PaintBox* box) {
 
 void ForgetPicture(const PaintBox* box) {
     page_forget_label(KeyOf(box));
+}
+
+void AnnounceText(Image* image) {
+    if (image->ReadText().empty()) return;
+    const Rect b = image->BoundsRect();
+    page_show_text(KeyOf(image), ElementOf(image->Parent()), image->ReadText().c_str(), b.left,
+                   b.top, b.Width(), b.Height());
+}
+
+void ForgetText(const Image* image) {
+    page_forget_label(KeyOf(image));
 }
 
 }  // namespace plat::detail

@@ -78,10 +78,8 @@ void detail::HandleEvent(const int (&e)[5]) {
             if (auto* bar = dynamic_cast<ScrollBar*>(control)) Fire(bar->OnChange);
             return;
         case EventKind::SpinArrow:
-            if (auto* spinner = dynamic_cast<UpDown*>(control)) {
+            if (auto* spinner = dynamic_cast<UpDown*>(control))
                 e[2] ? spinner->ClickDown() : spinner->ClickUp();
-                page_set_spin_value(e[1], spinner->Position(), spinner->Min(), spinner->Max());
-            }
             return;
         case EventKind::MouseDown:
         case EventKind::MouseMove:

@@ -61,6 +61,8 @@ void page_show_label(int key, int container, const char* text, int visible, int 
 void page_forget_label(int key);
 void page_show_picture(int key, int container, const char* name, int left, int top, int width,
                        int height);
+void page_show_text(int key, int container, const char* html, int left, int top, int width,
+                    int height);
 int page_next_event(int* out);
 void page_wait_event();
 void page_yield();

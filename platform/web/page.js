@@ -6,7 +6,7 @@
 // (platform/web/page.h); the ones marked async suspend the program with
 // ASYNCIFY until the browser answers.
 mergeInto(LibraryManager.library, {
-  $Page__deps: ['$PageFit', '$PageTouch'],
+  $Page__deps: ['$PageFit', '$PageTouch', '$PageStepper'],
   $Page: {
     elements: [null],  // by control id; 0 is no control
     canvases: {},      // container id -> its surface's canvas
@@ -19,10 +19,15 @@ mergeInto(LibraryManager.library, {
     focusTrail: [],    // the ids of the controls that took the focus, the latest last
 
     // A control is out of the keyboard's and the mouse's reach while a page
-    // covers its window or while the user cannot see it.
+    // covers its window or while the user cannot see it; the touch targets
+    // around a control, and those in it, follow its place, size, visibility
+    // and reach.
     Reach: function(box) {
       box.inert = !!(box._underPage || box._outOfSight);
       if (box._spin) box._spin.inert = box.inert;
+      if (box.parentNode) PageTouch.Schedule(box.parentNode);
+      if (Page.canvases[Page.elements.indexOf(box)]) PageTouch.Schedule(box);
+      PageStepper.Update();
     },
 
     // The focus goes to the latest control of the trail outside `box` (if
@@ -72,13 +77,6 @@ mergeInto(LibraryManager.library, {
         Page.wake = null;
         wake();
       }
-    },
-
-    // The touch targets around a control, and those in it, follow its
-    // place, size and visibility.
-    Reach: function(box) {
-      if (box.parentNode) PageTouch.Schedule(box.parentNode);
-      if (Page.canvases[Page.elements.indexOf(box)]) PageTouch.Schedule(box);
     },
 
     Button: function(e) { return e.button === 2 ? 1 : e.button === 1 ? 2 : 0; },
@@ -369,7 +367,8 @@ mergeInto(LibraryManager.library, {
       });
     } else {
       // DD.MM.YYYY; Up and Down, and the spin buttons at the right, step
-      // the day, month or year at the caret.
+      // the day, month or year at the caret; given the focus by a touch,
+      // the date shows a stepper with a finger's buttons for each.
       box = document.createElement('input');
       box.type = 'text';
       box.spellcheck = false;
@@ -392,6 +391,7 @@ mergeInto(LibraryManager.library, {
         }
         PageDate.Step(box, down ? -1 : 1);
       });
+      PageStepper.Attach(box);
       box.addEventListener('change', function() {
         var typed = PageDate.Parse(box.value);
         PageDate.Show(box, typed && PageDate.Valid(typed) && PageDate.InRange(box, typed)
@@ -470,6 +470,7 @@ mergeInto(LibraryManager.library, {
     if ('disabled' in input && input.tagName !== 'DIV') input.disabled = !enabled;
     else input.setAttribute('aria-disabled', enabled ? 'false' : 'true');
     if (input._spin) input._spin.querySelectorAll('button').forEach(function(b) { b.disabled = !enabled; });
+    PageStepper.Update();
   },
 
   page_focus__deps: ['$Page', '$PageInput'],
@@ -635,6 +636,7 @@ mergeInto(LibraryManager.library, {
     box.setAttribute('aria-valuenow', value);
     box.setAttribute('aria-valuemin', minimum);
     box.setAttribute('aria-valuemax', maximum);
+    box.setAttribute('aria-valuetext', String(value));
   },
 
   // Dates of the date pickers: {y, m, d}, shown DD.MM.YYYY.
@@ -718,6 +720,7 @@ mergeInto(LibraryManager.library, {
       child._underPage = !!cover && child !== cover;
       child.inert = !!(child._underPage || child._outOfSight);
     });
+    PageStepper.Update();
     window.scrollTo(0, 0);
     if (!cover) {
       // A closed page gives the focus back to the control that had it before.
@@ -886,6 +889,27 @@ mergeInto(LibraryManager.library, {
     var host = Page.elements[container];
     if (box.parentNode !== host) host.appendChild(box);
     box.setAttribute('aria-label', UTF8ToString(name));
+    box.style.left = left + 'px';
+    box.style.top = top + 'px';
+    box.style.width = width + 'px';
+    box.style.height = height + 'px';
+  },
+
+  page_show_text__deps: ['$Page'],
+  // The text a picture shows, as HTML (headings, paragraphs) over the
+  // picture: a screen reader reads it, the eye sees the picture through it,
+  // and touches and clicks pass to what lies below.
+  page_show_text: function(key, container, html, left, top, width, height) {
+    var box = Page.labels[key];
+    if (!box) {
+      box = document.createElement('div');
+      box.style.cssText = 'position:absolute;overflow:hidden;opacity:0;pointer-events:none;' +
+                          'font:13px "Liberation Serif"';
+      Page.labels[key] = box;
+    }
+    var host = Page.elements[container];
+    if (box.parentNode !== host) host.appendChild(box);
+    box.innerHTML = UTF8ToString(html);
     box.style.left = left + 'px';
     box.style.top = top + 'px';
     box.style.width = width + 'px';

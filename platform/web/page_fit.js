@@ -49,13 +49,27 @@ mergeInto(LibraryManager.library, {
 
     // Full screen, where the browser allows it, from a button at the
     // screen's bottom right corner where that lies outside the window (Fit
-    // shows it there only); the window fits the screen then, and Escape
-    // leaves it as everywhere.
+    // shows it there only) and, wherever the window leaves it no room, from
+    // Alt+Enter; the window fits the screen then, and Escape leaves it as
+    // everywhere.
     AddFullScreen: function() {
       var root = document.documentElement;
       if (!document.fullscreenEnabled || !root.requestFullscreen) return;
+      var toggle = function() {
+        if (document.fullscreenElement) document.exitFullscreen();
+        else root.requestFullscreen().catch(function() {});
+      };
+      // Before any control: Enter with Alt presses no button.
+      window.addEventListener('keydown', function(e) {
+        if (e.key !== 'Enter' || !e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
+        e.preventDefault();
+        e.stopPropagation();
+        toggle();
+      }, true);
       var button = document.createElement('button');
       button.type = 'button';
+      button.title = 'Vollbild (Alt+Eingabe)';
+      button.setAttribute('aria-keyshortcuts', 'Alt+Enter');
       button.style.cssText = 'position:fixed;right:8px;bottom:8px;min-width:48px;height:32px;' +
                              'font:bold 14px "Liberation Sans";padding:0 16px;display:none';
       button.textContent = 'Vollbild';
@@ -63,10 +77,7 @@ mergeInto(LibraryManager.library, {
         button.setAttribute('aria-pressed', document.fullscreenElement ? 'true' : 'false');
       };
       label();
-      button.addEventListener('click', function() {
-        if (document.fullscreenElement) document.exitFullscreen();
-        else root.requestFullscreen().catch(function() {});
-      });
+      button.addEventListener('click', toggle);
       document.addEventListener('fullscreenchange', label);
       document.body.appendChild(button);
       PageFit.fullScreen = button;

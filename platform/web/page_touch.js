@@ -39,8 +39,9 @@ mergeInto(LibraryManager.library, {
     },
 
     // What a pad does for its control: null for a control a finger need not
-    // reach (a readout).
+    // reach (a readout) or must not (one out of reach, inert).
     Kind: function(e) {
+      if (e.inert) return null;
       if (e.dataset.spin || e.getAttribute('role') === 'spinbutton' && e.tagName === 'DIV')
         return 'spin';
       if (e.tagName === 'BUTTON' || e.tagName === 'LABEL') return 'press';
@@ -58,10 +59,30 @@ mergeInto(LibraryManager.library, {
       return [Math.min(from, a), Math.max(to, b)];
     },
 
+    // The spinners standing in one row with control c, left and right of it.
+    SpinRow: function(c, boxes) {
+      var row = {left: false, right: false};
+      boxes.forEach(function(o) {
+        if (o === c || PageTouch.Kind(o.e) !== 'spin' || !(o.t < c.b && o.b > c.t)) return;
+        if (o.r <= c.l) row.left = true;
+        if (o.l >= c.r) row.right = true;
+      });
+      return row;
+    },
+
     // The pad of control c among the container's shown children: each
-    // neighbour beside it on one axis limits it to half way there.
+    // neighbour beside it on one axis limits it to half way there, except
+    // in a row of spinners too close for a finger each: one between two
+    // others takes the gaps on both sides whole, its neighbours none.
     PadBox: function(c, boxes, width, height, spin) {
       var lo = {x: 0, y: 0}, hi = {x: width, y: height}, mid = function(p, q) { return (p + q) / 2; };
+      var between = function(b) { var row = PageTouch.SpinRow(b, boxes); return row.left && row.right; };
+      // Where the gap between c and a neighbouring spinner o is split.
+      var split = function(o, cEdge, oEdge) {
+        if (!spin || PageTouch.Kind(o.e) !== 'spin') return mid(cEdge, oEdge);
+        if (between(c)) return oEdge;
+        return between(o) ? cEdge : mid(cEdge, oEdge);
+      };
       boxes.forEach(function(o) {
         if (o === c || o.e._date === c.e || c.e._date === o.e) return;  // a date and its spin
         if (spin && o.e.readOnly) return;  // a spinner's pad lies over a readout
@@ -70,8 +91,8 @@ mergeInto(LibraryManager.library, {
           if (o.t < c.t) lo.y = Math.max(lo.y, mid(o.b, c.t));
           else hi.y = Math.min(hi.y, mid(c.b, o.t));
         } else if (rows && !columns) {
-          if (o.l < c.l) lo.x = Math.max(lo.x, mid(o.r, c.l));
-          else hi.x = Math.min(hi.x, mid(c.r, o.l));
+          if (o.l < c.l) lo.x = Math.max(lo.x, split(o, c.l, o.r));
+          else hi.x = Math.min(hi.x, split(o, c.r, o.l));
         } else if (rows && columns) {  // overlapping boxes split their overlap
           if (mid(o.t, o.b) < mid(c.t, c.b)) lo.y = Math.max(lo.y, mid(c.t, o.b));
           else hi.y = Math.min(hi.y, mid(c.b, o.t));

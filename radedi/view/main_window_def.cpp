@@ -3,6 +3,7 @@
 // order).
 #include <string>
 
+#include "radedi/view/info_text.h"
 #include "radedi/view/main_window.h"
 
 // g++ 12 warns about every member a designated initializer leaves out; the
@@ -91,7 +92,7 @@ std::vector<plat::ControlDef> TForm1::WindowDefinition() {
         {&Label10, "Label10", "Panel6", Box(88, 33, 0, 0), "km", {.font = label}},
 
         {&Panel7, "Panel7", "", Box(8, 8, 977, 681), "", {.color = kDark, .visible = false, .page = true}},
-        {&Image2, "Image2", "Panel7", Box(18, 18, 752, 641), "", {.picture = ":/radedi/info.jpg"}},
+        {&Image2, "Image2", "Panel7", Box(18, 18, 752, 641), "", {.picture = ":/radedi/info.jpg", .readText = InfoPageText()}},
         {&Button6, "Button6", "Panel7", Box(804, 296, 137, 49), back, {.font = F(13, true, Black)}},
         {&Label15, "Label15", "Panel7", Box(804, 633, 0, 0), "Erdbild: NASA Visible Earth", {.font = plain}},
     };

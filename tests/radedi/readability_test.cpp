@@ -79,6 +79,21 @@ TEST_F(Readability, EveryVisibleControlHasAnAccessibleName) {
               "400");
 }
 
+// The information page is read as text beside its picture: the title, the
+// column's headings and paragraphs, the drawing's caption, the constants.
+TEST_F(Readability, TheInformationPageReadsAsText) {
+    const auto read = readability::ReadDocuments(form->Image2);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].rfind("Vom waagerechten Wurf zur Umlaufbahn\n# Vom waagerechten Wurf zur "
+                            "Umlaufbahn\n# Der waagerechte Wurf\nEin waagerecht geworfener "
+                            "Stein behält",
+                            0),
+              0u)
+        << read[0];
+    for (const char* part : {"\nEin Stein wird vom Gipfel", "\nErdradius\nR = 6378 km\n"})
+        EXPECT_NE(read[0].find(part), std::string::npos) << part << " in " << read[0];
+}
+
 // A choice of radio buttons is one tab stop, its checked button.
 TEST_F(Readability, TabOrderFollowsTheRows) {
     const std::vector<std::string> expected = {

@@ -135,6 +135,24 @@ TEST_F(Readability, EveryVisibleControlHasAnAccessibleName) {
     EXPECT_EQ(readability::AccessibleName(form->Label28), "");
 }
 
+// The information page is read as text beside its picture: the heading,
+// then each column's headings and paragraphs, whole words where the picture
+// hyphenates.
+TEST_F(Readability, TheInformationPageReadsAsText) {
+    const auto read = readability::ReadDocuments(form->Image2);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].rfind("Mit vier Kicks zum Mars und zurück\n# Mit vier Kicks zum Mars und "
+                            "zurück\n# Der Weg zum Mars\nEine Raumsonde fliegt nicht auf "
+                            "geradem Weg zum Mars: Wie die Planeten bewegt sie sich auf einer "
+                            "Ellipsenbahn um die Sonne.",
+                            0),
+              0u)
+        << read[0];
+    EXPECT_NE(read[0].find("\n# Der Planetenzoom\nMit „Planetenzoom“ öffnet sich ein Fenster"),
+              std::string::npos)
+        << read[0];
+}
+
 // A group of radio buttons is one tab stop, its checked button.
 TEST_F(Readability, TabOrderFollowsTheRows) {
     const std::vector<std::string> expected = {

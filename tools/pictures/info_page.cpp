@@ -10,7 +10,7 @@
 
 #include "tools/picture_tools/font_files.h"
 #include "tools/picture_tools/picture_files.h"
-#include "tools/pictures/info_text.h"
+#include "tramonta/view/info_text.h"
 
 namespace {
 
@@ -70,12 +70,12 @@ QImage InfoPage(int scale) {
 
     p.setFont(heading);
     p.setPen(QColor(20, 20, 20));
-    const QString title = QString::fromUtf8(pictures::InfoHeading);
+    const QString title = QString::fromUtf8(tramonta::InfoHeading);
     p.drawText((Width - p.fontMetrics().horizontalAdvance(title)) / 2, HeadingBaseline, title);
     p.fillRect(Margin, RuleY, Width - 2 * Margin, 1, QColor(150, 150, 150));
 
-    DrawColumn(p, pictures::InfoLeftColumn, Margin, body);
-    DrawColumn(p, pictures::InfoRightColumn, Margin + ColumnWidth + Gutter, body);
+    DrawColumn(p, tramonta::InfoLeftColumn, Margin, body);
+    DrawColumn(p, tramonta::InfoRightColumn, Margin + ColumnWidth + Gutter, body);
     return page;
 }
 

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "radedi/view/info_text.h"
 #include "tools/picture_tools/font_files.h"
 #include "tools/picture_tools/picture_files.h"
 
@@ -166,7 +167,7 @@ void DrawRichText(QPainter& p, QPointF at, double width, const QString& html, in
     doc.setDocumentMargin(0);
     doc.setTextWidth(width);
     doc.setDefaultStyleSheet(
-        "p { margin-top: 0px; margin-bottom: 0px; } .h { font-size: 16px; font-weight: bold; "
+        "p { margin-top: 0px; margin-bottom: 0px; } h3 { font-size: 16px; font-weight: bold; "
         "margin-top: 9px; margin-bottom: 3px; }");
     doc.setHtml(html);
     p.save();
@@ -191,44 +192,14 @@ QImage DrawPage(int scale) {
     title.setBold(true);
     p.setFont(title);
     p.drawText(QRectF(24, 14, kWidth - 48, 36), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8("Vom waagerechten Wurf zur Umlaufbahn"));
+               QString::fromUtf8(radedi::InfoTitle));
     p.setPen(QPen(kInk, 1));
     p.drawLine(QPointF(24, 56), QPointF(kWidth - 24, 56));
 
     DrawThrowPicture(p, QRectF(20, 64, 340, 360));
-    DrawRichText(
-        p, {28, 432}, 328,
-        QString::fromUtf8(
-            "<i>Ein Stein wird vom Gipfel eines (viel zu hohen) Berges waagerecht "
-            "geworfen. Bahnen 1 bis 5: Je schneller er fliegt, desto weiter entfernt "
-            "trifft er auf. Bahn 6: Er ist so schnell, dass er um die ganze Erde herumfällt "
-            "und wieder am Gipfel ankommt.</i>"),
-        13);
+    DrawRichText(p, {28, 432}, 328, QString::fromUtf8(radedi::InfoCaption), 13);
 
-    DrawRichText(
-        p, {382, 62}, 346,
-        QString::fromUtf8(
-            "<p class=\"h\">Der waagerechte Wurf</p>"
-            "<p>Ein waagerecht geworfener Stein behält seine Geschwindigkeit in Wurfrichtung und "
-            "fällt zugleich immer schneller nach unten. So fliegt er auf einer gekrümmten Bahn, "
-            "der Wurfparabel. Je größer die Abwurfgeschwindigkeit, desto weiter fliegt er.</p>"
-            "<p class=\"h\">Vom Wurf zur Umlaufbahn</p>"
-            "<p>Die Erde ist eine Kugel: Unter dem fliegenden Stein krümmt sich der Erdboden "
-            "weg. Ist der Stein schnell genug, so fällt er zwar ständig zur Erde hin, doch der "
-            "Boden weicht ebenso schnell zurück. Er erreicht ihn nie mehr und fällt für immer um "
-            "die Erde herum: Er ist ein Satellit geworden. Nach diesem Gesetz umkreisen auch der "
-            "Mond und die Raumstation die Erde.</p>"
-            "<p class=\"h\">Selbst herausfinden</p>"
-            "<p>Wähle eine Starthöhe, trage eine Geschwindigkeit ein und drücke <b>Start</b>. "
-            "Finde durch Probieren:</p>"
-            "<ul style=\"margin-top: 3px; margin-left: 14px; -qt-list-indent: 0;\">"
-            "<li>die <b>Kreisbahngeschwindigkeit</b> für deine Starthöhe: Der Abstand zum "
-            "Erdmittelpunkt bleibt dann gleich;</li>"
-            "<li>die <b>erste kosmische Geschwindigkeit</b>: die Kreisbahngeschwindigkeit dicht "
-            "über dem Erdboden;</li>"
-            "<li>die <b>zweite kosmische Geschwindigkeit</b> (Fluchtgeschwindigkeit): Von ihr an "
-            "kehrt der Körper nie mehr zur Erde zurück.</li></ul>"),
-        14);
+    DrawRichText(p, {382, 62}, 346, QString::fromUtf8(radedi::InfoColumn), 14);
 
     // The constants of the simulation, in a framed box across the page.
     const QRectF box(24, 520, kWidth - 48, 106);
@@ -236,18 +207,7 @@ QImage DrawPage(int scale) {
     p.setBrush(QColor(238, 243, 250));
     p.drawRect(box);
     DrawRichText(p, box.topLeft() + QPointF(14, 8), box.width() - 28,
-                 QString::fromUtf8(
-                     "<b>Damit rechnet die Simulation</b>"
-                     "<table cellspacing=\"0\" cellpadding=\"1\" style=\"margin-top: 4px;\">"
-                     "<tr><td width=\"330\">Erdradius</td><td><i>R</i> = 6378 km</td></tr>"
-                     "<tr><td>Gravitationskonstante mal Erdmasse</td><td><i>G</i>·<i>M</i> = "
-                     "3,987·10<sup>14</sup> m<sup>3</sup>/s<sup>2</sup></td></tr>"
-                     "<tr><td>Beschleunigung im Abstand <i>r</i> vom Erdmittelpunkt</td>"
-                     "<td><i>a</i> = <i>G</i>·<i>M</i> / <i>r</i><sup>2</sup></td></tr>"
-                     "</table>"
-                     "<p style=\"margin-top: 4px;\">Die Erde ruht und zieht wie eine Punktmasse. "
-                     "Ohne Luftwiderstand und Erddrehung; Zeitschritt 0,2 s.</p>"),
-                 14);
+                 QString::fromUtf8(radedi::InfoConstants), 14);
     return page;
 }
 

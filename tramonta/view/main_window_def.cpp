@@ -2,6 +2,7 @@
 #include "platform/format.h"
 #include "platform/user_files.h"
 #include "tramonta/model/calendar.h"
+#include "tramonta/view/info_text.h"
 #include "tramonta/view/main_window.h"
 #include "tramonta/view/window_look.h"
 
@@ -166,7 +167,7 @@ std::vector<plat::ControlDef> TForm1::Definition() {
         {&Label28, "Label28", "Panel10", Box(12, 16, 253, 48), "Um die Fluchtgeschwindigkeit zu erreichen, muss dv gößer als " + plat::FloatToStrF(EscapeKickMin, 15, 1) + " m/s sein.", {.font = NoticeFont, .wordWrap = true}},
 
         // Information screen.
-        {&Image2, "Image2", "Panel7", Box(72, 36, 880, 622), "", {.picture = ":/tramonta/info.jpg"}},
+        {&Image2, "Image2", "Panel7", Box(72, 36, 880, 622), "", {.picture = ":/tramonta/info.jpg", .readText = InfoPageText()}},
         {&Button16, "Button16", "Panel7", Box(440, 676, 153, 25), "Simulation", {.font = Black13Bold}},
     };
     // clang-format on

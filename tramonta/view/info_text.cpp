@@ -1,6 +1,6 @@
-#include "tools/pictures/info_text.h"
+#include "tramonta/view/info_text.h"
 
-namespace pictures {
+namespace tramonta {
 
 const char* const InfoHeading = "Mit vier Kicks zum Mars und zurück";
 
@@ -59,4 +59,8 @@ drehen, obwohl sie im Raum fast unverändert liegen.</p>
 100&nbsp;000&nbsp;km, bei „4x“ 25&nbsp;000&nbsp;km.</p>
 )";
 
-}  // namespace pictures
+std::string InfoPageText() {
+    return std::string("<h2>") + InfoHeading + "</h2>" + InfoLeftColumn + InfoRightColumn;
+}
+
+}  // namespace tramonta
