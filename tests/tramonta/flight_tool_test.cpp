@@ -290,7 +290,7 @@ TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
     ASSERT_GT(rows.size(), 1u + 3 * 3);
     EXPECT_EQ(rows[0],
               "start_date,jd,dv1_m_s,arrival_date,flight_days,closest_mars_km,speed_at_mars_m_s,"
-              "dv2_hold_m_s,dv_total_m_s\r");
+              "dv2_hold_m_s,dv_total_m_s,inside_mars\r");
     const std::vector<std::string> german = Lines(FileBytes(csvDe));
     ASSERT_EQ(german.size(), rows.size());
     EXPECT_EQ(german[0].rfind("Startdatum;JD;Kick 1 (m/s);Ankunft;Flugzeit (Tage);", 0), 0u);
@@ -303,17 +303,18 @@ TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(rows[i]);
         std::vector<std::string> f = Fields(rows[i], ',');
-        ASSERT_EQ(f.size(), 9u);
+        ASSERT_EQ(f.size(), 10u);
         const long double kick1 = std::stold(f[2]);
         if (std::fmod(kick1, 50) == 0) ++gridRows;
         std::vector<std::string> de = f;
         for (const std::size_t k : {1, 2, 4, 5, 6, 7, 8})
             std::replace(de[k].begin(), de[k].end(), '.', ',');
+        if (!de[9].empty()) de[9] = de[9] == "1" ? "ja" : "nein";
         EXPECT_EQ(Fields(german[i + 1], ';'), de);
         // A flight that stays beyond 30 million km of Mars tells no passage
         // and no kick.
         if (f[3].empty()) {
-            EXPECT_EQ(f[4] + f[5] + f[6] + f[7] + f[8], "");
+            EXPECT_EQ(f[4] + f[5] + f[6] + f[7] + f[8] + f[9], "");
             continue;
         }
         // The arrival comes the flight's days after the start.
@@ -326,8 +327,10 @@ TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
             EXPECT_NEAR(double(std::stold(f[8])), double(kick1 + std::fabs(std::stold(f[7]))), 0.1);
             cheapest = std::min(cheapest, std::stold(f[8]));
         }
-        // Held only after a pass above the surface and within the stay radius.
+        // Held only after a pass above the surface and within the stay radius;
+        // a pass through the planet is marked.
         EXPECT_TRUE(f[7].empty() || (closest >= 3.59e6L && closest <= 3e8L));
+        EXPECT_EQ(f[9], closest < 3.39e6L ? "1" : "0");
     }
     EXPECT_EQ(gridRows, 3u * 3);
     EXPECT_LT(cheapest, 3557 + 2451);
