@@ -25,6 +25,7 @@
 #include "tramonta/model/mission_run.h"
 #include "tramonta/model/text_file.h"
 #include "tramonta/planner/plan_limits.h"
+#include "tramonta/planner/planner.h"
 
 namespace {
 
@@ -276,8 +277,9 @@ std::vector<std::string> Fields(std::string row, char separator) {
 // lies inside it; between the speeds that pass Mars on either side the
 // flights aimed at Mars follow the grid's rows. Mars holds only probes that
 // pass it close but above the surface, and the cheapest of them needs less
-// than example 2's own Kicks 1 and 2. The German CSV has the same values,
-// and the chart is XML.
+// than example 2's own Kicks 1 and 2; the passes through Mars are marked.
+// The German CSV has the same values. The chart colours the cells that
+// reach Mars, and its best start is a day the planner plans.
 TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
     const TempDir dir;
     const std::string csv = dir / "grid.csv", csvDe = dir / "grid-de.csv", svg = dir / "grid.svg";
@@ -347,12 +349,32 @@ TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
     EXPECT_EQ(least->substr(0, 10), "09.06.2003");
     EXPECT_LT(closest(*least), 1e7L);  // within 10 million km: Mars is reached
 
+    // Every cell whose flight passes within a million km of Mars is coloured.
+    const std::size_t within = std::size_t(std::count_if(
+        grid.begin(), grid.end(), [&](const std::string& row) { return closest(row) <= 1e6L; }));
     QXmlStreamReader xml(QByteArray::fromStdString(FileBytes(svg)));
-    int elements = 0;
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement) ++elements;
+    std::size_t coloured = 0;
+    std::string group, bestStart;
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement && xml.name() == u"g")
+            group = xml.attributes().value("id").toString().toStdString();
+        else if (token == QXmlStreamReader::StartElement && group == "cells" &&
+                 xml.attributes().value("fill").startsWith(u"#"))
+            ++coloured;
+        else if (token == QXmlStreamReader::StartElement && xml.name() == u"text") {
+            const std::string text = xml.readElementText().toStdString();
+            if (text.rfind("Bester Start ", 0) == 0) bestStart = text.substr(13);
+        }
+    }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_GT(elements, 3 * 3);  // a cell per grid flight and more
+    EXPECT_GE(within, 1u);
+    EXPECT_GE(coloured, within);
+    // The best start marked is a day the planner plans.
+    ASSERT_FALSE(bestStart.empty());
+    const QDate day = date(bestStart);
+    EXPECT_TRUE(tramonta::PlanMission(tramonta::DateToJD(day.day(), day.month(), day.year())))
+        << bestStart;
 }
 
 // The grid's flights run side by side on threads, each with its own mission

@@ -23,7 +23,7 @@ using flight::GridPoint;
 // Three start dates a month apart across April to June 2003, each with Kick 1
 // speeds 0.5 m/s apart around example 2's 3557 m/s. The flights pass Mars
 // some 1.5 to 2 million km out at 2.7 km/s, but the first two of the first
-// date: one never comes within 30 million km, the next passes 40 million km
+// date: one never comes within 30 million km, the next passes 20 million km
 // out. Mars holds the probes of two cells; the one that passes Mars nearest
 // of all arrives at 10 km/s and cannot be held. The planner's best start is
 // the cheap held flight's day.
@@ -53,7 +53,7 @@ Fixture Grid() {
     f.neverNear = 0;
     f.grid[f.neverNear].staysFar = true;
     f.far = 1;
-    f.grid[f.far].closestMars = 4e10L;
+    f.grid[f.far].closestMars = 2e10L;
     f.fastFlyby = 1 * 4 + 2;
     f.grid[f.fastFlyby].closestMars = 1e7L;
     f.grid[f.fastFlyby].speedAtMars = 10300;
@@ -120,7 +120,7 @@ double Lightness(const std::string& colour) {
     return 0.299 * double(rgb >> 16) + 0.587 * double((rgb >> 8) & 255) + 0.114 * double(rgb & 255);
 }
 
-// Every flight that comes within 30 million km of Mars is coloured, the two
+// Every flight that comes within 10 million km of Mars is coloured, the two
 // that do not hatched. The held cells are dotted; the cheap held one is the
 // darkest cell, the fast flyby the lightest, however near it passes.
 TEST(WindowChart, CellsNearMarsInColourByCostTheOthersHatched) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -85,9 +86,22 @@ std::vector<GridPoint> FlyGrid(const GridOptions& o) {
             grid.push_back(
                 GridPoint{.jd = o.fromJD + double(d) * o.stepDays,
                           .speed = FlownSpeed(o.speedFrom + (long double)s * o.speedStep)});
-    SayDuration((long long)grid.size(), Workers(o));
-    Progress progress(grid.size(), o.progress);
-    FlyToClosest(grid, Workers(o), [&](std::size_t done) { progress.Update(done); });
+    // Flown in ScatteredOrder, the duration told after the sample and the
+    // time left shown from then on.
+    const std::vector<std::size_t> order = ScatteredOrder(grid.size());
+    std::vector<GridPoint> scattered;
+    for (const std::size_t k : order) scattered.push_back(grid[k]);
+    const std::size_t sample = SampleSize(grid.size(), Workers(o));
+    Progress progress(grid.size(), o.progress, "Flüge", sample);
+    const auto start = std::chrono::steady_clock::now();
+    FlyToClosest(scattered, Workers(o), [&](std::size_t done) {
+        progress.Update(done);
+        if (done != sample) return;
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        if (const auto line = DurationLine(grid.size(), Workers(o), sample, took.count()))
+            progress.Say(*line);
+    });
+    for (std::size_t k = 0; k < order.size(); ++k) grid[order[k]] = scattered[k];
     return grid;
 }
 

@@ -27,6 +27,10 @@ constexpr std::pair<double, const char*> DistanceLevels[] = {{9, NearLine}, {10,
 // Flight times are drawn where the probe comes this near Mars: 30 million km,
 // the nearest at which a grid flight is followed to its passage.
 constexpr long double NearMars = FarFromMars;
+// A flight reaches Mars within the outer distance line, 10 million km: one
+// that passes farther out would need more than a kick at its closest
+// approach, which cannot bring Mars nearer.
+constexpr long double ReachesMars = 1e10L;
 // A line shorter than this carries no label, a longer one one for every
 // LabelSpacing of its length (px).
 constexpr double MinLabelledLength = 90, LabelSpacing = 280;
@@ -46,8 +50,8 @@ long double BindingKick2(const GridPoint& g) {
 // The grid as a table of its dates (i) and speeds (j). A cell's cost is the
 // least Kick 1 + Kick 2 of the flights Mars holds in it: its own, and those
 // aimed between the grid's speeds whose Kick 1 lies within the cell; without
-// one, Kick 1 + BindingKick2 of its own flight where that passes within
-// NearMars; nothing for a flight that never comes so near.
+// one, Kick 1 + BindingKick2 of its own flight where that reaches Mars;
+// nothing for a flight that never comes so near.
 struct Cells {
     std::vector<double> jds, speeds;
     std::vector<const GridPoint*> points;  // [i * speeds.size() + j]
@@ -81,7 +85,7 @@ Cells CellsOf(const std::vector<GridPoint>& grid, const std::vector<const GridPo
     for (std::size_t i = 0; i < c.jds.size(); ++i)
         for (std::size_t j = 0; j < c.speeds.size(); ++j) {
             const GridPoint& g = c.At(i, j);
-            if (!c.cost[i][j] && PassedMars(g) && g.closestMars <= NearMars)
+            if (!c.cost[i][j] && PassedMars(g) && g.closestMars <= ReachesMars)
                 c.cost[i][j] = double(g.speed + BindingKick2(g));
         }
     return c;
@@ -300,7 +304,7 @@ std::vector<std::string> WindowChart(const std::vector<GridPoint>& grid,
          "Punkt, damit der Mars sie hält",
          "Zelle mit Punkt: ein Flug, den der Mars hält (Kick 2 berechnet, auch mit Kick 1 genau "
          "auf den Mars gezielt); sonst Kick 2 geschätzt",
-         "Schraffiert: nie näher als 30 Mio. km am Mars. Stern: der günstigste Tag, für den der "
+         "Schraffiert: nie näher als 10 Mio. km am Mars. Stern: der günstigste Tag, für den der "
          "Planer eine ganze Mission findet"},
         svg);
     DrawColourBar(scale, svg);
