@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tools/tramonta-flight/chart_parts.h"
+#include "tools/tramonta-flight/svg_page.h"
 #include "tramonta/model/calendar.h"
 
 namespace {
@@ -260,6 +261,19 @@ TEST(WindowChart, CsvMarksFlightsThroughMars) {
         };
         EXPECT_EQ(last(flight::GridCsv(grid).at(1), ','), c.english);
         EXPECT_EQ(last(flight::GridCsv(grid, true).at(1), ';'), c.german);
+    }
+}
+
+// Labels of the lines keep a gap: one just under another, clear of it but
+// stacked on it, is refused, and drawn only without the gap.
+TEST(WindowChart, LineLabelsDoNotStack) {
+    for (const double gap : {0.0, 18.0}) {
+        SCOPED_TRACE(gap);
+        flight::Labels labels(flight::Box{0, 0, 700, 400});
+        std::vector<std::string> svg;
+        ASSERT_TRUE(labels.Add({"10 Mio. km"}, 10, {{200, 100, "middle"}}, svg, false, gap));
+        EXPECT_EQ(labels.Add({"1 Mio. km"}, 10, {{200, 115, "middle"}}, svg, false, gap), gap == 0);
+        EXPECT_TRUE(labels.Add({"10 Mio. km"}, 10, {{200, 160, "middle"}}, svg, false, gap));
     }
 }
 

@@ -54,7 +54,8 @@ std::string Text(double x, double y, const std::string& text, const std::string&
 }
 
 bool Labels::Add(const std::vector<std::string>& lines, double size,
-                 const std::vector<Place>& places, std::vector<std::string>& svg, bool must) {
+                 const std::vector<Place>& places, std::vector<std::string>& svg, bool must,
+                 double gap) {
     const double lineHeight = 1.2 * size;
     const auto boxAt = [&](const Place& p) {
         Box box = TextBox(p.x, p.y, lines.front(), size, p.anchor);
@@ -65,8 +66,9 @@ bool Labels::Add(const std::vector<std::string>& lines, double size,
         return Box{box.left - Pad, box.top - Pad, box.right + Pad, box.bottom + Pad};
     };
     const auto clear = [&](const Box& box) {
+        const Box around{box.left - gap, box.top - gap, box.right + gap, box.bottom + gap};
         return std::none_of(taken_.begin(), taken_.end(),
-                            [&](const Box& b) { return b.Overlaps(box); });
+                            [&](const Box& b) { return b.Overlaps(around); });
     };
     const Place* chosen = nullptr;
     for (const bool mustNow : {false, true}) {

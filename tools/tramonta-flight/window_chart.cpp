@@ -34,6 +34,9 @@ constexpr long double ReachesMars = 1e10L;
 // A line shorter than this carries no label, a longer one one for every
 // LabelSpacing of its length (px).
 constexpr double MinLabelledLength = 90, LabelSpacing = 280;
+// The room a line's label keeps clear around it of the other labels, px:
+// labels of neighbouring lines never stack up.
+constexpr double LineLabelGap = 18;
 
 // The Kick 2 that binds a passing probe to Mars at its closest approach, in
 // two-body terms: its speed there less Mars's escape speed, none when it is
@@ -157,7 +160,8 @@ void DrawLines(const Frame& f, const Cells& c, const Field& field, double level,
             const bool apart = std::all_of(placed.begin(), placed.end(), [&](const Point& p) {
                 return std::hypot(p.x - m.x, p.y - m.y) > LabelSpacing;
             });
-            if (apart && labels.Add({label}, 10, {{m.x, m.y + 4, "middle"}}, labelSvg))
+            if (apart &&
+                labels.Add({label}, 10, {{m.x, m.y + 4, "middle"}}, labelSvg, false, LineLabelGap))
                 placed.push_back(m);
         }
     }
