@@ -94,8 +94,8 @@ Cells CellsOf(const std::vector<GridPoint>& grid, const std::vector<const GridPo
     return c;
 }
 
-// The cells, those with a held flight dotted; labels keep off the dotted
-// ones where they can.
+// The cells, those with a held flight dotted; labels keep off the dots
+// where they can.
 void DrawCells(const Cells& c, const Frame& f, const ColourScale& scale, const GridOptions& o,
                Labels& labels, std::vector<std::string>& svg) {
     const double w = f.X(c.jds.front() + o.stepDays) - f.X(c.jds.front());
@@ -113,7 +113,7 @@ void DrawCells(const Cells& c, const Frame& f, const ColourScale& scale, const G
                           (t ? scale.Colour(*t) : "url(#unheld)") + "\"/>");
             if (!c.held[i][j]) continue;
             dots.push_back(HeldSymbol(x, y, std::min(w, h)));
-            labels.Reserve(Box{left, top, left + w, top + h});
+            labels.Reserve(Box{x - 4, y - 4, x + 4, y + 4});
         }
     svg.push_back("</g>");
     svg.push_back("<g id=\"held\">");
