@@ -25,14 +25,16 @@ using flight::GridPoint;
 // speeds 0.5 m/s apart around example 2's 3557 m/s. The flights pass Mars
 // some 1.5 to 2 million km out at 2.7 km/s, but the first two of the first
 // date: one never comes within 30 million km, the next passes 20 million km
-// out. Mars holds the probes of two cells; the one that passes Mars nearest
-// of all arrives at 10 km/s and cannot be held. The planner's best start is
-// the cheap held flight's day.
+// out, and one of the last date passes 4,000 km out, as fast as the Sun's
+// pull and Mars's together make a 2.7 km/s approach there. Mars holds the
+// probes of two cells; the one that passes Mars at 10,000 km arrives at
+// 10 km/s and cannot be held. The planner's best start is the cheap held
+// flight's day.
 struct Fixture {
     GridOptions options;
     std::vector<GridPoint> grid, aimed;
     std::vector<flight::BestStart> best;
-    std::size_t neverNear, far, fastFlyby, cheap, dear;  // cells, date by date
+    std::size_t neverNear, far, fastFlyby, grazing, cheap, dear;  // cells, date by date
 };
 
 Fixture Grid() {
@@ -58,8 +60,11 @@ Fixture Grid() {
     f.fastFlyby = 1 * 4 + 2;
     f.grid[f.fastFlyby].closestMars = 1e7L;
     f.grid[f.fastFlyby].speedAtMars = 10300;
+    f.grazing = 2 * 4 + 1;
+    f.grid[f.grazing].closestMars = 4e6L;
+    f.grid[f.grazing].speedAtMars = 5358.6L;
     f.cheap = 1 * 4 + 0;
-    f.grid[f.cheap].kick2 = 1343;
+    f.grid[f.cheap].kick2 = 640;
     // A flight aimed at Mars between two grid speeds, in the cell above.
     f.dear = 2 * 4 + 3;
     f.aimed.push_back(GridPoint{.jd = f.options.toJD,
@@ -69,7 +74,7 @@ Fixture Grid() {
                                 .daysToClosest = 225,
                                 .speedAtMars = 3400,
                                 .kick2 = -1602});
-    f.best.push_back(flight::BestStart{.jd = f.grid[f.cheap].jd, .kick1 = 3556, .kick2 = 1343});
+    f.best.push_back(flight::BestStart{.jd = f.grid[f.cheap].jd, .kick1 = 3556, .kick2 = 640});
     return f;
 }
 
@@ -123,7 +128,10 @@ double Lightness(const std::string& colour) {
 
 // Every flight that comes within 10 million km of Mars is coloured, the two
 // that do not hatched. The held cells are dotted; the cheap held one is the
-// darkest cell, the fast flyby the lightest, however near it passes.
+// darkest cell, the fast flyby the lightest, however near it passes. The
+// others are estimated as if aimed at Mars: the grazing flight, as fast far
+// from Mars as its neighbour, is coloured as it is, not darker for passing
+// near.
 TEST(WindowChart, CellsNearMarsInColourByCostTheOthersHatched) {
     const Fixture f = Grid();
     const Drawn d = Read(flight::WindowChart(f.grid, f.aimed, f.best, f.options));
@@ -142,6 +150,7 @@ TEST(WindowChart, CellsNearMarsInColourByCostTheOthersHatched) {
             EXPECT_GT(Lightness(d.cellFills[f.fastFlyby]), Lightness(d.cellFills[k]));
         }
     }
+    EXPECT_NEAR(Lightness(d.cellFills[f.grazing]), Lightness(d.cellFills[f.grazing + 1]), 2);
     EXPECT_EQ(d.dots, 2u);
 }
 
@@ -185,7 +194,7 @@ TEST(WindowChart, TextsATeacherReads) {
          {"Startfenster zum Mars vom 09.04.2003 bis 08.06.2003", "Kick 1 + Kick 2", "in m/s",
           "3556,5", "3557,5", "14.04.", "April 2003", "Mai 2003", "Juni 2003", "Kick 1 (m/s)",
           "Startdatum", "1 Mio. km", "230 Tage", "Bester Start 09.05.2003",
-          "Kick 1 3556,0 m/s, Kick 2 1343 m/s", "zusammen 4899,0 m/s", "Beispiel 2",
+          "Kick 1 3556,0 m/s, Kick 2 640 m/s", "zusammen 4196,0 m/s", "Beispiel 2",
           "nie in Marsnähe", "vom Mars gehalten"})
         EXPECT_TRUE(Has(d.texts, text)) << text;
     // A number with a decimal point, not a date.
