@@ -79,11 +79,14 @@ Fixture Grid() {
 }
 
 // The fills of the cells in grid order, the held cells' dots, the texts,
-// and the filled paths and the lines.
+// the filled paths and the lines, and the labels' white grounds with the
+// first line of each.
 struct Drawn {
     std::vector<std::string> cellFills, texts;
     std::size_t dots = 0;
     std::vector<std::string> filledPaths, linePaths;
+    std::vector<flight::Box> labelBoxes;
+    std::vector<std::string> labelTexts;
 };
 
 Drawn Read(const std::vector<std::string>& svg) {
@@ -107,10 +110,19 @@ Drawn Read(const std::vector<std::string>& svg) {
         else if (token == QXmlStreamReader::StartElement && group == "held" &&
                  xml.name() == u"circle")
             ++d.dots;
-        else if (token == QXmlStreamReader::StartElement && xml.name() == u"path")
+        else if (token == QXmlStreamReader::StartElement && xml.name() == u"rect" &&
+                 attribute("fill-opacity") == "0.85") {
+            const double x = std::stod(attribute("x")), y = std::stod(attribute("y"));
+            d.labelBoxes.push_back(flight::Box{x, y, x + std::stod(attribute("width")),
+                                               y + std::stod(attribute("height"))});
+            d.labelTexts.emplace_back();
+        } else if (token == QXmlStreamReader::StartElement && xml.name() == u"path")
             (attribute("fill") == "none" ? d.linePaths : d.filledPaths).push_back(attribute("d"));
-        else if (token == QXmlStreamReader::StartElement && xml.name() == u"text")
+        else if (token == QXmlStreamReader::StartElement && xml.name() == u"text") {
             d.texts.push_back(xml.readElementText().toStdString());
+            if (!d.labelTexts.empty() && d.labelTexts.back().empty())
+                d.labelTexts.back() = d.texts.back();
+        }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return d;
@@ -273,16 +285,41 @@ TEST(WindowChart, CsvMarksFlightsThroughMars) {
     }
 }
 
-// Labels of the lines keep a gap: one just under another, clear of it but
-// stacked on it, is refused, and drawn only without the gap.
-TEST(WindowChart, LineLabelsDoNotStack) {
-    for (const double gap : {0.0, 18.0}) {
-        SCOPED_TRACE(gap);
-        flight::Labels labels(flight::Box{0, 0, 700, 400});
-        std::vector<std::string> svg;
-        ASSERT_TRUE(labels.Add({"10 Mio. km"}, 10, {{200, 100, "middle"}}, svg, false, gap));
-        EXPECT_EQ(labels.Add({"1 Mio. km"}, 10, {{200, 115, "middle"}}, svg, false, gap), gap == 0);
-        EXPECT_TRUE(labels.Add({"10 Mio. km"}, 10, {{200, 160, "middle"}}, svg, false, gap));
+// Two months of start dates whose flights pass Mars the farther the faster
+// they start, tenfold every 1.3 speed steps: the lines of 1 and 10 million
+// km run across the whole plot 20 px apart, where their labels would stack.
+Fixture ParallelLines() {
+    Fixture f;
+    f.options.fromJD = tramonta::DateToJD(1, 6, 2003);
+    f.options.toJD = f.options.fromJD + 60;
+    f.options.stepDays = 10;
+    f.options.speedFrom = 3500;
+    f.options.speedTo = 3790;
+    f.options.speedStep = 10;
+    for (int i = 0; i < 7; ++i)
+        for (int j = 0; j < 30; ++j)
+            f.grid.push_back(GridPoint{.jd = f.options.fromJD + 10 * i,
+                                       .speed = 3500 + 10.0L * j,
+                                       .closestMars = std::pow(10.0L, 9.5L + 0.75L * (j - 15)),
+                                       .daysToClosest = 240,
+                                       .speedAtMars = 2700});
+    return f;
+}
+
+// No label of the drawn charts stacks on another: the white grounds of any
+// two, the lines' labels and the marks', keep a few px apart.
+TEST(WindowChart, LabelsDoNotStack) {
+    for (const Fixture& f : {Grid(), ParallelLines()}) {
+        const Drawn d = Read(flight::WindowChart(f.grid, f.aimed, f.best, f.options));
+        ASSERT_GE(d.labelBoxes.size(), 3u);
+        constexpr double Apart = 6;
+        for (std::size_t a = 0; a < d.labelBoxes.size(); ++a)
+            for (std::size_t b = a + 1; b < d.labelBoxes.size(); ++b) {
+                const flight::Box& p = d.labelBoxes[a];
+                const flight::Box q{d.labelBoxes[b].left - Apart, d.labelBoxes[b].top - Apart,
+                                    d.labelBoxes[b].right + Apart, d.labelBoxes[b].bottom + Apart};
+                EXPECT_FALSE(p.Overlaps(q)) << d.labelTexts[a] << " / " << d.labelTexts[b];
+            }
     }
 }
 
