@@ -257,6 +257,25 @@ TEST(WindowChart, DateTicksForLongAndShortSpans) {
     }
 }
 
+// What the search for the best starts says, in German: how long, from the
+// first day's time, a day for each window and up to all days offered; and a
+// window without a mission, its days counted in the singular for one.
+TEST(WindowChart, BestStartSearchTellsItsTimeAndFailures) {
+    const double nov = tramonta::DateToJD(14, 11, 2011);
+    EXPECT_EQ(flight::PlanningLine({{nov, nov + 1, nov + 2}}, 20),
+              "tramonta-flight: der Planer sucht den besten Start des Startfensters, etwa 20 s, "
+              "bis zu etwa 1 Minute, wenn er am günstigsten Tag keine Mission findet");
+    EXPECT_EQ(flight::PlanningLine({std::vector<double>(12, nov), {nov + 800}}, 15),
+              "tramonta-flight: der Planer sucht den besten Start von 2 Startfenstern, etwa 30 s, "
+              "bis zu etwa 3 Minuten, wenn er am günstigsten Tag keine Mission findet");
+    EXPECT_EQ(flight::NoBestStartLine(1, nov),
+              "tramonta-flight: der Planer findet am günstigsten Starttag des Fensters ab "
+              "14.11.2011 keine Mission; kein bester Start markiert");
+    EXPECT_EQ(flight::NoBestStartLine(3, nov),
+              "tramonta-flight: der Planer findet an den 3 günstigsten Starttagen des Fensters ab "
+              "14.11.2011 keine Mission; kein bester Start markiert");
+}
+
 // The last CSV column marks a closest approach inside Mars, under 3,390 km
 // from the centre, in both languages; a far flight has no passage to mark.
 TEST(WindowChart, CsvMarksFlightsThroughMars) {

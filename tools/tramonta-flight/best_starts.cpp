@@ -1,11 +1,13 @@
 #include "tools/tramonta-flight/best_starts.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <optional>
 
 #include "platform/format.h"
+#include "tools/tramonta-flight/duration_text.h"
 #include "tools/tramonta-flight/progress.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/planner/planner.h"
@@ -38,12 +40,34 @@ std::vector<std::vector<double>> CandidateDays(const std::vector<GridPoint>& fli
     return days;
 }
 
+std::string PlanningLine(const std::vector<std::vector<double>>& windows, double daySeconds) {
+    std::size_t most = 0;
+    for (const std::vector<double>& days : windows)
+        most += std::min(days.size(), std::size_t(MaxPlannedDays));
+    const std::size_t n = windows.size();
+    return "tramonta-flight: der Planer sucht den besten Start " +
+           (n == 1 ? std::string("des Startfensters")
+                   : "von " + std::to_string(n) + " Startfenstern") +
+           ", etwa " + DurationText(daySeconds * double(n)) + ", bis zu etwa " +
+           DurationText(daySeconds * double(most)) +
+           ", wenn er am günstigsten Tag keine Mission findet";
+}
+
+std::string NoBestStartLine(std::size_t days, double firstJD) {
+    return "tramonta-flight: der Planer findet " +
+           (days == 1 ? std::string("am günstigsten Starttag")
+                      : "an den " + std::to_string(days) + " günstigsten Starttagen") +
+           " des Fensters ab " + JDToDateText(firstJD) +
+           " keine Mission; kein bester Start markiert";
+}
+
 std::vector<BestStart> PlannedBestStarts(const std::vector<GridPoint>& flights, bool progress) {
     const std::vector<std::vector<double>> windows = CandidateDays(flights);
     if (windows.empty()) return {};
     std::vector<BestStart> best;
-    Progress shown(std::nullopt, progress, "vom Planer geprüfte Starttage");
+    Progress shown(std::nullopt, progress, "bester Start: der Planer prüft Starttag");
     std::size_t tried = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (const std::vector<double>& days : windows) {
         std::optional<BestStart> found;
         const std::size_t n = std::min(days.size(), std::size_t(MaxPlannedDays));
@@ -53,14 +77,17 @@ std::vector<BestStart> PlannedBestStarts(const std::vector<GridPoint>& flights, 
                 found = BestStart{.jd = days[k],
                                   .kick1 = plat::StrToFloat(plan->mission.kick1Speed),
                                   .kick2 = plat::StrToFloat(plan->mission.kick2Speed)};
+            // Told once the first day has shown how long a day takes, unless
+            // that day was all.
+            if (tried == 1 && !(found && windows.size() == 1)) {
+                const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+                shown.Say(PlanningLine(windows, took.count()));
+            }
         }
         if (found)
             best.push_back(*found);
         else
-            shown.Say("tramonta-flight: der Planer findet an den " + std::to_string(n) +
-                      " günstigsten Starttagen des Fensters ab " +
-                      JDToDateText(*std::min_element(days.begin(), days.end())) +
-                      " keine Mission; kein bester Start markiert");
+            shown.Say(NoBestStartLine(n, *std::min_element(days.begin(), days.end())));
     }
     return best;
 }

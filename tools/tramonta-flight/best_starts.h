@@ -3,6 +3,8 @@
 // confirms. The grid's cheapest held flight of a window need not start on a
 // day for which the planner finds a whole mission home again, so the days of
 // the window are offered to the planner from the cheapest on.
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "tools/tramonta-flight/launch_windows.h"
@@ -25,9 +27,19 @@ struct BestStart {
 // day's least Kick 1 + Kick 2, the cheapest first.
 std::vector<std::vector<double>> CandidateDays(const std::vector<GridPoint>& flights);
 
+// What the search for the best starts of `windows` will take, told once the
+// first day planned took `daySeconds`: a day for each window, unless the
+// planner finds no mission on a window's cheapest days, up to them all.
+std::string PlanningLine(const std::vector<std::vector<double>>& windows, double daySeconds);
+
+// That the planner found no mission on the cheapest `days` of the window
+// whose first held start is `firstJD`.
+std::string NoBestStartLine(std::size_t days, double firstJD);
+
 // For each window, the first of its first MaxPlannedDays candidate days for
 // which the planner finds a mission; a window without one gets none, and a
-// line on standard error says so. A progress line as FlyGrid's.
+// line on standard error says so. The start day tried shows on a progress
+// line, and PlanningLine once the first day is planned, unless that was all.
 std::vector<BestStart> PlannedBestStarts(const std::vector<GridPoint>& flights, bool progress);
 
 }  // namespace flight
