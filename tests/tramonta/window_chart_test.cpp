@@ -79,10 +79,11 @@ Fixture Grid() {
 }
 
 // The fills of the cells in grid order, the held cells' dots, the texts,
-// the filled paths and the lines, and the labels' white grounds with the
+// the filled paths and the lines, the cells' and the labels' boxes with the
 // first line of each.
 struct Drawn {
     std::vector<std::string> cellFills, texts;
+    std::vector<flight::Box> cellBoxes;
     std::size_t dots = 0;
     std::vector<std::string> filledPaths, linePaths;
     std::vector<flight::Box> labelBoxes;
@@ -100,21 +101,25 @@ Drawn Read(const std::vector<std::string>& svg) {
         const auto attribute = [&](const char* name) {
             return xml.attributes().value(name).toString().toStdString();
         };
+        const auto box = [&] {
+            const double x = std::stod(attribute("x")), y = std::stod(attribute("y"));
+            return flight::Box{x, y, x + std::stod(attribute("width")),
+                               y + std::stod(attribute("height"))};
+        };
         if (token == QXmlStreamReader::StartElement && xml.name() == u"g")
             group = attribute("id");
         else if (token == QXmlStreamReader::EndElement && xml.name() == u"g")
             group.clear();
         else if (token == QXmlStreamReader::StartElement && group == "cells" &&
-                 xml.name() == u"rect")
+                 xml.name() == u"rect") {
             d.cellFills.push_back(attribute("fill"));
-        else if (token == QXmlStreamReader::StartElement && group == "held" &&
-                 xml.name() == u"circle")
+            d.cellBoxes.push_back(box());
+        } else if (token == QXmlStreamReader::StartElement && group == "held" &&
+                   xml.name() == u"circle")
             ++d.dots;
         else if (token == QXmlStreamReader::StartElement && xml.name() == u"rect" &&
                  attribute("fill-opacity") == "0.85") {
-            const double x = std::stod(attribute("x")), y = std::stod(attribute("y"));
-            d.labelBoxes.push_back(flight::Box{x, y, x + std::stod(attribute("width")),
-                                               y + std::stod(attribute("height"))});
+            d.labelBoxes.push_back(box());
             d.labelTexts.emplace_back();
         } else if (token == QXmlStreamReader::StartElement && xml.name() == u"path")
             (attribute("fill") == "none" ? d.linePaths : d.filledPaths).push_back(attribute("d"));
@@ -307,6 +312,9 @@ TEST(WindowChart, CsvMarksFlightsThroughMars) {
 // Two months of start dates whose flights pass Mars the farther the faster
 // they start, tenfold every 1.3 speed steps: the lines of 1 and 10 million
 // km run across the whole plot 20 px apart, where their labels would stack.
+// The cells below the 10 million km line are coloured; the best start lies
+// in their top row, where all its label's places but the highest cover
+// coloured cells.
 Fixture ParallelLines() {
     Fixture f;
     f.options.fromJD = tramonta::DateToJD(1, 6, 2003);
@@ -322,7 +330,23 @@ Fixture ParallelLines() {
                                        .closestMars = std::pow(10.0L, 9.5L + 0.75L * (j - 15)),
                                        .daysToClosest = 240,
                                        .speedAtMars = 2700});
+    f.best.push_back(flight::BestStart{.jd = f.options.fromJD + 30, .kick1 = 3650, .kick2 = 700});
     return f;
+}
+
+// The best start's label hides none of the coloured cells where one of its
+// places is clear of them.
+TEST(WindowChart, BestStartLabelLeavesTheColouredCellsClear) {
+    const Fixture f = ParallelLines();
+    const Drawn d = Read(flight::WindowChart(f.grid, f.aimed, f.best, f.options));
+    const auto label =
+        std::find(d.labelTexts.begin(), d.labelTexts.end(), "Bester Start 01.07.2003");
+    ASSERT_NE(label, d.labelTexts.end());
+    const flight::Box& box = d.labelBoxes[std::size_t(label - d.labelTexts.begin())];
+    for (std::size_t k = 0; k < d.cellBoxes.size(); ++k)
+        if (d.cellFills[k].front() == '#') {
+            EXPECT_FALSE(box.Overlaps(d.cellBoxes[k])) << k;
+        }
 }
 
 // No label of the drawn charts stacks on another: the white grounds of any

@@ -43,6 +43,8 @@ class Labels {
     // labels and boxes placed before, so that labels never crowd or stack.
     bool Add(const std::vector<std::string>& lines, double size, const std::vector<Place>& places,
              std::vector<std::string>& svg, bool must = false, double gap = 0);
+    // The box a label takes at a place, with its white ground.
+    static Box BoxAt(const std::vector<std::string>& lines, double size, const Place& place);
     // Keeps the box clear for later labels.
     void Reserve(const Box& box) { taken_.push_back(box); }
 

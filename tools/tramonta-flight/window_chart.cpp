@@ -97,9 +97,9 @@ Cells CellsOf(const std::vector<GridPoint>& grid, const std::vector<const GridPo
 }
 
 // The cells, those with a held flight dotted; labels keep off the dots
-// where they can.
+// where they can. The coloured cells' boxes go to `coloured`.
 void DrawCells(const Cells& c, const Frame& f, const ColourScale& scale, const GridOptions& o,
-               Labels& labels, std::vector<std::string>& svg) {
+               Labels& labels, std::vector<Box>& coloured, std::vector<std::string>& svg) {
     const double w = f.X(c.jds.front() + o.stepDays) - f.X(c.jds.front());
     const double h = f.Y(c.speeds.front()) - f.Y(c.speeds.front() + double(o.speedStep));
     std::vector<std::string> dots;
@@ -113,6 +113,7 @@ void DrawCells(const Cells& c, const Frame& f, const ColourScale& scale, const G
             svg.push_back("<rect x=\"" + Num(left) + "\" y=\"" + Num(top) + "\" width=\"" +
                           Num(w + 0.4) + "\" height=\"" + Num(h + 0.4) + "\" fill=\"" +
                           (t ? scale.Colour(*t) : "url(#unheld)") + "\"/>");
+            if (t) coloured.push_back(Box{left, top, left + w, top + h});
             if (!c.held[i][j]) continue;
             dots.push_back(HeldSymbol(x, y, std::min(w, h)));
             labels.Reserve(Box{x - 4, y - 4, x + 4, y + 4});
@@ -259,14 +260,24 @@ std::vector<Mark> ExampleMarks(const Frame& f) {
     return marks;
 }
 
-// The symbols first, so that no label covers one, then the labels in turn.
-void DrawMarks(const std::vector<Mark>& marks, Labels& labels, std::vector<std::string>& svg,
-               std::vector<std::string>& labelSvg) {
+// The symbols first, so that no label covers one, then the labels in turn,
+// each at the first of its places that covers no coloured cell, where one is
+// clear: a mark's label would hide the cheap cells around it.
+void DrawMarks(const std::vector<Mark>& marks, const std::vector<Box>& coloured, Labels& labels,
+               std::vector<std::string>& svg, std::vector<std::string>& labelSvg) {
     for (const Mark& m : marks) {
         svg.push_back(m.symbol);
         labels.Reserve(Box{m.x - 12, m.y - 12, m.x + 12, m.y + 12});
     }
-    for (const Mark& m : marks) labels.Add(m.lines, 11, m.places, labelSvg, true);
+    for (const Mark& m : marks) {
+        std::vector<Labels::Place> places = m.places;
+        std::stable_partition(places.begin(), places.end(), [&](const Labels::Place& p) {
+            const Box box = Labels::BoxAt(m.lines, 11, p);
+            return std::none_of(coloured.begin(), coloured.end(),
+                                [&](const Box& cell) { return cell.Overlaps(box); });
+        });
+        labels.Add(m.lines, 11, places, labelSvg, true);
+    }
 }
 
 }  // namespace
@@ -293,12 +304,13 @@ std::vector<std::string> WindowChart(const std::vector<GridPoint>& grid,
     std::vector<std::string> svg = PageStart(title);
     svg.push_back("<g clip-path=\"url(#plot)\">");
     Labels labels(PlotBox());
-    DrawCells(cells, f, scale, o, labels, svg);
+    std::vector<Box> coloured;
+    DrawCells(cells, f, scale, o, labels, coloured, svg);
     std::vector<std::string> labelSvg;
     std::vector<std::string> markers;
     std::vector<Mark> marks = BestStartMarks(best, f);
     for (Mark& m : ExampleMarks(f)) marks.push_back(std::move(m));
-    DrawMarks(marks, labels, markers, labelSvg);
+    DrawMarks(marks, coloured, labels, markers, labelSvg);
     DrawContours(f, cells, labels, svg, labelSvg);
     svg.insert(svg.end(), markers.begin(), markers.end());
     svg.insert(svg.end(), labelSvg.begin(), labelSvg.end());
