@@ -263,16 +263,35 @@ TEST(WindowChart, DateTicksForLongAndShortSpans) {
 }
 
 // What the search for the best starts says, in German: how long, from the
-// first day's time, a day for each window and up to all days offered; and a
+// first day's time, a day for each window, half the rest of the first
+// window's days more when its first found no mission, and up to all days
+// offered (no more than eight a window); and a
 // window without a mission, its days counted in the singular for one.
 TEST(WindowChart, BestStartSearchTellsItsTimeAndFailures) {
     const double nov = tramonta::DateToJD(14, 11, 2011);
-    EXPECT_EQ(flight::PlanningLine({{nov, nov + 1, nov + 2}}, 20),
-              "tramonta-flight: der Planer sucht den besten Start des Startfensters, etwa 20 s, "
-              "bis zu etwa 1 Minute, wenn er am günstigsten Tag keine Mission findet");
-    EXPECT_EQ(flight::PlanningLine({std::vector<double>(12, nov), {nov + 800}}, 15),
-              "tramonta-flight: der Planer sucht den besten Start von 2 Startfenstern, etwa 30 s, "
-              "bis zu etwa 3 Minuten, wenn er am günstigsten Tag keine Mission findet");
+    const struct {
+        std::vector<std::vector<double>> windows;
+        double daySeconds;
+        bool firstFound;
+        const char* said;
+    } cases[] = {
+        {{{nov, nov + 1, nov + 2}},
+         20,
+         false,
+         "des Startfensters, etwa 40 s, bis zu etwa 1 Minute"},
+        {{std::vector<double>(12, nov), {nov + 800}},
+         15,
+         true,
+         "von 2 Startfenstern, etwa 30 s, bis zu etwa 3 Minuten"},
+        {{std::vector<double>(12, nov), {nov + 800}},
+         10,
+         false,
+         "von 2 Startfenstern, etwa 55 s, bis zu etwa 2 Minuten"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(flight::PlanningLine(c.windows, c.daySeconds, c.firstFound),
+                  std::string("tramonta-flight: der Planer sucht den besten Start ") + c.said +
+                      ", wenn er an den günstigsten Tagen keine Mission findet");
     EXPECT_EQ(flight::NoBestStartLine(1, nov),
               "tramonta-flight: der Planer findet am günstigsten Starttag des Fensters ab "
               "14.11.2011 keine Mission; kein bester Start markiert");

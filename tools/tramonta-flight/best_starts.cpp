@@ -40,17 +40,24 @@ std::vector<std::vector<double>> CandidateDays(const std::vector<GridPoint>& fli
     return days;
 }
 
-std::string PlanningLine(const std::vector<std::vector<double>>& windows, double daySeconds) {
+std::string PlanningLine(const std::vector<std::vector<double>>& windows, double daySeconds,
+                         bool firstFound) {
+    const auto offered = [](const std::vector<double>& days) {
+        return std::min(days.size(), std::size_t(MaxPlannedDays));
+    };
     std::size_t most = 0;
-    for (const std::vector<double>& days : windows)
-        most += std::min(days.size(), std::size_t(MaxPlannedDays));
+    for (const std::vector<double>& days : windows) most += offered(days);
     const std::size_t n = windows.size();
+    // A day for each window; where the first day found no mission, half the
+    // rest of its window's days as well, as many as may come before one
+    // plans.
+    const double days = double(n) + (firstFound ? 0 : double(offered(windows.front()) - 1) / 2);
     return "tramonta-flight: der Planer sucht den besten Start " +
            (n == 1 ? std::string("des Startfensters")
                    : "von " + std::to_string(n) + " Startfenstern") +
-           ", etwa " + DurationText(daySeconds * double(n)) + ", bis zu etwa " +
+           ", etwa " + DurationText(daySeconds * days) + ", bis zu etwa " +
            DurationText(daySeconds * double(most)) +
-           ", wenn er am günstigsten Tag keine Mission findet";
+           ", wenn er an den günstigsten Tagen keine Mission findet";
 }
 
 std::string NoBestStartLine(std::size_t days, double firstJD) {
@@ -81,7 +88,7 @@ std::vector<BestStart> PlannedBestStarts(const std::vector<GridPoint>& flights, 
             // that day was all.
             if (tried == 1 && !(found && windows.size() == 1)) {
                 const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-                shown.Say(PlanningLine(windows, took.count()));
+                shown.Say(PlanningLine(windows, took.count(), found.has_value()));
             }
         }
         if (found)

@@ -28,9 +28,11 @@ struct BestStart {
 std::vector<std::vector<double>> CandidateDays(const std::vector<GridPoint>& flights);
 
 // What the search for the best starts of `windows` will take, told once the
-// first day planned took `daySeconds`: a day for each window, unless the
-// planner finds no mission on a window's cheapest days, up to them all.
-std::string PlanningLine(const std::vector<std::vector<double>>& windows, double daySeconds);
+// first day planned took `daySeconds`: a day for each window, and where that
+// first day found no mission (`firstFound` false) half the rest of its
+// window's days; up to all days offered.
+std::string PlanningLine(const std::vector<std::vector<double>>& windows, double daySeconds,
+                         bool firstFound);
 
 // That the planner found no mission on the cheapest `days` of the window
 // whose first held start is `firstJD`.
