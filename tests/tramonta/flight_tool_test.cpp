@@ -25,6 +25,7 @@
 #include "tramonta/model/mission_run.h"
 #include "tramonta/model/text_file.h"
 #include "tramonta/planner/plan_limits.h"
+#include "tramonta/planner/planner.h"
 
 namespace {
 
@@ -276,8 +277,9 @@ std::vector<std::string> Fields(std::string row, char separator) {
 // lies inside it; between the speeds that pass Mars on either side the
 // flights aimed at Mars follow the grid's rows. Mars holds only probes that
 // pass it close but above the surface, and the cheapest of them needs less
-// than example 2's own Kicks 1 and 2. The German CSV has the same values,
-// and the chart is XML.
+// than example 2's own Kicks 1 and 2; the passes through Mars are marked.
+// The German CSV has the same values. The chart colours the cells that
+// reach Mars, and its best start is a day the planner plans.
 TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
     const TempDir dir;
     const std::string csv = dir / "grid.csv", csvDe = dir / "grid-de.csv", svg = dir / "grid.svg";
@@ -290,7 +292,7 @@ TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
     ASSERT_GT(rows.size(), 1u + 3 * 3);
     EXPECT_EQ(rows[0],
               "start_date,jd,dv1_m_s,arrival_date,flight_days,closest_mars_km,speed_at_mars_m_s,"
-              "dv2_hold_m_s,dv_total_m_s\r");
+              "dv2_hold_m_s,dv_total_m_s,inside_mars\r");
     const std::vector<std::string> german = Lines(FileBytes(csvDe));
     ASSERT_EQ(german.size(), rows.size());
     EXPECT_EQ(german[0].rfind("Startdatum;JD;Kick 1 (m/s);Ankunft;Flugzeit (Tage);", 0), 0u);
@@ -303,17 +305,18 @@ TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(rows[i]);
         std::vector<std::string> f = Fields(rows[i], ',');
-        ASSERT_EQ(f.size(), 9u);
+        ASSERT_EQ(f.size(), 10u);
         const long double kick1 = std::stold(f[2]);
         if (std::fmod(kick1, 50) == 0) ++gridRows;
         std::vector<std::string> de = f;
         for (const std::size_t k : {1, 2, 4, 5, 6, 7, 8})
             std::replace(de[k].begin(), de[k].end(), '.', ',');
+        if (!de[9].empty()) de[9] = de[9] == "1" ? "ja" : "nein";
         EXPECT_EQ(Fields(german[i + 1], ';'), de);
         // A flight that stays beyond 30 million km of Mars tells no passage
         // and no kick.
         if (f[3].empty()) {
-            EXPECT_EQ(f[4] + f[5] + f[6] + f[7] + f[8], "");
+            EXPECT_EQ(f[4] + f[5] + f[6] + f[7] + f[8] + f[9], "");
             continue;
         }
         // The arrival comes the flight's days after the start.
@@ -326,8 +329,10 @@ TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
             EXPECT_NEAR(double(std::stold(f[8])), double(kick1 + std::fabs(std::stold(f[7]))), 0.1);
             cheapest = std::min(cheapest, std::stold(f[8]));
         }
-        // Held only after a pass above the surface and within the stay radius.
+        // Held only after a pass above the surface and within the stay radius;
+        // a pass through the planet is marked.
         EXPECT_TRUE(f[7].empty() || (closest >= 3.59e6L && closest <= 3e8L));
+        EXPECT_EQ(f[9], closest < 3.39e6L ? "1" : "0");
     }
     EXPECT_EQ(gridRows, 3u * 3);
     EXPECT_LT(cheapest, 3557 + 2451);
@@ -344,12 +349,32 @@ TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
     EXPECT_EQ(least->substr(0, 10), "09.06.2003");
     EXPECT_LT(closest(*least), 1e7L);  // within 10 million km: Mars is reached
 
+    // Every cell whose flight passes within a million km of Mars is coloured.
+    const std::size_t within = std::size_t(std::count_if(
+        grid.begin(), grid.end(), [&](const std::string& row) { return closest(row) <= 1e6L; }));
     QXmlStreamReader xml(QByteArray::fromStdString(FileBytes(svg)));
-    int elements = 0;
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement) ++elements;
+    std::size_t coloured = 0;
+    std::string group, bestStart;
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement && xml.name() == u"g")
+            group = xml.attributes().value("id").toString().toStdString();
+        else if (token == QXmlStreamReader::StartElement && group == "cells" &&
+                 xml.attributes().value("fill").startsWith(u"#"))
+            ++coloured;
+        else if (token == QXmlStreamReader::StartElement && xml.name() == u"text") {
+            const std::string text = xml.readElementText().toStdString();
+            if (text.rfind("Bester Start ", 0) == 0) bestStart = text.substr(13);
+        }
+    }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_GT(elements, 3 * 3);  // a cell per grid flight and more
+    EXPECT_GE(within, 1u);
+    EXPECT_GE(coloured, within);
+    // The best start marked is a day the planner plans.
+    ASSERT_FALSE(bestStart.empty());
+    const QDate day = date(bestStart);
+    EXPECT_TRUE(tramonta::PlanMission(tramonta::DateToJD(day.day(), day.month(), day.year())))
+        << bestStart;
 }
 
 // The grid's flights run side by side on threads, each with its own mission

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <utility>
 
 #include "tramonta/model/calendar.h"
@@ -18,6 +19,18 @@ constexpr double BarLeft = Right + 56, BarTop = Top + 30, BarHeight = 220, BarWi
 
 const char* const MonthNames[] = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
                                   "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+const char* const FullMonthNames[] = {"Januar",    "Februar", "März",     "April",
+                                      "Mai",       "Juni",    "Juli",     "August",
+                                      "September", "Oktober", "November", "Dezember"};
+
+// A span of fewer days than this has day ticks; a longer one month ticks.
+constexpr double ShortestMonthAxisDays = 91;
+// Labelled date ticks at least this far apart, px: a label "14.11." and a gap.
+constexpr double MinDateLabelSpacing = 46;
+
+std::string MonthYear(const CalendarDay& d) {
+    return std::string(FullMonthNames[d.month - 1]) + " " + std::to_string(d.year);
+}
 
 // Stops of the colour scale, evenly spaced, dark to light.
 constexpr int Stops[][3] = {{68, 1, 84},    {71, 44, 122},  {59, 81, 139},
@@ -44,7 +57,7 @@ std::string Rect(double x, double y, double w, double h, const std::string& more
 }
 
 // Month ticks under the plot, the labelled ones longer, and the years.
-void DrawDateAxis(const Frame& f, std::vector<std::string>& svg) {
+void DrawMonthTicks(const Frame& f, std::vector<std::string>& svg) {
     const double monthWidth = Width * 30.44 / (f.lastJD - f.firstJD);
     int every = 12;
     for (const int k : {1, 2, 3, 6})
@@ -82,6 +95,48 @@ void DrawDateAxis(const Frame& f, std::vector<std::string>& svg) {
         if (d.month != 1 || d.day != 1)
             svg.push_back(
                 Text(Left, Bottom + 34, std::to_string(d.year), "start", "font-weight=\"bold\""));
+}
+
+// Day ticks under a plot of a few weeks or days, the labelled ones longer
+// with their day and month: every day or every other day where they fit,
+// else on Mondays, every week or every other. Under them the month and year
+// at each month's first day and at the left edge.
+void DrawDayTicks(const Frame& f, std::vector<std::string>& svg) {
+    const double dayWidth = Width / (f.lastJD - f.firstJD);
+    int every = 14;
+    for (const int k : {1, 2, 7})
+        if (k * dayWidth >= MinDateLabelSpacing) {
+            every = k;
+            break;
+        }
+    double firstMonthX = HUGE_VAL;
+    for (double jd = std::ceil(f.firstJD - 0.5) + 0.5; jd <= f.lastJD; ++jd) {
+        const CalendarDay d = JDToDate(jd);
+        const long day = std::lround(jd + 0.5);  // its number is 0 on Mondays, mod 7
+        const bool named =
+            every < 7 ? day % every == 0 : day % 7 == 0 && (every == 7 || day / 7 % 2 == 0);
+        const double x = f.X(jd);
+        if (named || dayWidth >= 3) svg.push_back(Line(x, Bottom, x, Bottom + (named ? 7 : 4)));
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d.%02d.", d.day, d.month);
+        if (named) svg.push_back(Text(x, Bottom + 19, text, "middle"));
+        if (d.day == 1) {
+            svg.push_back(Text(x, Bottom + 34, MonthYear(d), "middle", "font-weight=\"bold\""));
+            firstMonthX = std::min(firstMonthX, x);
+        }
+    }
+    // The month at the left edge where the first of the next does not crowd it.
+    if (firstMonthX - Left > 110)
+        svg.push_back(Text(Left, Bottom + 34, MonthYear(JDToDate(f.firstJD)), "start",
+                           "font-weight=\"bold\""));
+}
+
+// Months for a span of a quarter year and more, days for a shorter one.
+void DrawDateAxis(const Frame& f, std::vector<std::string>& svg) {
+    if (f.lastJD - f.firstJD >= ShortestMonthAxisDays)
+        DrawMonthTicks(f, svg);
+    else
+        DrawDayTicks(f, svg);
     svg.push_back(Text(Left + Width / 2, Bottom + 54, "Startdatum", "middle"));
 }
 
@@ -106,8 +161,16 @@ Box PlotBox() {
 }
 
 std::string BestStartSymbol(double x, double y) {
-    return "<path d=\"M" + Num(x) + "," + Num(y - 8) +
-           "l7,8l-7,8l-7,-8z\" fill=\"white\" stroke=\"black\" stroke-width=\"1.8\"/>";
+    // A five-pointed star, its points on a circle of 10 px, its inner corners
+    // on one of 4.
+    std::string path = "M";
+    for (int k = 0; k < 10; ++k) {
+        const double r = k % 2 == 0 ? 10 : 4, angle = std::numbers::pi * k / 5;
+        path +=
+            (k == 0 ? "" : "L") + Num(x + r * std::sin(angle)) + "," + Num(y - r * std::cos(angle));
+    }
+    return "<path d=\"" + path +
+           "Z\" fill=\"white\" stroke=\"black\" stroke-width=\"1.6\" stroke-linejoin=\"round\"/>";
 }
 
 std::string ExampleSymbol(double x, double y, double radius) {
@@ -117,6 +180,12 @@ std::string ExampleSymbol(double x, double y, double radius) {
            "stroke=\"#c00000\" stroke-width=\"2.2\"/>";
 }
 
+std::string HeldSymbol(double x, double y, double size) {
+    return "<circle cx=\"" + Num(x) + "\" cy=\"" + Num(y) + "\" r=\"" +
+           Num(std::clamp(0.2 * size, 1.2, 3.0)) +
+           "\" fill=\"white\" stroke=\"black\" stroke-width=\"0.8\"/>";
+}
+
 double NiceStep(double range, int most) {
     const double power = std::pow(10, std::floor(std::log10(range / most)));
     for (const double m : {1.0, 2.0, 5.0})
@@ -124,9 +193,9 @@ double NiceStep(double range, int most) {
     return 10 * power;
 }
 
-ColourScale::ColourScale(const std::vector<double>& totals) : empty_(totals.empty()) {
+ColourScale::ColourScale(const std::vector<double>& costs) : empty_(costs.empty()) {
     if (empty_) return;
-    const auto [least, most] = std::minmax_element(totals.begin(), totals.end());
+    const auto [least, most] = std::minmax_element(costs.begin(), costs.end());
     low_ = std::floor(*least / 100) * 100;
     high_ = std::max(std::ceil(*most / 100) * 100, low_ + 100);
 }
@@ -177,7 +246,7 @@ void DrawColourBar(const ColourScale& scale, std::vector<std::string>& svg) {
     svg.push_back(Text(BarLeft, Top + 18, "in m/s"));
     if (scale.Empty()) {
         svg.push_back(Text(BarLeft, BarTop + 14, "keine Sonde"));
-        svg.push_back(Text(BarLeft, BarTop + 28, "zu halten"));
+        svg.push_back(Text(BarLeft, BarTop + 28, "in Marsnähe"));
     } else {
         constexpr int Slices = 88;
         const double h = BarHeight / Slices;
@@ -199,7 +268,11 @@ void DrawColourBar(const ColourScale& scale, std::vector<std::string>& svg) {
     double y = BarTop + BarHeight + 34;
     const double x = BarLeft, textX = BarLeft + 26;
     svg.push_back(Rect(x, y - 10, 18, 14, "fill=\"url(#unheld)\" stroke=\"#808080\""));
-    svg.push_back(Text(textX, y + 1, "nicht zu halten"));
+    svg.push_back(Text(textX, y + 1, "nie in Marsnähe"));
+    y += 24;
+    svg.push_back(Rect(x, y - 10, 18, 14, "fill=\"" + scale.Colour(scale.Low()) + "\""));
+    svg.push_back(HeldSymbol(x + 9, y - 3, 14));
+    svg.push_back(Text(textX, y + 1, "vom Mars gehalten"));
     y += 24;
     svg.push_back(BestStartSymbol(x + 9, y - 3));
     svg.push_back(Text(textX, y + 1, "bester Start"));

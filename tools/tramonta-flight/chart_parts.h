@@ -34,21 +34,24 @@ struct Frame {
     }
 };
 
-// The marks centred on (x, y): a best start's diamond, and an example
+// The marks centred on (x, y): a best start's star, filled, which no line
+// of the plot can draw, and an example
 // mission's red ring on a white halo, which shows on dark cells in grey too.
 std::string BestStartSymbol(double x, double y);
 std::string ExampleSymbol(double x, double y, double radius);
+// The dot of a cell with a flight Mars holds, for a cell `size` px across.
+std::string HeldSymbol(double x, double y, double size);
 
 // A round step for at most `most` ticks over `range`: 1, 2 or 5 times a power
 // of ten.
 double NiceStep(double range, int most);
 
-// The colours of the totals: a scale whose lightness rises from dark violet
+// The colours of the costs, Kick 1 + Kick 2: a scale whose lightness rises from dark violet
 // through blue and green to light yellow, so that it reads in grey as well;
-// from a round number below the least total to one above the greatest.
+// from a round number below the least cost to one above the greatest.
 class ColourScale {
   public:
-    explicit ColourScale(const std::vector<double>& totals);
+    explicit ColourScale(const std::vector<double>& costs);
     bool Empty() const { return empty_; }
     double Low() const { return low_; }
     double High() const { return high_; }
@@ -60,11 +63,13 @@ class ColourScale {
 };
 
 // The SVG's opening lines up to the plot: its title, the hatching of the
-// cells no kick holds, the plot's clipping and a white page.
+// cells whose flights never come near Mars, the plot's clipping and a white page.
 std::vector<std::string> PageStart(const std::string& title);
 
-// The plot's frame, month ticks with their names and the years under them,
-// the speed ticks, and the names of the axes.
+// The plot's frame; month ticks with their names and the years under them,
+// or, for a span shorter than a quarter year, day ticks with day and month
+// and the month's name under them; the speed ticks, and the names of the
+// axes.
 void DrawAxes(const Frame& f, std::vector<std::string>& svg);
 
 // The title and the lines that say what the chart shows.

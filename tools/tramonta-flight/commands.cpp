@@ -166,7 +166,7 @@ cli::Command WindowsCommand(CLI::App& tool) {
         "beiden Seiten passieren, mit Kick 1 auf den Mars, sucht den kleinsten Kick 2, der die "
         "Sonde dort hält, fliegt auf allen Kernen und schreibt\n"
         "start_date,jd,dv1_m_s,arrival_date,flight_days,closest_mars_km,speed_at_mars_m_s,\n"
-        "dv2_hold_m_s,dv_total_m_s\n"
+        "dv2_hold_m_s,dv_total_m_s,inside_mars\n"
         "als CSV (ohne --csv auf die Standardausgabe) und ein Diagramm als SVG; auf einem "
         "Terminal einen Fortschrittsbalken");
     struct Windows {

@@ -1,7 +1,8 @@
 #include "tools/tramonta-flight/grid_size.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <numeric>
 #include <string>
 
 #include "platform/error.h"
@@ -25,11 +26,25 @@ GridSize SizeOf(const GridOptions& o) {
     return {static_cast<long long>(dates), static_cast<long long>(speeds)};
 }
 
-void SayDuration(long long flights, int workers) {
-    const double seconds = double(flights) * SecondsPerGridFlight / workers;
-    if (seconds <= 60) return;
-    std::fprintf(stderr, "tramonta-flight: %lld Flüge auf %d Kernen, etwa %s\n", flights, workers,
-                 DurationText(seconds).c_str());
+std::vector<std::size_t> ScatteredOrder(std::size_t count) {
+    std::size_t stride = std::max<std::size_t>(1, std::size_t(double(count) * 0.6180339887));
+    while (std::gcd(stride, count) > 1) ++stride;
+    std::vector<std::size_t> order(count);
+    for (std::size_t k = 0; k < count; ++k) order[k] = k * stride % count;
+    return order;
+}
+
+std::size_t SampleSize(std::size_t flights, int workers) {
+    return std::min(flights, std::max(std::size_t(4 * workers), flights / 25));
+}
+
+std::optional<std::string> DurationLine(std::size_t flights, int workers, std::size_t sample,
+                                        double sampleSeconds) {
+    const double seconds = sampleSeconds * double(flights) / double(sample);
+    if (seconds <= 60) return std::nullopt;
+    return "tramonta-flight: " + std::to_string(flights) + " Flüge im Raster auf " +
+           std::to_string(workers) + (workers == 1 ? " Kern" : " Kernen") + ", etwa " +
+           DurationText(seconds);
 }
 
 }  // namespace flight

@@ -1,7 +1,13 @@
 #pragma once
 // How many flights a launch-window grid takes and about how long: a grid
 // too large for one run is refused before its first flight, and a long one
-// says how long it will take when it starts.
+// says how long it will take once a sample of its flights has shown how fast
+// they go on this machine now.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "tools/tramonta-flight/launch_windows.h"
 
 namespace flight {
@@ -24,8 +30,23 @@ struct GridSize {
 // number of flights when they are more than MaxGridFlights.
 GridSize SizeOf(const GridOptions& options);
 
-// On standard error, when the flights will take more than a minute on
-// `workers` threads: how many and about how long.
-void SayDuration(long long flights, int workers);
+// The order in which the grid's flights are flown: scattered over the grid
+// by a stride of about 0.618 of their number, so that every stretch of the
+// order, the first above all, holds dates and speeds from the whole grid, as
+// far and near flights. A flight that passes Mars is followed some 200 days,
+// one that cannot come near it ends at once, and the grid's dates run into
+// and out of the launch windows: flown in date order the rate would change
+// all along.
+std::vector<std::size_t> ScatteredOrder(std::size_t count);
+
+// The number of flights flown before the run's duration is told: a
+// twenty-fifth of the grid, at least four for each thread.
+std::size_t SampleSize(std::size_t flights, int workers);
+
+// When the flights will take more than a minute: how many, on how many
+// threads, and about how long, from the `sampleSeconds` the first `sample`
+// flights of the scattered order took.
+std::optional<std::string> DurationLine(std::size_t flights, int workers, std::size_t sample,
+                                        double sampleSeconds);
 
 }  // namespace flight

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 
 #include "platform/format.h"
 #include "tools/command_line/output_file.h"
+#include "tools/tramonta-flight/best_starts.h"
 #include "tools/tramonta-flight/grid_size.h"
 #include "tools/tramonta-flight/mars_aim.h"
 #include "tools/tramonta-flight/parallel_jobs.h"
@@ -26,6 +28,9 @@ namespace {
 
 // The longest a departure is followed in search of its closest approach.
 constexpr double MaxDaysToMars = 500;
+// Mars's mean radius: the model lets a probe fly through the planet, and the
+// CSV marks the flights whose closest approach lies inside it.
+constexpr long double MarsRadius = 3.39e6L;  // m
 
 std::string Fixed(long double v, int decimals) {
     char text[64];
@@ -81,14 +86,28 @@ std::vector<GridPoint> FlyGrid(const GridOptions& o) {
             grid.push_back(
                 GridPoint{.jd = o.fromJD + double(d) * o.stepDays,
                           .speed = FlownSpeed(o.speedFrom + (long double)s * o.speedStep)});
-    SayDuration((long long)grid.size(), Workers(o));
-    Progress progress(grid.size(), o.progress);
-    FlyToClosest(grid, Workers(o), [&](std::size_t done) { progress.Update(done); });
+    // Flown in ScatteredOrder, the duration told after the sample and the
+    // time left shown from then on.
+    const std::vector<std::size_t> order = ScatteredOrder(grid.size());
+    std::vector<GridPoint> scattered;
+    for (const std::size_t k : order) scattered.push_back(grid[k]);
+    const std::size_t sample = SampleSize(grid.size(), Workers(o));
+    Progress progress(grid.size(), o.progress, "Flüge", sample);
+    const auto start = std::chrono::steady_clock::now();
+    FlyToClosest(scattered, Workers(o), [&](std::size_t done) {
+        progress.Update(done);
+        if (done != sample) return;
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        if (const auto line = DurationLine(grid.size(), Workers(o), sample, took.count()))
+            progress.Say(*line);
+    });
+    for (std::size_t k = 0; k < order.size(); ++k) grid[order[k]] = scattered[k];
     return grid;
 }
 
 std::vector<std::string> GridCsv(const std::vector<GridPoint>& grid, bool german) {
     const std::string separator = german ? ";" : ",";
+    const std::string yes = german ? "ja" : "1", no = german ? "nein" : "0";
     const auto number = [german](long double v, int decimals) {
         std::string text = Fixed(v, decimals);
         if (german) std::replace(text.begin(), text.end(), '.', ',');
@@ -97,9 +116,9 @@ std::vector<std::string> GridCsv(const std::vector<GridPoint>& grid, bool german
     std::vector<std::string> lines{
         german ? "Startdatum;JD;Kick 1 (m/s);Ankunft;Flugzeit (Tage);Abstand zum Mars (km);"
                  "Geschwindigkeit relativ zum Mars (m/s);Kick 2 zum Halten (m/s);"
-                 "Kick 1 + Kick 2 (m/s)"
+                 "Kick 1 + Kick 2 (m/s);durch den Mars"
                : "start_date,jd,dv1_m_s,arrival_date,flight_days,closest_mars_km,"
-                 "speed_at_mars_m_s,dv2_hold_m_s,dv_total_m_s"};
+                 "speed_at_mars_m_s,dv2_hold_m_s,dv_total_m_s,inside_mars"};
     for (const GridPoint& g : grid) {
         // A flight that stays far from Mars has no arrival, distance or speed.
         const std::string passage = g.staysFar ? separator + separator + separator
@@ -110,7 +129,10 @@ std::vector<std::string> GridCsv(const std::vector<GridPoint>& grid, bool german
         lines.push_back(JDToDateText(g.jd) + separator + number(g.jd, 1) + separator +
                         number(g.speed, 1) + separator + passage + separator +
                         (g.kick2 ? number(*g.kick2, 0) : "") + separator +
-                        (g.kick2 ? number(TotalKicks(g), 1) : ""));
+                        (g.kick2 ? number(TotalKicks(g), 1) : "") + separator +
+                        (g.staysFar                   ? ""
+                         : g.closestMars < MarsRadius ? yes
+                                                      : no));
     }
     return lines;
 }
@@ -129,7 +151,8 @@ void RunWindows(const GridOptions& o) {
         return a.jd != b.jd ? a.jd < b.jd : a.speed < b.speed;
     });
     const std::vector<std::string> csv = GridCsv(flights);
-    if (svgFile) svgFile->WriteLines(WindowChart(grid, aimed, o));
+    if (svgFile)
+        svgFile->WriteLines(WindowChart(grid, aimed, PlannedBestStarts(flights, o.progress), o));
     if (csvDeFile) csvDeFile->WriteLines(GridCsv(flights, true));
     if (csvFile)
         csvFile->WriteLines(csv);

@@ -67,7 +67,9 @@ std::vector<GridPoint> FlyGrid(const GridOptions& options);
 
 // The flights as CSV lines, the header first: comma-separated with a decimal
 // point, or, `german`, semicolon-separated with a decimal comma and German
-// column names, as a German spreadsheet opens it.
+// column names, as a German spreadsheet opens it. The last column says
+// whether the closest approach lies inside Mars, 1 or 0 (ja or nein), empty
+// for a flight that stays far.
 std::vector<std::string> GridCsv(const std::vector<GridPoint>& grid, bool german = false);
 
 // The whole command.

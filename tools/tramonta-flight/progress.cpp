@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace flight {
@@ -19,9 +20,11 @@ std::string Clock(double seconds) {
 
 }  // namespace
 
-Progress::Progress(std::optional<std::size_t> total, bool offTerminal, std::string what)
+Progress::Progress(std::optional<std::size_t> total, bool offTerminal, std::string what,
+                   std::size_t settled)
     : total_(total),
       what_(std::move(what)),
+      settled_(std::max<std::size_t>(1, settled)),
       shown_(offTerminal || ::isatty(STDERR_FILENO) == 1),
       inPlace_(::isatty(STDERR_FILENO) == 1),
       start_(std::chrono::steady_clock::now()),
@@ -62,11 +65,13 @@ void Progress::Show() {
                      Clock(elapsed).c_str(), lineEnd);
     } else {
         const std::size_t total = *total_;
-        const double left = done_ == 0 ? 0 : elapsed * double(total - done_) / double(done_);
+        const double left =
+            elapsed * double(total - done_) / double(std::max<std::size_t>(done_, 1));
         const int filled = total == 0 ? BarWidth : int(BarWidth * done_ / total);
         std::fprintf(stderr, "%s[%s%s] %zu/%zu %s, noch %s%s", lineStart,
                      std::string(filled, '#').c_str(), std::string(BarWidth - filled, '.').c_str(),
-                     done_, total, what_.c_str(), done_ == 0 ? "?" : Clock(left).c_str(), lineEnd);
+                     done_, total, what_.c_str(), done_ < settled_ ? "?" : Clock(left).c_str(),
+                     lineEnd);
     }
     std::fflush(stderr);
 }

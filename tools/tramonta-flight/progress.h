@@ -11,9 +11,11 @@ namespace flight {
 
 class Progress {
   public:
-    // Counts `what` up to `total`, as a bar with the time left; without a
-    // total, each count is the thing begun, with the time it began.
-    Progress(std::optional<std::size_t> total, bool offTerminal, std::string what = "Flüge");
+    // Counts `what` up to `total`, as a bar with the time left once `settled`
+    // are done, before that a question mark; without a total, each count is
+    // the thing begun, with the time it began.
+    Progress(std::optional<std::size_t> total, bool offTerminal, std::string what = "Flüge",
+             std::size_t settled = 1);
     ~Progress();  // shows the last count and ends the line
     void Update(std::size_t done);
     // A line of its own on standard error, the progress line drawn again
@@ -25,6 +27,7 @@ class Progress {
 
     std::optional<std::size_t> total_;
     std::string what_;
+    std::size_t settled_;
     bool shown_, inPlace_;
     std::size_t done_ = 0;
     bool doneShown_ = false;

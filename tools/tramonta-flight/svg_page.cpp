@@ -53,20 +53,25 @@ std::string Text(double x, double y, const std::string& text, const std::string&
            (more.empty() ? "" : " " + more) + ">" + text + "</text>";
 }
 
-bool Labels::Add(const std::vector<std::string>& lines, double size,
-                 const std::vector<Place>& places, std::vector<std::string>& svg, bool must) {
+Box Labels::BoxAt(const std::vector<std::string>& lines, double size, const Place& p) {
     const double lineHeight = 1.2 * size;
-    const auto boxAt = [&](const Place& p) {
-        Box box = TextBox(p.x, p.y, lines.front(), size, p.anchor);
-        for (std::size_t i = 1; i < lines.size(); ++i) {
-            const Box b = TextBox(p.x, p.y + double(i) * lineHeight, lines[i], size, p.anchor);
-            box = Box{std::min(box.left, b.left), box.top, std::max(box.right, b.right), b.bottom};
-        }
-        return Box{box.left - Pad, box.top - Pad, box.right + Pad, box.bottom + Pad};
-    };
+    Box box = TextBox(p.x, p.y, lines.front(), size, p.anchor);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const Box b = TextBox(p.x, p.y + double(i) * lineHeight, lines[i], size, p.anchor);
+        box = Box{std::min(box.left, b.left), box.top, std::max(box.right, b.right), b.bottom};
+    }
+    return Box{box.left - Pad, box.top - Pad, box.right + Pad, box.bottom + Pad};
+}
+
+bool Labels::Add(const std::vector<std::string>& lines, double size,
+                 const std::vector<Place>& places, std::vector<std::string>& svg, bool must,
+                 double gap) {
+    const double lineHeight = 1.2 * size;
+    const auto boxAt = [&](const Place& p) { return BoxAt(lines, size, p); };
     const auto clear = [&](const Box& box) {
+        const Box around{box.left - gap, box.top - gap, box.right + gap, box.bottom + gap};
         return std::none_of(taken_.begin(), taken_.end(),
-                            [&](const Box& b) { return b.Overlaps(box); });
+                            [&](const Box& b) { return b.Overlaps(around); });
     };
     const Place* chosen = nullptr;
     for (const bool mustNow : {false, true}) {

@@ -39,8 +39,12 @@ class Labels {
         double x, y;
         std::string anchor;
     };
+    // A label with a `gap` keeps that many px clear around it of the
+    // labels and boxes placed before, so that labels never crowd or stack.
     bool Add(const std::vector<std::string>& lines, double size, const std::vector<Place>& places,
-             std::vector<std::string>& svg, bool must = false);
+             std::vector<std::string>& svg, bool must = false, double gap = 0);
+    // The box a label takes at a place, with its white ground.
+    static Box BoxAt(const std::vector<std::string>& lines, double size, const Place& place);
     // Keeps the box clear for later labels.
     void Reserve(const Box& box) { taken_.push_back(box); }
 

@@ -11,6 +11,7 @@
 #include "tools/tramonta-flight/svg_page.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/example_missions.h"
+#include "tramonta/model/mission_state.h"
 #include "tramonta/planner/plan_limits.h"
 #include "tramonta/planner/planner_flights.h"
 
@@ -20,25 +21,47 @@ using namespace tramonta;
 
 namespace {
 
-// Held starts further apart than this belong to different launch windows.
-constexpr double WindowGapDays = 120;
 // The lines of least distance from Mars: 1 and 10 million km, as log10 of
 // metres.
 constexpr std::pair<double, const char*> DistanceLevels[] = {{9, NearLine}, {10, FarLine}};
 // Flight times are drawn where the probe comes this near Mars: 30 million km,
 // the nearest at which a grid flight is followed to its passage.
 constexpr long double NearMars = FarFromMars;
+// A flight reaches Mars within the outer distance line, 10 million km: one
+// that passes farther out would need more than a kick at its closest
+// approach, which cannot bring Mars nearer.
+constexpr long double ReachesMars = 1e10L;
 // A line shorter than this carries no label, a longer one one for every
 // LabelSpacing of its length (px).
 constexpr double MinLabelledLength = 90, LabelSpacing = 280;
+// The room a line's label keeps clear around it of the other labels, px:
+// labels of neighbouring lines never stack up.
+constexpr double LineLabelGap = 18;
 
-// The grid as a table of its dates (i) and speeds (j), with the least total
-// of the flights Mars holds in each cell: its own, and those aimed between
-// the grid's speeds whose Kick 1 lies within the cell.
+// The Kick 2 that would bind the probe to Mars had Kick 1 aimed it at the
+// planner's pass radius, in two-body terms: the speed far from Mars follows
+// by energy from the speed at the closest approach and its distance,
+// v∞² = v² − 2GM/r, and at MarsPassRadius the probe moves at
+// sqrt(v∞² + 2GM/rp), of which Kick 2 takes away all but the escape speed
+// there. It depends on the arrival speed alone, not on how near the flight
+// happened to pass, so it varies smoothly over the grid.
+long double AimedKick2(const GridPoint& g) {
+    const long double r = std::max(g.closestMars, 1.0L);
+    const long double vInf2 = std::max(0.0L, g.speedAtMars * g.speedAtMars - 2 * GMMars / r);
+    const long double escape2 = 2 * GMMars / MarsPassRadius;
+    return std::sqrt(vInf2 + escape2) - std::sqrt(escape2);
+}
+
+// The grid as a table of its dates (i) and speeds (j). A cell's cost is the
+// least Kick 1 + Kick 2 of the flights Mars holds in it: its own, and those
+// aimed between the grid's speeds whose Kick 1 lies within the cell; without
+// one, Kick 1 + AimedKick2 of its own flight where that reaches Mars;
+// nothing for a flight that never comes so near.
 struct Cells {
     std::vector<double> jds, speeds;
     std::vector<const GridPoint*> points;  // [i * speeds.size() + j]
-    std::vector<std::vector<std::optional<double>>> total;
+    std::vector<std::vector<std::optional<double>>> cost;
+    std::vector<std::vector<bool>> held;
 
     const GridPoint& At(std::size_t i, std::size_t j) const {
         return *points[i * speeds.size() + j];
@@ -53,49 +76,51 @@ Cells CellsOf(const std::vector<GridPoint>& grid, const std::vector<const GridPo
         if (c.jds.size() == 1) c.speeds.push_back(double(g.speed));
         c.points.push_back(&g);
     }
-    c.total.assign(c.jds.size(), std::vector<std::optional<double>>(c.speeds.size()));
+    c.cost.assign(c.jds.size(), std::vector<std::optional<double>>(c.speeds.size()));
+    c.held.assign(c.jds.size(), std::vector<bool>(c.speeds.size()));
     for (const GridPoint* g : held) {
         const auto i =
             std::size_t(std::lower_bound(c.jds.begin(), c.jds.end(), g->jd) - c.jds.begin());
         const double j = std::nearbyint(double((g->speed - o.speedFrom) / o.speedStep));
         if (i >= c.jds.size() || j < 0 || j >= double(c.speeds.size())) continue;
-        std::optional<double>& t = c.total[i][std::size_t(j)];
+        std::optional<double>& t = c.cost[i][std::size_t(j)];
         t = std::min(t.value_or(HUGE_VAL), double(TotalKicks(*g)));
+        c.held[i][std::size_t(j)] = true;
     }
+    for (std::size_t i = 0; i < c.jds.size(); ++i)
+        for (std::size_t j = 0; j < c.speeds.size(); ++j) {
+            const GridPoint& g = c.At(i, j);
+            if (!c.cost[i][j] && PassedMars(g) && g.closestMars <= ReachesMars)
+                c.cost[i][j] = double(g.speed + AimedKick2(g));
+        }
     return c;
 }
 
-// The best start of each launch window: runs of held starts without a gap
-// of WindowGapDays, and in each the flight of least total.
-std::vector<const GridPoint*> BestStarts(std::vector<const GridPoint*> held) {
-    std::sort(held.begin(), held.end(),
-              [](const GridPoint* a, const GridPoint* b) { return a->jd < b->jd; });
-    std::vector<const GridPoint*> best;
-    for (std::size_t k = 0; k < held.size(); ++k) {
-        if (k == 0 || held[k]->jd - held[k - 1]->jd > WindowGapDays)
-            best.push_back(held[k]);
-        else if (TotalKicks(*held[k]) < TotalKicks(*best.back()))
-            best.back() = held[k];
-    }
-    return best;
-}
-
-// The cells; labels keep off the coloured ones where they can.
+// The cells, those with a held flight dotted; labels keep off the dots
+// where they can. The coloured cells' boxes go to `coloured`.
 void DrawCells(const Cells& c, const Frame& f, const ColourScale& scale, const GridOptions& o,
-               Labels& labels, std::vector<std::string>& svg) {
+               Labels& labels, std::vector<Box>& coloured, std::vector<std::string>& svg) {
     const double w = f.X(c.jds.front() + o.stepDays) - f.X(c.jds.front());
     const double h = f.Y(c.speeds.front()) - f.Y(c.speeds.front() + double(o.speedStep));
+    std::vector<std::string> dots;
     svg.push_back("<g id=\"cells\">");
     for (std::size_t i = 0; i < c.jds.size(); ++i)
         for (std::size_t j = 0; j < c.speeds.size(); ++j) {
-            const std::optional<double>& t = c.total[i][j];
-            const double left = f.X(c.jds[i]) - w / 2, top = f.Y(c.speeds[j]) - h / 2;
+            const std::optional<double>& t = c.cost[i][j];
+            const double x = f.X(c.jds[i]), y = f.Y(c.speeds[j]);
+            const double left = x - w / 2, top = y - h / 2;
             // A hair wider than the cell, so no seam shows between cells.
             svg.push_back("<rect x=\"" + Num(left) + "\" y=\"" + Num(top) + "\" width=\"" +
                           Num(w + 0.4) + "\" height=\"" + Num(h + 0.4) + "\" fill=\"" +
                           (t ? scale.Colour(*t) : "url(#unheld)") + "\"/>");
-            if (t) labels.Reserve(Box{left, top, left + w, top + h});
+            if (t) coloured.push_back(Box{left, top, left + w, top + h});
+            if (!c.held[i][j]) continue;
+            dots.push_back(HeldSymbol(x, y, std::min(w, h)));
+            labels.Reserve(Box{x - 4, y - 4, x + 4, y + 4});
         }
+    svg.push_back("</g>");
+    svg.push_back("<g id=\"held\">");
+    svg.insert(svg.end(), dots.begin(), dots.end());
     svg.push_back("</g>");
 }
 
@@ -138,7 +163,8 @@ void DrawLines(const Frame& f, const Cells& c, const Field& field, double level,
             const bool apart = std::all_of(placed.begin(), placed.end(), [&](const Point& p) {
                 return std::hypot(p.x - m.x, p.y - m.y) > LabelSpacing;
             });
-            if (apart && labels.Add({label}, 10, {{m.x, m.y + 4, "middle"}}, labelSvg))
+            if (apart &&
+                labels.Add({label}, 10, {{m.x, m.y + 4, "middle"}}, labelSvg, false, LineLabelGap))
                 placed.push_back(m);
         }
     }
@@ -191,23 +217,24 @@ struct Mark {
     std::vector<Labels::Place> places;
 };
 
-std::vector<Mark> BestStartMarks(const std::vector<const GridPoint*>& best, const Frame& f) {
+std::vector<Mark> BestStartMarks(const std::vector<BestStart>& best, const Frame& f) {
     std::vector<Mark> marks;
-    for (const GridPoint* g : best) {
-        const double x = f.X(g->jd), y = f.Y(double(g->speed));
-        marks.push_back(Mark{.x = x,
-                             .y = y,
-                             .symbol = BestStartSymbol(x, y),
-                             .lines = {"Bester Start " + JDToDateText(g->jd),
-                                       "Kick 1 " + Decimal(double(g->speed), 1) + " m/s, Kick 2 " +
-                                           Decimal(double(*g->kick2), 0) + " m/s",
-                                       "zusammen " + Decimal(double(TotalKicks(*g)), 1) + " m/s"},
-                             .places = {{x + 16, y - 16, "start"},
-                                        {x + 16, y + 22, "start"},
-                                        {x - 16, y - 16, "end"},
-                                        {x - 16, y + 22, "end"},
-                                        {x, y - 44, "middle"},
-                                        {x, y + 30, "middle"}}});
+    for (const BestStart& b : best) {
+        const double x = f.X(b.jd), y = f.Y(std::clamp(double(b.kick1), f.lowSpeed, f.highSpeed));
+        marks.push_back(
+            Mark{.x = x,
+                 .y = y,
+                 .symbol = BestStartSymbol(x, y),
+                 .lines = {"Bester Start " + JDToDateText(b.jd),
+                           "Kick 1 " + Decimal(double(b.kick1), 1) + " m/s, Kick 2 " +
+                               Decimal(double(b.kick2), 0) + " m/s",
+                           "zusammen " + Decimal(double(b.kick1 + std::fabs(b.kick2)), 1) + " m/s"},
+                 .places = {{x + 16, y - 16, "start"},
+                            {x + 16, y + 22, "start"},
+                            {x - 16, y - 16, "end"},
+                            {x - 16, y + 22, "end"},
+                            {x, y - 44, "middle"},
+                            {x, y + 30, "middle"}}});
     }
     return marks;
 }
@@ -233,20 +260,31 @@ std::vector<Mark> ExampleMarks(const Frame& f) {
     return marks;
 }
 
-// The symbols first, so that no label covers one, then the labels in turn.
-void DrawMarks(const std::vector<Mark>& marks, Labels& labels, std::vector<std::string>& svg,
-               std::vector<std::string>& labelSvg) {
+// The symbols first, so that no label covers one, then the labels in turn,
+// each at the first of its places that covers no coloured cell, where one is
+// clear: a mark's label would hide the cheap cells around it.
+void DrawMarks(const std::vector<Mark>& marks, const std::vector<Box>& coloured, Labels& labels,
+               std::vector<std::string>& svg, std::vector<std::string>& labelSvg) {
     for (const Mark& m : marks) {
         svg.push_back(m.symbol);
         labels.Reserve(Box{m.x - 12, m.y - 12, m.x + 12, m.y + 12});
     }
-    for (const Mark& m : marks) labels.Add(m.lines, 11, m.places, labelSvg, true);
+    for (const Mark& m : marks) {
+        std::vector<Labels::Place> places = m.places;
+        std::stable_partition(places.begin(), places.end(), [&](const Labels::Place& p) {
+            const Box box = Labels::BoxAt(m.lines, 11, p);
+            return std::none_of(coloured.begin(), coloured.end(),
+                                [&](const Box& cell) { return cell.Overlaps(box); });
+        });
+        labels.Add(m.lines, 11, places, labelSvg, true);
+    }
 }
 
 }  // namespace
 
 std::vector<std::string> WindowChart(const std::vector<GridPoint>& grid,
-                                     const std::vector<GridPoint>& aimed, const GridOptions& o) {
+                                     const std::vector<GridPoint>& aimed,
+                                     const std::vector<BestStart>& best, const GridOptions& o) {
     std::vector<const GridPoint*> held;
     for (const auto* flights : {&grid, &aimed})
         for (const GridPoint& g : *flights)
@@ -255,35 +293,38 @@ std::vector<std::string> WindowChart(const std::vector<GridPoint>& grid,
     const Frame f{cells.jds.front() - o.stepDays / 2.0, cells.jds.back() + o.stepDays / 2.0,
                   cells.speeds.front() - double(o.speedStep) / 2,
                   cells.speeds.back() + double(o.speedStep) / 2};
-    std::vector<double> totals;
-    for (const GridPoint* g : held) totals.push_back(double(TotalKicks(*g)));
-    const ColourScale scale(totals);
+    std::vector<double> costs;
+    for (const auto& column : cells.cost)
+        for (const std::optional<double>& t : column)
+            if (t) costs.push_back(*t);
+    const ColourScale scale(costs);
 
     const std::string title =
         "Startfenster zum Mars vom " + JDToDateText(o.fromJD) + " bis " + JDToDateText(o.toJD);
     std::vector<std::string> svg = PageStart(title);
     svg.push_back("<g clip-path=\"url(#plot)\">");
     Labels labels(PlotBox());
-    DrawCells(cells, f, scale, o, labels, svg);
+    std::vector<Box> coloured;
+    DrawCells(cells, f, scale, o, labels, coloured, svg);
     std::vector<std::string> labelSvg;
     std::vector<std::string> markers;
-    std::vector<Mark> marks = BestStartMarks(BestStarts(held), f);
+    std::vector<Mark> marks = BestStartMarks(best, f);
     for (Mark& m : ExampleMarks(f)) marks.push_back(std::move(m));
-    DrawMarks(marks, labels, markers, labelSvg);
+    DrawMarks(marks, coloured, labels, markers, labelSvg);
     DrawContours(f, cells, labels, svg, labelSvg);
     svg.insert(svg.end(), markers.begin(), markers.end());
     svg.insert(svg.end(), labelSvg.begin(), labelSvg.end());
     svg.push_back("</g>");
     DrawAxes(f, svg);
-    DrawHeading(title,
-                {"Farbe: Kick 1 + Kick 2 in m/s, wenn Kick 2 am marsnächsten Punkt die Sonde in "
-                 "eine Bahn um den Mars bringt (dunkel: wenig)",
-                 "Schraffiert: Die Sonde verfehlt den Mars oder ist zu schnell, kein Kick 2 bis "
-                 "\u00b1" +
-                     Decimal(double(KickLimit), 0) + " m/s hält sie",
-                 "Eine Zelle zeigt den günstigsten Flug in ihr, auch mit Kick 1 zwischen den "
-                 "Gitterwerten genau auf den Mars gezielt"},
-                svg);
+    DrawHeading(
+        title,
+        {"Farbe: Kick 1 + Kick 2 in m/s (dunkel: wenig); Kick 2 bremst die Sonde am marsnächsten "
+         "Punkt, damit der Mars sie hält",
+         "Zelle mit Punkt: der Mars hält einen ihrer Flüge (Kick 2 berechnet); sonst Kick 2 "
+         "geschätzt, als zielte Kick 1 auf 200 km über dem Mars",
+         "Schraffiert: nie näher als 10 Mio. km am Mars. Stern: der günstigste Tag, für den der "
+         "Planer eine ganze Mission findet"},
+        svg);
     DrawColourBar(scale, svg);
     svg.push_back("</svg>");
     return svg;
