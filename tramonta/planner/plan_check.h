@@ -19,7 +19,9 @@ struct PlanCheck {
     long double farthestFromMars = 0;        // between the Kick 2 and Kick 3 pauses
     long double closestToEarth = HUGE_VALL;  // after the Kick 3 pause
     double kick4AfterPass = NAN;             // days from the Earth pass to the Kick 4 pause
-    long double farthestFromEarth = 0;       // in the HoldDays after the Kick 4 pause
+    long double earthAtKick4 = NAN;          // the Earth's distance at the Kick 4 pause
+    double kick4BeforeNextPass = NAN;   // days from the Kick 4 pause to the nearest point after it
+    long double farthestFromEarth = 0;  // in the HoldDays after the Kick 4 pause
 };
 
 // Checks the limits and flies the plan: Kick 1 of at least the escape

@@ -18,5 +18,10 @@ inline constexpr double Kick4AfterPassDays = 0.1;
 // Kick 4 pause.
 inline constexpr long double EarthHoldRadius = 4e8L;  // 400,000 km
 inline constexpr double HoldDays = 365;
+// The kick dates lie in the start years, so Kick 4 fires by 31.12.2096 and
+// the year the Earth holds the probe ends before the calendar does
+// (28.02.2100). Out to Mars, a stay and home again take longer than this,
+// well under the some 950 days of the shortest missions planned so far.
+inline constexpr double MinMissionDays = 400;
 
 }  // namespace tramonta

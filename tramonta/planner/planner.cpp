@@ -180,12 +180,29 @@ std::optional<Plan> Complete(double startJD, const std::string& kick1, const Cap
     return std::nullopt;
 }
 
+// The estimated transfers of a start day whose Kick 1 Kick 2 may hold, each
+// a step of 2 m/s from the least to the most Kick 1.
+std::vector<Kick1Estimate> HeldEstimates(double startJD) {
+    if (startJD > LastWorkingStartJD()) return {};
+    const PlanetTable table(startJD, startJD + MaxTransferDays + 60);
+    std::vector<Kick1Estimate> estimates =
+        Kick1Estimates(startJD, EscapeKickMin, Kick1Max, 2, table);
+    std::erase_if(estimates, [](const Kick1Estimate& e) { return !MayBeHeld(e.arrival); });
+    return estimates;
+}
+
 }  // namespace
 
+double LastWorkingStartJD() {
+    return LastDayJD() - MinMissionDays;
+}
+
+bool MayPlan(double startJD) {
+    return !HeldEstimates(startJD).empty();
+}
+
 std::optional<Plan> PlanMission(double startJD) {
-    const PlanetTable table(startJD, startJD + MaxTransferDays + 60);
-    const std::vector<Kick1Estimate> estimates =
-        Kick1Estimates(startJD, EscapeKickMin, Kick1Max, 2, table);
+    const std::vector<Kick1Estimate> estimates = HeldEstimates(startJD);
     // Kick 1 of one speed, to Mars, and the best two captures of its pauses.
     std::optional<Plan> plan;
     const auto fly = [&](long double speed, double untilJD) {
@@ -211,7 +228,7 @@ std::optional<Plan> PlanMission(double startJD) {
         // The two crossings of a grazing arc give the same passage.
         const bool same = std::any_of(tried.begin(), tried.end(),
                                       [&](long double v) { return std::fabs(v - est.speed) < 1; });
-        if (!MayBeHeld(est.arrival) || same) continue;
+        if (same) continue;
         if (tried.size() >= 3) break;
         tried.push_back(est.speed);
         const double until = est.arrival.jd + 40;
