@@ -1,5 +1,6 @@
 #include "tools/tramonta-flight/commands.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/example_missions.h"
 #include "tramonta/model/mission_run.h"
+#include "tramonta/model/window_missions.h"
 #include "tramonta/planner/plan_limits.h"
 
 namespace flight {
@@ -23,6 +25,20 @@ namespace {
 
 bool IsPositive(long double value) {
     return value > 0;
+}
+
+// The window missions, one line each: the year, the start date and the
+// kicks with their dates, as the window's boxes take them.
+void PrintWindowMissions() {
+    for (const WindowMission& w : WindowMissions()) {
+        const MissionPlan& p = w.plan;
+        std::printf(
+            "%d: Start %s, Kick 1 %s m/s, Kick 2 %s %s m/s, Kick 3 %s %s m/s, Kick 4 %s "
+            "%s m/s\n",
+            w.year, p.startDate.c_str(), p.kick1Speed.c_str(), plat::DateToStr(p.kick2Date).c_str(),
+            p.kick2Speed.c_str(), plat::DateToStr(p.kick3Date).c_str(), p.kick3Speed.c_str(),
+            plat::DateToStr(p.kick4Date).c_str(), p.kick4Speed.c_str());
+    }
 }
 
 // A start date as a Julian day: a date of the years the window's year
@@ -76,18 +92,47 @@ void ReadSpeeds(const std::string& text, GridOptions& o) {
 }  // namespace
 
 cli::Command MissionCommand(CLI::App& tool) {
-    CLI::App* command = tool.add_subcommand("mission", "fliegt Beispielmission N (1 bis " +
-                                                           std::to_string(ExampleMissions.size()) +
-                                                           ") des Tramonta-Fensters");
+    CLI::App* command = tool.add_subcommand(
+        "mission", "fliegt Beispielmission N (1 bis " + std::to_string(ExampleMissions.size()) +
+                       ") des Tramonta-Fensters oder mit --window die geplante Mission eines "
+                       "Startfensters");
     struct Mission {
-        int number = 0;
+        int number = 0, window = 0;
+        bool list = false;
         Options options;
     };
     const auto m = std::make_shared<Mission>();
-    cli::AddWholeNumber(*command, "N", m->number, "", 1, ExampleMissions.size())->required();
+    CLI::Option* number =
+        cli::AddWholeNumber(*command, "N", m->number, "", 1, ExampleMissions.size());
+    CLI::Option* window =
+        cli::AddWholeNumber(*command, "--window", m->window,
+                            "fliegt die geplante Mission des Startfensters, das im Jahr beginnt",
+                            FirstStartYear, LastStartYear)
+            ->type_name("YYYY");
+    CLI::Option* list =
+        command->add_flag("--windows", m->list,
+                          "listet die geplanten Missionen der Startfenster, eine Zeile je Fenster");
+    number->excludes(window)->excludes(list);
+    window->excludes(list);
     AddFlightOptions(*command, m->options);
+    command->callback([number, window, list] {
+        if (number->count() + window->count() + list->count() == 0)
+            throw plat::Error("mission braucht N, --window YYYY oder --windows");
+    });
     return {command, [m] {
-                m->options.plan = ExampleMissions[m->number - 1].plan;
+                if (m->list) {
+                    PrintWindowMissions();
+                    return 0;
+                }
+                if (m->window == 0) {
+                    m->options.plan = ExampleMissions[m->number - 1].plan;
+                } else if (const WindowMission* w = WindowMissionOf(m->window)) {
+                    m->options.plan = w->plan;
+                } else {
+                    throw plat::Error("im Jahr " + std::to_string(m->window) +
+                                      " beginnt kein Startfenster mit geplanter Mission; "
+                                      "mission --windows listet sie");
+                }
                 FlyAndReport(m->options);
                 return 0;
             }};
