@@ -174,8 +174,9 @@ cli::Command PlanCommand(CLI::App& tool) {
         "plan",
         "sucht eine Mission mit vier Kicks für einen Start am Datum und schreibt ihre acht "
         "Zeilen wie \"Daten speichern\" (ohne --out auf die Standardausgabe), dann die Werte "
-        "ihres Flugs und seine Zeilen auf die Standardfehlerausgabe; Status 1 und das nächste "
-        "Startdatum, das gelingt, wenn es keine gibt. Die Suche: Kick 1 von " +
+        "ihres Flugs und seine Zeilen auf die Standardfehlerausgabe. Startet am Datum keine "
+        "Mission, plant es den nächsten Starttag, der eine hat, und sagt es. Die Suche: Kick 1 "
+        "von " +
             cli::NumberText(EscapeKickMin) + " bis " + cli::NumberText(Kick1Max) +
             " m/s, Kicks 2 bis 4 innerhalb +-" + cli::NumberText(KickLimit) +
             " m/s, ein Aufenthalt am Mars von bis zu " + std::to_string(MaxStayDays) + " Tagen.");
