@@ -120,4 +120,8 @@ std::string SpeedText(long double metresPerSecond) {
     return sign + std::to_string(whole) + (decimal ? "," + std::to_string(decimal) : "");
 }
 
+long double FlownSpeed(long double metresPerSecond) {
+    return plat::StrToFloat(SpeedText(metresPerSecond));
+}
+
 }  // namespace tramonta

@@ -37,4 +37,8 @@ PlanCheck CheckPlan(const MissionPlan& plan);
 // A speed as the examples write it: whole m/s, or one decimal after a comma.
 std::string SpeedText(long double metresPerSecond);
 
+// The increment a speed's text fires, as the window flies it: the speed in
+// the 0.1 m/s steps of SpeedText. The one rounding of every planned kick.
+long double FlownSpeed(long double metresPerSecond);
+
 }  // namespace tramonta

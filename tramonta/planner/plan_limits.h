@@ -11,6 +11,9 @@ inline constexpr long double MarsStayRadius = 3e8L;  // 300,000 km
 // surface, measured from its centre.
 inline constexpr long double MarsPassRadius = 3.59e6L;    // 3,590 km
 inline constexpr long double EarthPassRadius = 6.571e6L;  // 6,571 km
+// Kick 1 aimed at Mars is near enough once the probe passes within this of
+// its centre: close enough for Kick 2 to hold a fast arrival.
+inline constexpr long double MarsAimNear = 1.5e7L;  // 15,000 km
 // Kick 4 fires on arrival: its pause at the latest this long after the
 // closest pass of the Earth that follows Kick 3.
 inline constexpr double Kick4AfterPassDays = 0.1;
