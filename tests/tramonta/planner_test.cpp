@@ -192,8 +192,6 @@ TEST_F(Planner, CheckJudgesTheConditions) {
     }
 }
 
-// A flight restored from a snapshot goes on exactly as the flight it was
-// taken from.
 // Where Kick 4 fires: the mission planned for 2052 slows the probe 228,465
 // km out, 4.6 days before its nearest point; the pass the check measures
 // comes with the kick, which turns the probe's way.
@@ -206,6 +204,8 @@ TEST_F(Planner, CheckTellsWhereKick4Fires) {
     EXPECT_NEAR(check.kick4BeforeNextPass, 4.62, 0.01);
 }
 
+// A flight restored from a snapshot goes on exactly as the flight it was
+// taken from.
 TEST_F(Planner, SnapshotGoesOnExactly) {
     const MissionPlan& plan = ExampleMissions[0].plan;
     const auto stateAtKick2 = [&](const std::function<void()>& atPass1000) {
