@@ -34,11 +34,15 @@ ToolResult RunTool(const std::string& words) {
 }
 
 TEST(FlightTool, BadArgumentsGiveOneLineAndStatusTwo) {
-    for (const char* args :
-         {"", "mission", "mission 0", "mission 10", "mission x", "bogus 1",
-          "mission 1 --after-days", "mission 1 --after-days -3", "mission 1 --track /tmp/t.csv",
-          "mission 1 --every 1", "mission 1 --colour red", "file /no/such/file.txt",
-          "planets 31.02.2000", "planets", "mission --window 1951"}) {
+    int noWindow = tramonta::FirstStartYear;
+    while (tramonta::WindowMissionOf(noWindow)) ++noWindow;
+    for (const std::string& args : std::vector<std::string>{
+             "", "mission", "mission 0", "mission 10", "mission x", "bogus 1",
+             "mission 1 --after-days", "mission 1 --after-days -3", "mission 1 --track /tmp/t.csv",
+             "mission 1 --every 1", "mission 1 --colour red", "file /no/such/file.txt",
+             "planets 31.02.2000", "planets", "mission --window " + std::to_string(noWindow),
+             "mission --windows --after-days 3",
+             "mission --windows --track /tmp/t.csv --every 1"}) {
         const ToolResult r = RunTool(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(Lines(r.err).size(), 1u) << args << ": " << r.err;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/format.h"
@@ -52,12 +53,13 @@ double StartJD(const std::string& text) {
 }
 
 // The options of a flight, the same for "mission" and "file".
-void AddFlightOptions(CLI::App& command, Options& o) {
-    cli::AddNumber(command, "--after-days", o.afterDays,
-                   "beendet den Flug D Tage nach der Pause von Kick 4 (vorgegeben " +
-                       cli::NumberText(Options{}.afterDays) + ")",
-                   "eine positive Zahl", IsPositive)
-        ->type_name("D");
+std::vector<CLI::Option*> AddFlightOptions(CLI::App& command, Options& o) {
+    CLI::Option* after =
+        cli::AddNumber(command, "--after-days", o.afterDays,
+                       "beendet den Flug D Tage nach der Pause von Kick 4 (vorgegeben " +
+                           cli::NumberText(Options{}.afterDays) + ")",
+                       "eine positive Zahl", IsPositive)
+            ->type_name("D");
     CLI::Option* track =
         cli::AddFileName(
             command, "--track", o.trackFile,
@@ -69,6 +71,7 @@ void AddFlightOptions(CLI::App& command, Options& o) {
                              ->type_name("DAYS");
     track->needs(every);
     every->needs(track);
+    return {after, track, every};
 }
 
 // "FROM:TO:STEP" in m/s, each number read by the tools' reader, within the
@@ -114,7 +117,8 @@ cli::Command MissionCommand(CLI::App& tool) {
                           "listet die geplanten Missionen der Startfenster, eine Zeile je Fenster");
     number->excludes(window)->excludes(list);
     window->excludes(list);
-    AddFlightOptions(*command, m->options);
+    // The list flies nothing.
+    for (CLI::Option* flight : AddFlightOptions(*command, m->options)) list->excludes(flight);
     command->callback([number, window, list] {
         if (number->count() + window->count() + list->count() == 0)
             throw plat::Error("mission braucht N, --window YYYY oder --windows");
