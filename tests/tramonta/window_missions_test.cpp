@@ -9,6 +9,7 @@
 
 #include "tramonta/model/calendar.h"
 #include "tramonta/planner/plan_check.h"
+#include "tramonta/planner/plan_limits.h"
 #include "tramonta/planner/planner.h"
 
 namespace tramonta {
@@ -23,16 +24,22 @@ TEST(WindowMissions, EachMeetsTheConditions) {
         EXPECT_EQ(WindowMissionOf(w.year), &w);
         const PlanCheck check = CheckPlan(w.plan);
         EXPECT_TRUE(check.ok) << check.failure;
+        // Shorter missions than the planner's least would refuse starts
+        // that plan.
+        EXPECT_GT(DateToJD(w.plan.kick4Date) - DateToJD(StartDateOf(w.plan.startDate)),
+                  MinMissionDays);
     }
 }
 
 // One mission for each window: Mars comes back into the same place seen
-// from the Earth every 780 days, so windows lie 25 to 28 months apart, the
-// first within that of the first start day, the last within two of the last
-// start day whose mission can end in the calendar (a window on its way
-// there starts too late for that).
+// from the Earth every 780 days on average, 764 to 811 days with the
+// eccentricity of its orbit, and the best start of a window moves a little
+// more. The windows planned lie 759 to 817 days apart, so a gap under 700
+// days means one window twice and one over 900 a window missed; the first
+// lies within a gap of the first start day, and the last within one of the
+// last start day whose mission can end in the calendar.
 TEST(WindowMissions, OneForEachWindow) {
-    constexpr double Least = 700, Most = 860;
+    constexpr double Least = 700, Most = 900;
     double previous = DateToJD(1, 1, FirstStartYear);
     for (const WindowMission& w : WindowMissions()) {
         SCOPED_TRACE(w.title);
@@ -43,7 +50,7 @@ TEST(WindowMissions, OneForEachWindow) {
         EXPECT_LT(start - previous, Most);
         previous = start;
     }
-    EXPECT_LT(LastWorkingStartJD() - previous, 2 * Most);
+    EXPECT_LT(LastWorkingStartJD() - previous, Most);
 }
 
 }  // namespace
