@@ -26,6 +26,7 @@
 #include "tramonta/model/text_file.h"
 #include "tramonta/model/window_missions.h"
 #include "tramonta/planner/plan_limits.h"
+#include "tramonta/planner/planner.h"
 
 namespace {
 
@@ -239,7 +240,8 @@ TEST(FlightTool, PlanWritesAMissionFile) {
     EXPECT_EQ(r.err.find('\r'), std::string::npos);
     std::vector<std::string> report = Lines(r.err);
     ASSERT_FALSE(report.empty());
-    EXPECT_TRUE(std::regex_match(report[0], std::regex("Starttag 1, begonnen nach 0:00:00")))
+    EXPECT_TRUE(std::regex_match(
+        report[0], std::regex("Starttag 1 \\(02\\.09\\.2022\\), begonnen nach 0:00:00")))
         << report[0];
     report.erase(report.begin());
     ASSERT_EQ(report.size(), 13u) << r.err;
@@ -296,18 +298,28 @@ TEST(FlightTool, PlanWithoutAMissionPlansTheNearestDate) {
 }
 
 // A year or date whose mission could not end before the calendar does is
-// refused at once, with the reason and the last start day that can.
+// refused at once, with the reason and the last start day that can: no
+// mission lasts less than MinMissionDays, so none of 2095 has Kick 4 in the
+// date boxes.
 TEST(FlightTool, PlanRefusesTooLateStarts) {
-    for (const char* args : {"plan --year 2096", "plan 28.11.2095"}) {
+    const std::string last = tramonta::JDToDateText(tramonta::LastWorkingStartJD());
+    const std::string after = tramonta::JDToDateText(tramonta::LastWorkingStartJD() + 1);
+    const struct {
+        std::string args, what;
+    } cases[] = {{"plan --year 2095", "im Jahr 2095"},
+                 {"plan --year 2096", "im Jahr 2096"},
+                 {"plan " + after, "am " + after}};
+    for (const auto& [args, what] : cases) {
         SCOPED_TRACE(args);
         const ToolResult r = RunTool(args);
         EXPECT_EQ(r.status, 1);
         EXPECT_TRUE(r.out.empty());
-        EXPECT_TRUE(std::regex_match(
-            r.err, std::regex("tramonta-flight: (im Jahr 2096|am 28\\.11\\.2095) kann keine "
-                              "Mission starten, die bis zum 01\\.03\\.2100 endet: .*; der letzte "
-                              "Starttag ist der 27\\.11\\.2095\n")))
-            << r.err;
+        EXPECT_EQ(r.err, "tramonta-flight: " + what +
+                             " kann keine Mission starten: die Datumsfelder der Kicks reichen nur "
+                             "bis zum 31.12.2096, das Jahr nach Kick 4 muss bis zum 01.03.2100 "
+                             "geflogen sein, und vom Start bis zu Kick 4 vergehen mindestens " +
+                             std::to_string(int(tramonta::MinMissionDays)) +
+                             " Tage; der letzte Starttag ist der " + last + "\n");
     }
 }
 

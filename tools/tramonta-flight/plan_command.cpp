@@ -34,42 +34,51 @@ struct Found {
     std::string note;
 };
 
-// The start days planned, counted on the progress line, each timed: the
-// nearest search announces what a day costs as the first one took.
+// The start days planned, counted on the progress line with their dates.
+// The nearest search announces what a day costs once it has planned one: a
+// date without estimates that Kick 2 may hold is done in milliseconds, a
+// day that reaches the flights in seconds.
 class Planning {
   public:
     explicit Planning(bool offTerminal) : progress_(std::nullopt, offTerminal, "Starttag") {}
 
     std::optional<Plan> Try(double startJD) {
-        progress_.Update(++tried_);
-        const auto begun = std::chrono::steady_clock::now();
-        std::optional<Plan> plan = PlanMission(startJD);
-        lastSeconds_ =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-        return plan;
+        progress_.Update(++tried_, JDToDateText(startJD));
+        return PlanMission(startJD);
     }
 
     std::optional<Plan> Nearest(double startJD) {
-        progress_.Say("tramonta-flight: sucht den nächsten Starttag mit Mission, abwechselnd " +
-                      std::string("einen Tag später und früher als den ") + JDToDateText(startJD) +
-                      ", bis " + std::to_string(NearestSearchDays) + " Tage weit: etwa " +
-                      DurationText(lastSeconds_) + " für jeden Starttag, der geplant wird");
-        return NearestWorkingPlan(startJD, NearestSearchDays,
-                                  [this](double) { progress_.Update(++tried_); });
+        progress_.Say(
+            "tramonta-flight: sucht den nächsten Starttag mit Mission, abwechselnd "
+            "einen Tag weiter nach und vor dem " +
+            JDToDateText(startJD) + ", bis zu " + std::to_string(NearestSearchDays) + " Tage weit");
+        std::optional<std::chrono::steady_clock::time_point> begun;
+        bool told = false;
+        return NearestWorkingPlan(startJD, NearestSearchDays, [&](double day) {
+            const auto now = std::chrono::steady_clock::now();
+            if (begun && !told) {
+                progress_.Say("tramonta-flight: etwa " +
+                              DurationText(std::chrono::duration<double>(now - *begun).count()) +
+                              " für jeden Starttag, der geplant wird");
+                told = true;
+            }
+            begun = now;
+            progress_.Update(++tried_, JDToDateText(day));
+        });
     }
 
   private:
     Progress progress_;
     std::size_t tried_ = 0;
-    double lastSeconds_ = 0;
 };
 
 // Why no mission can start on a day after LastWorkingStartJD.
 std::string TooLate(const std::string& what) {
-    return what + " kann keine Mission starten, die bis zum 01.03.2100 endet: Kick 4 muss bis " +
+    return what + " kann keine Mission starten: die Datumsfelder der Kicks reichen nur bis zum " +
            JDToDateText(DateToJD(31, 12, LastStartYear)) +
-           " feuern, damit das Jahr bei der Erde in den Kalender passt, und der Weg zum Mars und " +
-           "zurück dauert länger als " + std::to_string(static_cast<int>(MinMissionDays)) +
+           ", das Jahr nach Kick 4 muss bis zum 01.03.2100 geflogen sein, und vom Start bis zu "
+           "Kick 4 vergehen mindestens " +
+           std::to_string(static_cast<int>(MinMissionDays)) +
            " Tage; der letzte Starttag ist der " + JDToDateText(LastWorkingStartJD());
 }
 
@@ -88,9 +97,9 @@ Found PlanForDate(double startJD, Planning& planning) {
     if (auto plan = planning.Try(startJD)) return {std::move(plan), ""};
     std::optional<Plan> nearest = planning.Nearest(startJD);
     if (!nearest)
-        return {std::nullopt, "keine Mission innerhalb der Grenzen startet am " +
-                                  JDToDateText(startJD) + " oder bis " +
-                                  std::to_string(NearestSearchDays) + " Tage davor oder danach"};
+        return {std::nullopt, "innerhalb der Grenzen startet weder am " + JDToDateText(startJD) +
+                                  " noch bis zu " + std::to_string(NearestSearchDays) +
+                                  " Tage davor oder danach eine Mission"};
     const double planned = DateToJD(StartDateOf(nearest->mission.startDate));
     std::string note = "keine Mission startet am " + JDToDateText(startJD) +
                        "; geplant ist der nächste Starttag mit Mission, der " +

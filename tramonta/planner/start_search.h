@@ -19,7 +19,7 @@ std::vector<double> WindowStartJDs(int year, bool heldOnTheWayIn);
 // The nearest start date to `startJD` for which PlanMission finds a mission,
 // within `maxDays` either way, with the mission: one day later and one day
 // earlier in turn, outward, the later one first. The days MayPlan rules out
-// are passed over; each day planned is announced by `trying` first.
+// are passed over; `trying` is told each day planned before it is.
 std::optional<Plan> NearestWorkingPlan(double startJD, int maxDays,
                                        const std::function<void(double)>& trying = {});
 
