@@ -117,11 +117,15 @@ cli::Command MissionCommand(CLI::App& tool) {
                           "listet die geplanten Missionen der Startfenster, eine Zeile je Fenster");
     number->excludes(window)->excludes(list);
     window->excludes(list);
-    // The list flies nothing.
-    for (CLI::Option* flight : AddFlightOptions(*command, m->options)) list->excludes(flight);
-    command->callback([number, window, list] {
+    const std::vector<CLI::Option*> flight = AddFlightOptions(*command, m->options);
+    command->callback([number, window, list, flight] {
         if (number->count() + window->count() + list->count() == 0)
             throw plat::Error("mission braucht N, --window YYYY oder --windows");
+        // The list flies nothing. Checked here, not as CLI11's exclusion,
+        // which would show the flight options as alternatives in the usage.
+        for (const CLI::Option* o : flight)
+            if (list->count() && o->count())
+                throw plat::Error("--windows fliegt keine Mission und nimmt kein " + o->get_name());
     });
     return {command, [m] {
                 if (m->list) {
