@@ -51,9 +51,9 @@ awk -v n="$flights" -v ow="$oneWall" -v oc="$oneCpu" -v aw="$allWall" -v ac="$al
     printf "windows flights/s on %d cores %.2f (%.1f s, processor %.1f s)\n", c, n / aw, aw, ac
     printf "ratio all cores/1 core %.2f (target at least %.1f)\n", ow / aw, 0.9 * c
     printf "plan --year 2026 %.1f s (processor %.1f s)\n", pw, pc
-    printf "ratio plan --year 2026/one flight %.1f of processor time (flight %.2f s; target at most 10)\n", pc / fy, fy
+    printf "ratio plan --year 2026/one flight %.1f of processor time (flight %.2f s; target at most 5)\n", pc / fy, fy
     printf "plan 21.12.2013 %.1f s (processor %.1f s)\n", dw, dc
-    printf "ratio plan 21.12.2013/one flight %.1f of processor time (flight %.2f s; target at most 10)\n", dc / fd, fd
+    printf "ratio plan 21.12.2013/one flight %.1f of processor time (flight %.2f s; target at most 5)\n", dc / fd, fd
     printf "26-month grid: %d cells, %d flights with those aimed at Mars, %.1f s (processor %.1f s)\n", ln, lf, lw, lc
     printf "ratio grid cell/one flight %.3f of processor time, aimed flights included (flight %.2f s; target at most 0.1)\n", lc / ln / fg, fg
 }'

@@ -24,6 +24,7 @@
 #include "tramonta/model/mission_file.h"
 #include "tramonta/model/mission_run.h"
 #include "tramonta/model/text_file.h"
+#include "tramonta/model/window_missions.h"
 #include "tramonta/planner/plan_limits.h"
 #include "tramonta/planner/planner.h"
 
@@ -34,11 +35,15 @@ ToolResult RunTool(const std::string& words) {
 }
 
 TEST(FlightTool, BadArgumentsGiveOneLineAndStatusTwo) {
-    for (const char* args :
-         {"", "mission", "mission 0", "mission 10", "mission x", "bogus 1",
-          "mission 1 --after-days", "mission 1 --after-days -3", "mission 1 --track /tmp/t.csv",
-          "mission 1 --every 1", "mission 1 --colour red", "file /no/such/file.txt",
-          "planets 31.02.2000", "planets"}) {
+    int noWindow = tramonta::FirstStartYear;
+    while (tramonta::WindowMissionOf(noWindow)) ++noWindow;
+    for (const std::string& args : std::vector<std::string>{
+             "", "mission", "mission 0", "mission 10", "mission x", "bogus 1",
+             "mission 1 --after-days", "mission 1 --after-days -3", "mission 1 --track /tmp/t.csv",
+             "mission 1 --every 1", "mission 1 --colour red", "file /no/such/file.txt",
+             "planets 31.02.2000", "planets", "mission --window " + std::to_string(noWindow),
+             "mission --windows --after-days 3",
+             "mission --windows --track /tmp/t.csv --every 1"}) {
         const ToolResult r = RunTool(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(Lines(r.err).size(), 1u) << args << ": " << r.err;
@@ -98,7 +103,7 @@ TEST(FlightTool, WrongArgumentsSayWhatTheCommandNeeds) {
         {"mission 10", "N braucht eine ganze Zahl von 1 bis " +
                            std::to_string(tramonta::ExampleMissions.size()) + ", nicht '10'"},
         {"mission 1 --after-days 0,0", "--after-days braucht eine positive Zahl, nicht '0,0'"},
-        {"mission", "N fehlt"},
+        {"mission", "mission braucht N, --window YYYY oder --windows"},
         {"mission 1 --track t.csv", "--track braucht --every"},
         {"mission 1 2", "unerwartete Argumente: 2"},
     };
@@ -114,6 +119,27 @@ TEST(FlightTool, WrongArgumentsSayWhatTheCommandNeeds) {
                   0u)
             << lines[0];
     }
+}
+
+// The planned missions of the launch windows: listed one line each, and
+// flown by the year their window starts in, as the examples are.
+TEST(FlightTool, WindowMissionsListedAndFlown) {
+    const ToolResult list = RunTool("mission --windows");
+    ASSERT_EQ(list.status, 0) << list.err;
+    const std::vector<std::string> lines = Lines(list.out);
+    ASSERT_EQ(lines.size(), tramonta::WindowMissions().size());
+    const tramonta::WindowMission& last = tramonta::WindowMissions().back();
+    const std::string year = std::to_string(last.year);
+    EXPECT_EQ(lines.back().rfind(year + ": Start " + last.plan.startDate + ", Kick 1 " +
+                                     last.plan.kick1Speed + " m/s, Kick 2 ",
+                                 0),
+              0u)
+        << lines.back();
+    const ToolResult flown = RunTool("mission --window " + year + " --after-days 1");
+    ASSERT_EQ(flown.status, 0) << flown.err;
+    const std::vector<std::string> rows = Lines(flown.out);
+    ASSERT_GT(rows.size(), 1u);
+    EXPECT_EQ(rows[1].rfind("departure," + last.plan.startDate + ",", 0), 0u) << rows[1];
 }
 
 // Days written with a decimal point or a decimal comma are the same days.
@@ -214,7 +240,8 @@ TEST(FlightTool, PlanWritesAMissionFile) {
     EXPECT_EQ(r.err.find('\r'), std::string::npos);
     std::vector<std::string> report = Lines(r.err);
     ASSERT_FALSE(report.empty());
-    EXPECT_TRUE(std::regex_match(report[0], std::regex("Starttag 1, begonnen nach 0:00:00")))
+    EXPECT_TRUE(std::regex_match(
+        report[0], std::regex("Starttag 1 \\(02\\.09\\.2022\\), begonnen nach 0:00:00")))
         << report[0];
     report.erase(report.begin());
     ASSERT_EQ(report.size(), 13u) << r.err;
@@ -224,8 +251,8 @@ TEST(FlightTool, PlanWritesAMissionFile) {
         "\\(höchstens 300\\.000 km\\)",
         "Nächster Vorbeiflug an der Erde nach Kick 3: [0-9.]+ km vom Mittelpunkt \\(mindestens "
         "6\\.571 km\\)",
-        "Pause von Kick 4: [0-9],[0-9]{2} Tage (vor|nach) dem nächsten Vorbeiflug an der Erde "
-        "\\(höchstens 0,1 danach\\)",
+        "Pause von Kick 4: [0-9.]+ km von der Erde, [0-9]+,[0-9]{2} Tage (vor|nach) dem nächsten "
+        "Vorbeiflug an der Erde \\(höchstens 0,1 Tage danach\\)",
         "Größter Abstand von der Erde in den 365 Tagen nach der Pause von Kick 4: [0-9.]+ km "
         "\\(höchstens 400\\.000 km\\)"};
     for (int i = 0; i < 5; ++i)
@@ -234,30 +261,66 @@ TEST(FlightTool, PlanWritesAMissionFile) {
     EXPECT_EQ(report[6].rfind("departure,02.09.2022,", 0), 0u);
 }
 
-// Half a synodic period after the 2003 window no mission starts: status 1,
-// a line at the search's start that says how long it may take, one naming
-// the nearest start date that works, and no file.
-TEST(FlightTool, PlanWithoutAMissionNamesTheNearestDate) {
-    const TempDir dir;
-    const std::string file = dir / "Mission.txt";
-    const ToolResult r = RunTool("plan 09.07.2004 --out " + file);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.out.empty());
-    const std::vector<std::string> lines = Lines(r.err);
-    ASSERT_EQ(lines.size(), 2u) << r.err;
-    EXPECT_TRUE(std::regex_match(
-        lines[0], std::regex("tramonta-flight: sucht das nächste Startdatum, das gelingt, bis 800 "
-                             "Tage vor und nach dem 09\\.07\\.2004: höchstens etwa [0-9]+ s, um "
-                             "1600 Starttage zu prüfen, und etwa 10 s für jeden davon, der "
-                             "geplant wird")))
-        << lines[0];
-    EXPECT_TRUE(
-        std::regex_search(lines[1], std::regex("09\\.07\\.2004.*das nächste Startdatum, das "
-                                               "gelingt, ist [0-9]{2}\\.[0-9]{2}\\.[0-9]{4}$")))
-        << lines[1];
-    EXPECT_FALSE(std::filesystem::exists(file));
-    const std::string nearest = lines[1].substr(lines[1].size() - 10);
-    EXPECT_EQ(RunTool("plan " + nearest + " --out " + file).status, 0) << nearest;
+// A date without a mission of its own plans the nearest day that has one,
+// looked for a day later and a day earlier in turn: status 0, the mission
+// written, and one line with both dates and the days between. Around the
+// 2011 window 14.11.2011 plans, so nothing farther may be taken for the
+// days after it.
+TEST(FlightTool, PlanWithoutAMissionPlansTheNearestDate) {
+    const struct {
+        const char* date;
+        int mostDaysAway;
+    } cases[] = {{"19.11.2011", 5}, {"26.11.2011", 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        const TempDir dir;
+        const std::string file = dir / "Mission.txt";
+        const ToolResult r = RunTool(std::string("plan ") + c.date + " --out " + file);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::vector<std::string> lines = Lines(r.err);
+        ASSERT_FALSE(lines.empty());
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(
+            lines[0], m,
+            std::regex("tramonta-flight: keine Mission startet am ([0-9.]{10}); geplant ist der "
+                       "nächste Starttag mit Mission, der ([0-9.]{10}), ([0-9]+) Tage? "
+                       "(früher|später)")))
+            << r.err;
+        EXPECT_EQ(m[1], c.date);
+        const QDate asked = QDate::fromString(QString::fromStdString(m[1]), "dd.MM.yyyy");
+        const QDate planned = QDate::fromString(QString::fromStdString(m[2]), "dd.MM.yyyy");
+        EXPECT_EQ(std::abs(asked.daysTo(planned)), std::stoi(m[3]));
+        EXPECT_EQ(m[4], asked.daysTo(planned) < 0 ? "früher" : "später");
+        EXPECT_GE(std::stoi(m[3]), 1);
+        EXPECT_LE(std::stoi(m[3]), c.mostDaysAway);
+        EXPECT_EQ(FileBytes(file).rfind(m[2].str() + "\r\n", 0), 0u);
+    }
+}
+
+// A year or date whose mission could not end before the calendar does is
+// refused at once, with the reason and the last start day that can: no
+// mission lasts less than MinMissionDays, so none of 2095 has Kick 4 in the
+// date boxes.
+TEST(FlightTool, PlanRefusesTooLateStarts) {
+    const std::string last = tramonta::JDToDateText(tramonta::LastWorkingStartJD());
+    const std::string after = tramonta::JDToDateText(tramonta::LastWorkingStartJD() + 1);
+    const struct {
+        std::string args, what;
+    } cases[] = {{"plan --year 2095", "im Jahr 2095"},
+                 {"plan --year 2096", "im Jahr 2096"},
+                 {"plan " + after, "am " + after}};
+    for (const auto& [args, what] : cases) {
+        SCOPED_TRACE(args);
+        const ToolResult r = RunTool(args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_EQ(r.err, "tramonta-flight: " + what +
+                             " kann keine Mission starten: die Datumsfelder der Kicks reichen nur "
+                             "bis zum 31.12.2096, das Jahr nach Kick 4 muss bis zum 01.03.2100 "
+                             "geflogen sein, und vom Start bis zu Kick 4 vergehen mindestens " +
+                             std::to_string(int(tramonta::MinMissionDays)) +
+                             " Tage; der letzte Starttag ist der " + last + "\n");
+    }
 }
 
 // The fields of a CSV row, empty ones kept, without the line's CR.

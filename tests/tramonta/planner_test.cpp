@@ -192,6 +192,18 @@ TEST_F(Planner, CheckJudgesTheConditions) {
     }
 }
 
+// Where Kick 4 fires: the mission planned for 2052 slows the probe 228,465
+// km out, 4.6 days before its nearest point; the pass the check measures
+// comes with the kick, which turns the probe's way.
+TEST_F(Planner, CheckTellsWhereKick4Fires) {
+    const MissionPlan plan{"31.07.2052",  "3716,8",  {2053, 3, 26}, "1490",
+                           {2054, 7, 24}, "-3402,8", {2055, 4, 5},  "-3810"};
+    const PlanCheck check = CheckPlan(plan);
+    ASSERT_TRUE(check.ok) << check.failure;
+    EXPECT_NEAR(static_cast<double>(check.earthAtKick4), 2.28465e8, 1e3);
+    EXPECT_NEAR(check.kick4BeforeNextPass, 4.62, 0.01);
+}
+
 // A flight restored from a snapshot goes on exactly as the flight it was
 // taken from.
 TEST_F(Planner, SnapshotGoesOnExactly) {

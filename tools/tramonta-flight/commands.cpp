@@ -1,7 +1,9 @@
 #include "tools/tramonta-flight/commands.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/format.h"
@@ -13,6 +15,7 @@
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/example_missions.h"
 #include "tramonta/model/mission_run.h"
+#include "tramonta/model/window_missions.h"
 #include "tramonta/planner/plan_limits.h"
 
 namespace flight {
@@ -23,6 +26,20 @@ namespace {
 
 bool IsPositive(long double value) {
     return value > 0;
+}
+
+// The window missions, one line each: the year, the start date and the
+// kicks with their dates, as the window's boxes take them.
+void PrintWindowMissions() {
+    for (const WindowMission& w : WindowMissions()) {
+        const MissionPlan& p = w.plan;
+        std::printf(
+            "%d: Start %s, Kick 1 %s m/s, Kick 2 %s %s m/s, Kick 3 %s %s m/s, Kick 4 %s "
+            "%s m/s\n",
+            w.year, p.startDate.c_str(), p.kick1Speed.c_str(), plat::DateToStr(p.kick2Date).c_str(),
+            p.kick2Speed.c_str(), plat::DateToStr(p.kick3Date).c_str(), p.kick3Speed.c_str(),
+            plat::DateToStr(p.kick4Date).c_str(), p.kick4Speed.c_str());
+    }
 }
 
 // A start date as a Julian day: a date of the years the window's year
@@ -36,12 +53,13 @@ double StartJD(const std::string& text) {
 }
 
 // The options of a flight, the same for "mission" and "file".
-void AddFlightOptions(CLI::App& command, Options& o) {
-    cli::AddNumber(command, "--after-days", o.afterDays,
-                   "beendet den Flug D Tage nach der Pause von Kick 4 (vorgegeben " +
-                       cli::NumberText(Options{}.afterDays) + ")",
-                   "eine positive Zahl", IsPositive)
-        ->type_name("D");
+std::vector<CLI::Option*> AddFlightOptions(CLI::App& command, Options& o) {
+    CLI::Option* after =
+        cli::AddNumber(command, "--after-days", o.afterDays,
+                       "beendet den Flug D Tage nach der Pause von Kick 4 (vorgegeben " +
+                           cli::NumberText(Options{}.afterDays) + ")",
+                       "eine positive Zahl", IsPositive)
+            ->type_name("D");
     CLI::Option* track =
         cli::AddFileName(
             command, "--track", o.trackFile,
@@ -53,6 +71,7 @@ void AddFlightOptions(CLI::App& command, Options& o) {
                              ->type_name("DAYS");
     track->needs(every);
     every->needs(track);
+    return {after, track, every};
 }
 
 // "FROM:TO:STEP" in m/s, each number read by the tools' reader, within the
@@ -76,18 +95,52 @@ void ReadSpeeds(const std::string& text, GridOptions& o) {
 }  // namespace
 
 cli::Command MissionCommand(CLI::App& tool) {
-    CLI::App* command = tool.add_subcommand("mission", "fliegt Beispielmission N (1 bis " +
-                                                           std::to_string(ExampleMissions.size()) +
-                                                           ") des Tramonta-Fensters");
+    CLI::App* command = tool.add_subcommand(
+        "mission", "fliegt Beispielmission N (1 bis " + std::to_string(ExampleMissions.size()) +
+                       ") des Tramonta-Fensters oder mit --window die geplante Mission eines "
+                       "Startfensters");
     struct Mission {
-        int number = 0;
+        int number = 0, window = 0;
+        bool list = false;
         Options options;
     };
     const auto m = std::make_shared<Mission>();
-    cli::AddWholeNumber(*command, "N", m->number, "", 1, ExampleMissions.size())->required();
-    AddFlightOptions(*command, m->options);
+    CLI::Option* number =
+        cli::AddWholeNumber(*command, "N", m->number, "", 1, ExampleMissions.size());
+    CLI::Option* window =
+        cli::AddWholeNumber(*command, "--window", m->window,
+                            "fliegt die geplante Mission des Startfensters, das im Jahr beginnt",
+                            FirstStartYear, LastStartYear)
+            ->type_name("YYYY");
+    CLI::Option* list =
+        command->add_flag("--windows", m->list,
+                          "listet die geplanten Missionen der Startfenster, eine Zeile je Fenster");
+    number->excludes(window)->excludes(list);
+    window->excludes(list);
+    const std::vector<CLI::Option*> flight = AddFlightOptions(*command, m->options);
+    command->callback([number, window, list, flight] {
+        if (number->count() + window->count() + list->count() == 0)
+            throw plat::Error("mission braucht N, --window YYYY oder --windows");
+        // The list flies nothing. Checked here, not as CLI11's exclusion,
+        // which would show the flight options as alternatives in the usage.
+        for (const CLI::Option* o : flight)
+            if (list->count() && o->count())
+                throw plat::Error("--windows fliegt keine Mission und nimmt kein " + o->get_name());
+    });
     return {command, [m] {
-                m->options.plan = ExampleMissions[m->number - 1].plan;
+                if (m->list) {
+                    PrintWindowMissions();
+                    return 0;
+                }
+                if (m->window == 0) {
+                    m->options.plan = ExampleMissions[m->number - 1].plan;
+                } else if (const WindowMission* w = WindowMissionOf(m->window)) {
+                    m->options.plan = w->plan;
+                } else {
+                    throw plat::Error("im Jahr " + std::to_string(m->window) +
+                                      " beginnt kein Startfenster mit geplanter Mission; "
+                                      "mission --windows listet sie");
+                }
                 FlyAndReport(m->options);
                 return 0;
             }};
@@ -129,8 +182,9 @@ cli::Command PlanCommand(CLI::App& tool) {
         "plan",
         "sucht eine Mission mit vier Kicks für einen Start am Datum und schreibt ihre acht "
         "Zeilen wie \"Daten speichern\" (ohne --out auf die Standardausgabe), dann die Werte "
-        "ihres Flugs und seine Zeilen auf die Standardfehlerausgabe; Status 1 und das nächste "
-        "Startdatum, das gelingt, wenn es keine gibt. Die Suche: Kick 1 von " +
+        "ihres Flugs und seine Zeilen auf die Standardfehlerausgabe. Startet am Datum keine "
+        "Mission, plant es den nächsten Starttag, der eine hat, und sagt es. Die Suche: Kick 1 "
+        "von " +
             cli::NumberText(EscapeKickMin) + " bis " + cli::NumberText(Kick1Max) +
             " m/s, Kicks 2 bis 4 innerhalb +-" + cli::NumberText(KickLimit) +
             " m/s, ein Aufenthalt am Mars von bis zu " + std::to_string(MaxStayDays) + " Tagen.");

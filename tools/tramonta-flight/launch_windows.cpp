@@ -40,10 +40,6 @@ std::string Fixed(long double v, int decimals) {
 
 }  // namespace
 
-long double FlownSpeed(long double speed) {
-    return plat::StrToFloat(SpeedText(speed));
-}
-
 long double TotalKicks(const GridPoint& g) {
     return g.speed + std::fabs(*g.kick2);
 }

@@ -37,9 +37,6 @@ struct GridPoint {
     bool staysFar = false;
 };
 
-// The Kick 1 that a speed's text flies: the speed in steps of 0.1 m/s.
-long double FlownSpeed(long double speed);
-
 // Kick 1 and the holding Kick 2 together, m/s; only for a flight Mars holds.
 long double TotalKicks(const GridPoint& g);
 

@@ -8,6 +8,7 @@
 
 #include "tools/tramonta-flight/progress.h"
 #include "tramonta/model/mission_run.h"
+#include "tramonta/planner/plan_check.h"
 #include "tramonta/planner/plan_limits.h"
 
 namespace flight {
@@ -17,7 +18,6 @@ using namespace tramonta;
 namespace {
 
 constexpr int MaxRounds = 6;
-constexpr long double NearPass = 1.5e7L;  // m from the centre
 constexpr long double SideSteps[] = {-0.2L, -0.1L, 0.1L, 0.2L};
 constexpr std::size_t FlightsPerAim = MaxRounds + std::size(SideSteps);
 
@@ -28,7 +28,7 @@ struct Aim {
     double jd;
     long double a, missA, b, missB;
     std::vector<GridPoint> flown{};
-    bool near = false;  // a passage within NearPass, or no narrower bracket in 0.1 m/s
+    bool near = false;  // a passage within MarsAimNear, or no narrower bracket in 0.1 m/s
 
     // The next speed by the Illinois method; nothing once the bracket is
     // down to one step of the speed texts.
@@ -47,7 +47,7 @@ struct Aim {
         }
         b = g.speed;
         missB = g.signedMars;
-        near = g.closestMars < NearPass;
+        near = g.closestMars < MarsAimNear;
     }
     // The flown speed that passed nearest, or the nearer end of the bracket.
     long double Nearest() const {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace flight {
 
@@ -37,9 +38,10 @@ Progress::~Progress() {
     if (inPlace_) std::fputc('\n', stderr);
 }
 
-void Progress::Update(std::size_t done) {
+void Progress::Update(std::size_t done, std::string detail) {
     if (done == done_ && doneShown_) return;
     done_ = done;
+    detail_ = std::move(detail);
     doneShown_ = false;
     counted_ = std::chrono::steady_clock::now();
     // A few redraws a second are enough, a line every five seconds, and the
@@ -61,8 +63,9 @@ void Progress::Show() {
     const char* lineStart = inPlace_ ? "\r" : "";
     const char* lineEnd = inPlace_ ? " " : "\n";
     if (!total_) {
-        std::fprintf(stderr, "%s%s %zu, begonnen nach %s%s", lineStart, what_.c_str(), done_,
-                     Clock(elapsed).c_str(), lineEnd);
+        const std::string detail = detail_.empty() ? "" : " (" + detail_ + ")";
+        std::fprintf(stderr, "%s%s %zu%s, begonnen nach %s%s", lineStart, what_.c_str(), done_,
+                     detail.c_str(), Clock(elapsed).c_str(), lineEnd);
     } else {
         const std::size_t total = *total_;
         const double left =

@@ -17,7 +17,9 @@ class Progress {
     Progress(std::optional<std::size_t> total, bool offTerminal, std::string what = "Flüge",
              std::size_t settled = 1);
     ~Progress();  // shows the last count and ends the line
-    void Update(std::size_t done);
+    // The count, and without a total what the thing begun is, such as a
+    // date, shown after its number.
+    void Update(std::size_t done, std::string detail = {});
     // A line of its own on standard error, the progress line drawn again
     // below it.
     void Say(const std::string& line);
@@ -26,7 +28,7 @@ class Progress {
     void Show();
 
     std::optional<std::size_t> total_;
-    std::string what_;
+    std::string what_, detail_;
     std::size_t settled_;
     bool shown_, inPlace_;
     std::size_t done_ = 0;

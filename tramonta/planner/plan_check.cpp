@@ -55,9 +55,10 @@ PlanCheck CheckPlan(const MissionPlan& plan) {
     if (!check.failure.empty()) return check;
     int pauses = 0;  // kick pauses so far
     long double kick4JD = 0, endJD = 0, passJD = 0;
-    // The Earth's distance one pass back, and whether it was falling then.
-    long double previousEarth = HUGE_VALL;
-    bool falling = false;
+    // The Earth's distance one pass back, and whether it was falling then;
+    // the same from the Kick 4 pause on, where the kick may turn the probe.
+    long double previousEarth = HUGE_VALL, previousAfterKick4 = HUGE_VALL;
+    bool falling = false, fallingAfterKick4 = false;
     const auto fail = [&](const char* why) {
         check.failure = why;
         return false;
@@ -70,6 +71,8 @@ PlanCheck CheckPlan(const MissionPlan& plan) {
             if (kick != 4) return true;
             kick4JD = m.SimJD;
             endJD = m.SimJD + HoldDays;
+            check.earthAtKick4 = ProbeDistance(m, Earth);
+            previousAfterKick4 = check.earthAtKick4;
             if (passJD != 0) {
                 check.kick4AfterPass = static_cast<double>(kick4JD - passJD);
                 if (check.kick4AfterPass > Kick4AfterPassDays)
@@ -96,6 +99,11 @@ PlanCheck CheckPlan(const MissionPlan& plan) {
         falling = earth < previousEarth;
         previousEarth = earth;
         if (pauses < 3) return true;
+        if (std::isnan(check.kick4BeforeNextPass) && fallingAfterKick4 &&
+            earth >= previousAfterKick4)
+            check.kick4BeforeNextPass = static_cast<double>(m.SimJD - FrameDays - kick4JD);
+        fallingAfterKick4 = earth < previousAfterKick4;
+        previousAfterKick4 = earth;
         check.farthestFromEarth = std::max(check.farthestFromEarth, earth);
         if (earth > EarthHoldRadius) return fail("is not held by the Earth after Kick 4");
         return m.SimJD < endJD;
@@ -110,6 +118,10 @@ std::string SpeedText(long double metresPerSecond) {
     const long long whole = std::llabs(tenths) / 10, decimal = std::llabs(tenths) % 10;
     const std::string sign = tenths < 0 ? "-" : "";
     return sign + std::to_string(whole) + (decimal ? "," + std::to_string(decimal) : "");
+}
+
+long double FlownSpeed(long double metresPerSecond) {
+    return plat::StrToFloat(SpeedText(metresPerSecond));
 }
 
 }  // namespace tramonta

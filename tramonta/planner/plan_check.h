@@ -19,7 +19,9 @@ struct PlanCheck {
     long double farthestFromMars = 0;        // between the Kick 2 and Kick 3 pauses
     long double closestToEarth = HUGE_VALL;  // after the Kick 3 pause
     double kick4AfterPass = NAN;             // days from the Earth pass to the Kick 4 pause
-    long double farthestFromEarth = 0;       // in the HoldDays after the Kick 4 pause
+    long double earthAtKick4 = NAN;          // the Earth's distance at the Kick 4 pause
+    double kick4BeforeNextPass = NAN;   // days from the Kick 4 pause to the nearest point after it
+    long double farthestFromEarth = 0;  // in the HoldDays after the Kick 4 pause
 };
 
 // Checks the limits and flies the plan: Kick 1 of at least the escape
@@ -34,5 +36,9 @@ PlanCheck CheckPlan(const MissionPlan& plan);
 
 // A speed as the examples write it: whole m/s, or one decimal after a comma.
 std::string SpeedText(long double metresPerSecond);
+
+// The increment a speed's text fires, as the window flies it: the speed in
+// the 0.1 m/s steps of SpeedText. The one rounding of every planned kick.
+long double FlownSpeed(long double metresPerSecond);
 
 }  // namespace tramonta

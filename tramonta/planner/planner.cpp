@@ -37,11 +37,6 @@ constexpr long double HomeNearest = 1e7L, HomeFarthest = 4e7L;
 constexpr long double MinEarthNearPoint = 1.1e7L, EarthNearGoal = 2e7L;
 constexpr long double EarthHoldFar = 0.75L * EarthHoldRadius, EarthFarGoal = 1.5e8L;
 
-// The increment a kick's text gives, as the window will fly it.
-long double Flown(long double speed) {
-    return plat::StrToFloat(SpeedText(speed));
-}
-
 double LastDayJD() {
     return DateToJD(31, 12, LastStartYear);
 }
@@ -76,14 +71,14 @@ struct Home {
 std::optional<Home> AimHome(const PausePoint& pause, long double dv2, const ReturnEstimate& est) {
     const double until = est.arrival.jd + 60;
     long double slope = est.missPerSpeed;
-    long double x = Flown(est.speed);
+    long double x = FlownSpeed(est.speed);
     Approach a = FlyHome(pause, dv2, x, until, NearEarth);
     const long double aim = a.signedClosest >= 0 ? EarthAim : -EarthAim;
     for (int round = 0; round < 8; ++round) {
         if (a.closest >= HomeNearest && a.closest <= HomeFarthest) return Home{x, std::move(a)};
         const long double step = -(a.signedClosest - aim) / slope;
-        long double next = Flown(x + step);
-        if (next == x) next = Flown(x + std::copysign(0.1L, step));
+        long double next = FlownSpeed(x + step);
+        if (next == x) next = FlownSpeed(x + std::copysign(0.1L, step));
         if (!(std::fabs(next) <= KickLimit)) return std::nullopt;
         Approach b = FlyHome(pause, dv2, next, until, NearEarth);
         const long double measured = (b.signedClosest - a.signedClosest) / (next - x);
@@ -150,7 +145,7 @@ std::optional<Plan> Finish(double startJD, const std::string& kick1, const Captu
 // Kick 2 as the capture says, the stay, and the way home from the best of
 // the estimated returns.
 std::optional<Plan> Complete(double startJD, const std::string& kick1, const Capture& c) {
-    const long double dv2 = Flown(c.dv2);
+    const long double dv2 = FlownSpeed(c.dv2);
     const double lastDay = std::min(c.pause->state.day + MaxStayDays, LastDayJD());
     const std::vector<PausePoint> stay = FlyStay(*c.pause, dv2, MarsStayRadius, lastDay);
     if (stay.size() < 10) return std::nullopt;
@@ -180,12 +175,29 @@ std::optional<Plan> Complete(double startJD, const std::string& kick1, const Cap
     return std::nullopt;
 }
 
+// The estimated transfers of a start day whose Kick 1 Kick 2 may hold, each
+// a step of 2 m/s from the least to the most Kick 1.
+std::vector<Kick1Estimate> HeldEstimates(double startJD) {
+    if (startJD > LastWorkingStartJD()) return {};
+    const PlanetTable table(startJD, startJD + MaxTransferDays + 60);
+    std::vector<Kick1Estimate> estimates =
+        Kick1Estimates(startJD, EscapeKickMin, Kick1Max, 2, table);
+    std::erase_if(estimates, [](const Kick1Estimate& e) { return !MayBeHeld(e.arrival); });
+    return estimates;
+}
+
 }  // namespace
 
+double LastWorkingStartJD() {
+    return LastDayJD() - MinMissionDays;
+}
+
+bool MayPlan(double startJD) {
+    return !HeldEstimates(startJD).empty();
+}
+
 std::optional<Plan> PlanMission(double startJD) {
-    const PlanetTable table(startJD, startJD + MaxTransferDays + 60);
-    const std::vector<Kick1Estimate> estimates =
-        Kick1Estimates(startJD, EscapeKickMin, Kick1Max, 2, table);
+    const std::vector<Kick1Estimate> estimates = HeldEstimates(startJD);
     // Kick 1 of one speed, to Mars, and the best two captures of its pauses.
     std::optional<Plan> plan;
     const auto fly = [&](long double speed, double untilJD) {
@@ -211,7 +223,7 @@ std::optional<Plan> PlanMission(double startJD) {
         // The two crossings of a grazing arc give the same passage.
         const bool same = std::any_of(tried.begin(), tried.end(),
                                       [&](long double v) { return std::fabs(v - est.speed) < 1; });
-        if (!MayBeHeld(est.arrival) || same) continue;
+        if (same) continue;
         if (tried.size() >= 3) break;
         tried.push_back(est.speed);
         const double until = est.arrival.jd + 40;
@@ -228,10 +240,11 @@ std::optional<Plan> PlanMission(double startJD) {
         // passage: the secant method on the passage's side and distance to
         // pass through Mars, then the 0.1 m/s steps of the speed texts around
         // it, whose passages come a little earlier or later.
-        long double x = std::nearbyint(est.speed * 10) / 10, slope = est.missPerSpeed;
+        long double x = FlownSpeed(est.speed), slope = est.missPerSpeed;
         Approach a = fly(x, until);
-        for (int round = 0; round < 4 && !plan && std::fabs(a.signedClosest) > 1.5e7L; ++round) {
-            const long double next = std::nearbyint((x - a.signedClosest / slope) * 10) / 10;
+        for (int round = 0; round < 4 && !plan && std::fabs(a.signedClosest) > MarsAimNear;
+             ++round) {
+            const long double next = FlownSpeed(x - a.signedClosest / slope);
             if (next == x) break;
             Approach b = fly(next, until);
             const long double measured = (b.signedClosest - a.signedClosest) / (next - x);

@@ -35,16 +35,12 @@ double FirstJD() {
     return DateToJD(1, 1, FirstStartYear);
 }
 
-double LastJD() {
-    return DateToJD(31, 12, LastStartYear);
-}
-
 }  // namespace
 
 std::vector<double> WindowStartJDs(int year, bool heldOnTheWayIn) {
     const double yearFirst = DateToJD(1, 1, year), yearLast = DateToJD(31, 12, year);
     const double first = std::max(FirstJD(), DateToJD(1, 1, year - 2));
-    const double last = std::min(LastJD(), DateToJD(31, 12, year + 2));
+    const double last = std::min(LastWorkingStartJD(), DateToJD(31, 12, year + 2));
     const PlanetTable table(first, last + TableDays);
     // Every other day, coarsely: the window in the year, or else the one
     // whose best day lies nearest to it.
@@ -116,25 +112,12 @@ std::vector<double> WindowStartJDs(int year, bool heldOnTheWayIn) {
     return result;
 }
 
-int DaysSearched(double startJD, int maxDays) {
-    const double from = std::max(FirstJD(), startJD - maxDays);
-    const double to = std::min(LastJD(), startJD + maxDays);
-    return static_cast<int>(std::max(0.0, startJD - from) + std::max(0.0, to - startJD));
-}
-
 std::optional<Plan> NearestWorkingPlan(double startJD, int maxDays,
-                                       const std::function<void()>& trying) {
-    const PlanetTable table(std::max(FirstJD(), startJD - maxDays),
-                            std::min(LastJD(), startJD + maxDays) + TableDays);
+                                       const std::function<void(double)>& trying) {
     for (int k = 1; k <= maxDays; ++k)
         for (const double day : {startJD + k, startJD - k}) {
-            if (day < FirstJD() || day > LastJD()) continue;
-            // Only where Kick 2 can hold the probe on its way in: a fast
-            // arrival needs a lucky hour and would cost many flights. The
-            // slow arrivals come with grazing arcs, whose passage moves fast
-            // with Kick 1: 10 m/s steps can pass over them.
-            if (!std::isfinite(LeastKick1(day, 5, true, table))) continue;
-            if (trying) trying();
+            if (day < FirstJD() || !MayPlan(day)) continue;
+            if (trying) trying(day);
             if (auto plan = PlanMission(day)) return plan;
         }
     return std::nullopt;

@@ -17,14 +17,10 @@ namespace tramonta {
 std::vector<double> WindowStartJDs(int year, bool heldOnTheWayIn);
 
 // The nearest start date to `startJD` for which PlanMission finds a mission,
-// within `maxDays` either way, the later one on a tie; with the mission.
-// Only the days whose transfers Kick 2 holds on the way in are tried, each
-// announced by `trying`.
+// within `maxDays` either way, with the mission: one day later and one day
+// earlier in turn, outward, the later one first. The days MayPlan rules out
+// are passed over; `trying` is told each day planned before it is.
 std::optional<Plan> NearestWorkingPlan(double startJD, int maxDays,
-                                       const std::function<void()>& trying = {});
-
-// How many start days NearestWorkingPlan looks at, at the most: those within
-// `maxDays` either way of `startJD` and within the start years.
-int DaysSearched(double startJD, int maxDays);
+                                       const std::function<void(double)>& trying = {});
 
 }  // namespace tramonta
