@@ -8,12 +8,12 @@ mergeInto(LibraryManager.library, {
   $PageStepper__deps: ['$PageDate'],
   $PageStepper: {
     Size: 44,        // CSS pixels a button side
-    byTouch: false,  // the latest press was a finger's
+    touched: null,   // what the latest press of a finger was on
     box: null,       // the stepper, one for all dates, in the page's body
     date: null,      // the date it steps while shown
-    // Per part of DD.MM.YYYY: its caption, where it lies in the text, and
+    // Per field of DD.MM.YYYY: its caption, where it lies in the text, and
     // the buttons' names for a screen reader.
-    Parts: [
+    Fields: [
       {caption: 'Tag', from: 0, to: 2, later: 'Einen Tag später', earlier: 'Einen Tag früher'},
       {caption: 'Monat', from: 3, to: 5, later: 'Einen Monat später', earlier: 'Einen Monat früher'},
       {caption: 'Jahr', from: 6, to: 10, later: 'Ein Jahr später', earlier: 'Ein Jahr früher'},
@@ -24,7 +24,8 @@ mergeInto(LibraryManager.library, {
     Attach: function(date) {
       PageStepper.Build();
       var show = function() {
-        if (PageStepper.byTouch && document.activeElement === date) PageStepper.Show(date);
+        if (PageStepper.OnDate(PageStepper.touched, date) && document.activeElement === date)
+          PageStepper.Show(date);
       };
       date.addEventListener('focus', show);
       date.addEventListener('click', show);
@@ -33,12 +34,22 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    // Whether a press on `e` was one on `date`: the box, its spin buttons
+    // or the touch pad that enlarges them (a touch elsewhere that hands the
+    // focus back to a date, such as closing a message, shows no stepper).
+    OnDate: function(e, date) {
+      if (!e) return false;
+      var spin = e.closest && e.closest('[data-spin]');
+      return e === date || (spin && spin._date === date) ||
+             (!!e.dataset && e.dataset.pad === date.dataset.name);
+    },
+
     Build: function() {
       if (PageStepper.box) return;
       window.addEventListener('pointerdown', function(e) {
-        PageStepper.byTouch = e.pointerType === 'touch';
+        PageStepper.touched = e.pointerType === 'touch' ? e.target : null;
       }, true);
-      window.addEventListener('keydown', function() { PageStepper.byTouch = false; }, true);
+      window.addEventListener('keydown', function() { PageStepper.touched = null; }, true);
       window.addEventListener('resize', PageStepper.Update);  // a turned tablet
       var box = document.createElement('div'), k = PageStepper.Size, face = 'rgb(212,208,200)';
       box.setAttribute('role', 'group');
@@ -50,7 +61,7 @@ mergeInto(LibraryManager.library, {
                           'text-align:center;box-shadow:0 2px 6px rgba(0,0,0,0.5)';
       // A press anywhere on it leaves the focus in the date.
       box.addEventListener('mousedown', function(e) { e.preventDefault(); });
-      var button = function(part, arrow, name, step) {
+      var button = function(field, arrow, name, step) {
         var b = document.createElement('button');
         b.type = 'button';
         b.tabIndex = -1;
@@ -59,16 +70,16 @@ mergeInto(LibraryManager.library, {
         b.setAttribute('aria-label', name);
         b.style.cssText = 'margin:0;padding:0;font-size:18px;color:black;background:' + face +
                           ';border:2px outset ' + face;
-        b.addEventListener('click', function() { PageStepper.Step(part, step); });
+        b.addEventListener('click', function() { PageStepper.Step(field, step); });
         box.appendChild(b);
       };
-      PageStepper.Parts.forEach(function(part) {
-        button(part, '\u25B2', part.later, 1);
+      PageStepper.Fields.forEach(function(field) {
+        button(field, '\u25B2', field.later, 1);
         var caption = document.createElement('span');
-        caption.textContent = part.caption;
+        caption.textContent = field.caption;
         caption.setAttribute('aria-hidden', 'true');
         box.appendChild(caption);
-        button(part, '\u25BC', part.earlier, -1);
+        button(field, '\u25BC', field.earlier, -1);
       });
       document.body.appendChild(box);
       PageStepper.box = box;
@@ -108,10 +119,10 @@ mergeInto(LibraryManager.library, {
         PageStepper.Place();
     },
 
-    Step: function(part, step) {
+    Step: function(field, step) {
       var date = PageStepper.date;
       if (!date) return;
-      date.setSelectionRange(part.from, part.to);
+      date.setSelectionRange(field.from, field.to);
       PageDate.Step(date, step);
     },
   },

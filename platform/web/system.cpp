@@ -24,7 +24,9 @@ constexpr double kPumpMs = 16;
 // Reading the clock is a call into the page, as dear as a step of the probe:
 // a loop that calls often reads it on every `clockStride`th call only, about
 // once a millisecond as its calls of the last frame tell (every 64th at
-// most). A handler's first call, after the page's wait, reads it.
+// most). After the page's wait, and after any event (a pace changed by the
+// speed bar makes the calls slower at once), the next call reads it and the
+// stride is learnt anew.
 constexpr int kClockReadsPerPump = 16;
 constexpr int kMaxClockStride = 64;
 
@@ -42,14 +44,25 @@ std::function<void()>& BeepSink() {
     return sink;
 }
 
+// The next call reads the clock, and the stride is learnt anew.
+void ReadClockNext() {
+    clockStride = 1;
+    callsToClock = callsSincePump = 0;
+}
+
 // Runs the handlers of every event the page has queued, then what waited
-// for them.
-void HandlePending() {
+// for them; whether there was any.
+bool HandlePending() {
     int event[5];
-    while (page_next_event(event)) detail::HandleEvent(event);
+    bool any = false;
+    while (page_next_event(event)) {
+        any = true;
+        detail::HandleEvent(event);
+    }
     auto tasks = std::move(AfterTasks());
     AfterTasks().clear();
     for (const auto& task : tasks) task();
+    return any;
 }
 
 }  // namespace
@@ -78,7 +91,7 @@ void ProcessMessages() {
     callsSincePump = 0;
     detail::ShowSurfaces();
     page_yield();  // the page paints and queues the input
-    HandlePending();
+    if (HandlePending()) ReadClockNext();
 }
 
 // Sleeps until the page queues an event: a paused loop uses no processor.
@@ -86,9 +99,10 @@ void WaitAndProcessMessages() {
     if (terminated) return;
     detail::ShowSurfaces();
     page_wait_event();
+    ReadClockNext();  // for a handler that runs a loop of its own
     HandlePending();
     lastPump = emscripten_get_now();
-    callsToClock = callsSincePump = 0;
+    ReadClockNext();
 }
 
 void Beep() {
