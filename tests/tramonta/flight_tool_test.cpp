@@ -277,15 +277,22 @@ TEST(FlightTool, PlanWithoutAMissionPlansTheNearestDate) {
         const std::string file = dir / "Mission.txt";
         const ToolResult r = RunTool(std::string("plan ") + c.date + " --out " + file);
         ASSERT_EQ(r.status, 0) << r.err;
+        // The search's own lines come first; then the one line that says
+        // which day was planned instead, and the report.
+        const std::regex note(
+            "tramonta-flight: keine Mission startet am ([0-9.]{10}); geplant ist der "
+            "nächste Starttag mit Mission, der ([0-9.]{10}), ([0-9]+) Tage? (früher|später)");
         const std::vector<std::string> lines = Lines(r.err);
-        ASSERT_FALSE(lines.empty());
         std::smatch m;
-        ASSERT_TRUE(std::regex_match(
-            lines[0], m,
-            std::regex("tramonta-flight: keine Mission startet am ([0-9.]{10}); geplant ist der "
-                       "nächste Starttag mit Mission, der ([0-9.]{10}), ([0-9]+) Tage? "
-                       "(früher|später)")))
-            << r.err;
+        int notes = 0;
+        for (const std::string& line : lines) {
+            std::smatch found;
+            if (std::regex_match(line, found, note)) {
+                ++notes;
+                m = found;
+            }
+        }
+        ASSERT_EQ(notes, 1) << r.err;
         EXPECT_EQ(m[1], c.date);
         const QDate asked = QDate::fromString(QString::fromStdString(m[1]), "dd.MM.yyyy");
         const QDate planned = QDate::fromString(QString::fromStdString(m[2]), "dd.MM.yyyy");
