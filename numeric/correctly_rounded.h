@@ -17,6 +17,14 @@ struct X87SinCos {
 X87 Sin(X87 x);
 X87 Cos(X87 x);
 X87SinCos SinCos(X87 x);
+
+// sin and cos of x, twice and thrice, where twice is 2x and thrice is 3x
+// rounded to the extended real (or any other arguments): the three from one
+// reduction of x where it can be proven, each correctly rounded.
+struct X87SinCosMultiples {
+    X87SinCos once, twice, thrice;
+};
+X87SinCosMultiples SinCosOfMultiples(X87 x, X87 twice, X87 thrice);
 X87 Atan(X87 x);
 // The angle of the point (x, y) from the positive x axis, in [-pi, pi].
 X87 Atan2(X87 y, X87 x);

@@ -47,7 +47,7 @@ inline long double Real(X87 f) {
 
 // A test build of the models (tests/numeric) reports every argument; the
 // programs compile this to nothing.
-enum class Function { Sin, Cos, SinCos, Atan, Atan2 };
+enum class Function { Sin, Cos, SinCos, SinCosMultiples, Atan, Atan2 };
 #ifdef NUMERIC_RECORD_ARGUMENTS
 namespace recording {
 void Note(Function f, X87 first, X87 second);
@@ -69,6 +69,20 @@ inline ExtendedReal Cos(ExtendedReal x) {
 inline SineCosine SinCos(ExtendedReal x) {
     const X87SinCos r = SinCos(Noted(Function::SinCos, detail::Fields(x)));
     return {detail::Real(r.sin), detail::Real(r.cos)};
+}
+struct SineCosineMultiples {
+    SineCosine once, twice, thrice;
+};
+// sin and cos of x, 2x and 3x (the product rounded as any other).
+inline SineCosineMultiples SinCosMultiples(ExtendedReal x) {
+    const ExtendedReal twice = 2 * x, thrice = 3 * x;
+    const X87SinCosMultiples r =
+        SinCosOfMultiples(Noted(Function::SinCosMultiples, detail::Fields(x)),
+                          detail::Fields(twice), detail::Fields(thrice));
+    const auto real = [](X87SinCos both) {
+        return SineCosine{detail::Real(both.sin), detail::Real(both.cos)};
+    };
+    return {real(r.once), real(r.twice), real(r.thrice)};
 }
 inline ExtendedReal Atan(ExtendedReal x) {
     return detail::Real(Atan(Noted(Function::Atan, detail::Fields(x))));

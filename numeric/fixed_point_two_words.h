@@ -59,7 +59,7 @@ inline int TopBit(const Fixed<2>& a) {
 // up. Within 9 ulps, below the exact value, without a branch; the quick
 // phase's bound (series_tables.h) carries it.
 template <>
-inline Fixed<2> operator*(const Fixed<2>& a, const Fixed<2>& b) {
+[[gnu::always_inline]] inline Fixed<2> operator*(const Fixed<2>& a, const Fixed<2>& b) {
     const u128 x = two_words::Raw(a), y = two_words::Raw(b);
     const u64 x1 = u64(x >> 64), x0 = u64(x), y1 = u64(y >> 64), y0 = u64(y);
     const u128 cross1 = MulWide(x1, y0), cross0 = MulWide(x0, y1);

@@ -103,13 +103,21 @@ struct Request {
     bool sin, cos;
 };
 
+// sin r and cos r of the reduced angle, their magnitudes, with r itself.
 template <int N>
-bool SinCosAt(const Finite& x, Request want, X87SinCos& out) {
-    const Tables<N>& tables = TablesOf<N>();
-    Reduced<N> r = Reduce<N>(x);
+struct Evaluated {
+    Reduced<N> r;
     Fixed<N> sinR, cosR;
-    int sinScale = 0, sinShift = 0;
-    u64 sinError, cosError;
+    int sinScale = 0, sinShift = 0;  // sin r = sinR * 2^sinScale, its bound shifted up
+    u64 sinError = 0, cosError = 0;
+};
+
+// False when r is lost in the reduction's error.
+template <int N>
+bool EvaluateAt(const Finite& x, Evaluated<N>& e) {
+    const Tables<N>& tables = TablesOf<N>();
+    e.r = Reduce<N>(x);
+    const Reduced<N>& r = e.r;
     const u64 seriesError = EvaluationError(tables.sine) + EvaluationError(tables.cosine) +
                             u64(tables.sine.count + tables.cosine.count);
     const Fixed<N> rounded = ShiftRight(r.magnitude, r.scale) + ShiftRight(FromInt<N>(1), 7);
@@ -119,37 +127,56 @@ bool SinCosAt(const Finite& x, Request want, X87SinCos& out) {
         // (an exact tiny x is given so already).
         const int top = TopBit(r.magnitude);
         const int lift = 64 * N - 5 - top;
-        if (top < 0 || lift > 64 * N - 100) return false;  // r lost in the reduction's error
+        if (top < 0 || lift > 64 * N - 100) return false;
         const Fixed<N> a = ShiftLeft(r.magnitude, lift);
         const int scale = r.scale + lift;
         const Fixed<N> w = 2 * scale >= 64 * N ? Fixed<N>{} : ShiftRight(a * a, 2 * scale);
-        sinR = a * Evaluate(tables.sine, w);
-        sinScale = -scale;
-        sinError = 2 * (seriesError + r.error + 3);
-        sinShift = lift;
-        cosR = Evaluate(tables.cosine, w);
-        cosError = 2 * (seriesError + r.error + 2);
+        e.sinR = a * Evaluate(tables.sine, w);
+        e.sinScale = -scale;
+        e.sinError = 2 * (seriesError + r.error + 3);
+        e.sinShift = lift;
+        e.cosR = Evaluate(tables.cosine, w);
+        e.cosError = 2 * (seriesError + r.error + 2);
     } else {
         const Fixed<N> t = r.magnitude - MulSmall(ShiftRight(FromInt<N>(1), 6), u64(j));
         const Fixed<N> w = t * t;
         const Fixed<N> c = Evaluate(tables.cosine, w), ts = t * Evaluate(tables.sine, w);
-        sinR = tables.sinJ[j] * c + tables.cosJ[j] * ts;
-        cosR = tables.cosJ[j] * c - tables.sinJ[j] * ts;
-        sinError = cosError = 2 * (seriesError + r.error + 8);
+        e.sinR = tables.sinJ[j] * c + tables.cosJ[j] * ts;
+        e.cosR = tables.cosJ[j] * c - tables.sinJ[j] * ts;
+        e.sinError = e.cosError = 2 * (seriesError + r.error + 8);
     }
-    // sin and cos of |x| from those of r, then the sign of x.
+    return true;
+}
+
+// Where sin x and cos x come from: x = k pi/2 + r gives sin x = +-sin r for
+// even k and +-cos r for odd k, and then the sign of x.
+struct Signs {
+    bool sinFromSin, sinNegative, cosNegative;
+};
+
+template <int N>
+Signs SignsOf(const Finite& x, const Reduced<N>& r) {
     const int k = r.quadrant;
     const bool sinFromSin = k % 2 == 0;
-    const bool sinNegative = (sinFromSin ? r.negative != (k == 2) : k == 3) != x.negative;
-    const bool cosNegative = sinFromSin ? k == 2 : (k == 1) != r.negative;
+    return {sinFromSin, (sinFromSin ? r.negative != (k == 2) : k == 3) != x.negative,
+            sinFromSin ? k == 2 : (k == 1) != r.negative};
+}
+
+template <int N>
+bool SinCosAt(const Finite& x, Request want, X87SinCos& out) {
+    Evaluated<N> e;
+    if (!EvaluateAt(x, e)) return false;
+    const Signs s = SignsOf(x, e.r);
     bool proven = true;
     if (want.sin) {
-        proven &= sinFromSin ? RoundTo(sinR, sinScale, sinError, sinShift, sinNegative, out.sin)
-                             : RoundTo(cosR, 0, cosError, 0, sinNegative, out.sin);
+        proven &= s.sinFromSin
+                      ? RoundTo(e.sinR, e.sinScale, e.sinError, e.sinShift, s.sinNegative, out.sin)
+                      : RoundTo(e.cosR, 0, e.cosError, 0, s.sinNegative, out.sin);
     }
     if (want.cos) {
-        proven &= sinFromSin ? RoundTo(cosR, 0, cosError, 0, cosNegative, out.cos)
-                             : RoundTo(sinR, sinScale, sinError, sinShift, cosNegative, out.cos);
+        proven &= s.sinFromSin
+                      ? RoundTo(e.cosR, 0, e.cosError, 0, s.cosNegative, out.cos)
+                      : RoundTo(e.sinR, e.sinScale, e.sinError, e.sinShift, s.cosNegative, out.cos);
     }
     return proven;
 }
@@ -182,6 +209,78 @@ X87 Cos(X87 x) {
 
 X87SinCos SinCos(X87 x) {
     return Finished(x, {true, true});
+}
+
+namespace {
+
+// sin x and cos x with their signs, two words at scale 0, each within
+// `error` ulps; false where sin r is kept scaled (r below 1/128) or lost.
+bool QuickSinCos(const Finite& x, Fixed<2>& sin, Fixed<2>& cos, u64& error) {
+    Evaluated<2> e;
+    if (!EvaluateAt(x, e) || e.sinScale != 0) return false;
+    const Signs s = SignsOf(x, e.r);
+    const Fixed<2>& sinMagnitude = s.sinFromSin ? e.sinR : e.cosR;
+    const Fixed<2>& cosMagnitude = s.sinFromSin ? e.cosR : e.sinR;
+    sin = s.sinNegative ? -sinMagnitude : sinMagnitude;
+    cos = s.cosNegative ? -cosMagnitude : cosMagnitude;
+    error = e.sinError > e.cosError ? e.sinError : e.cosError;
+    return true;
+}
+
+bool Rounded(const Fixed<2>& v, u64 error, X87& out) {
+    return RoundTo(Abs(v), 0, error, 0, v.Negative(), out);
+}
+
+// thrice - 3x exactly as two words, when x is in [1/2, 2^12) and thrice is
+// 3x rounded to the extended real (within a few units of x's last place).
+bool ThriceRounding(const Finite& x, X87 thrice, Fixed<2>& d) {
+    if (x.exponent < -1 || x.exponent > 11 || !x87::IsNormal(thrice)) return false;
+    const Finite t = x87::Normalised(thrice);
+    const int shift = t.exponent - x.exponent;
+    if (t.negative != x.negative || shift < 1 || shift > 2) return false;
+    const __int128 units = (__int128(t.m) << shift) - 3 * __int128(x.m);  // of 2^(exponent - 63)
+    if (units < -4 || units > 4) return false;
+    const __int128 raw = units * (__int128{1} << (x.exponent + 62));  // 125 fraction bits
+    d = two_words::FromRaw(u128(x.negative ? -raw : raw));
+    return true;
+}
+
+}  // namespace
+
+// From sin x = s and cos x = c:
+//   sin 2x = 2sc,  cos 2x = c^2 - s^2,
+//   sin 3x = 4s(3/4 - s^2),  cos 3x = 4c(c^2 - 3/4),
+// and for thrice = 3x + d, |d| <= 2^-50, sin(3x + d) = sin 3x + d cos 3x and
+// cos(3x + d) = cos 3x - d sin 3x within d^2/2 < 2^24 ulps. With E the bound
+// of s and c and 9 ulps per product, the double angle's are within 4E + 18
+// ulps, the triple angle's within 11E + 72, and the rounded one's within
+// 11E + 100 + 2^24. Whatever the rounding test cannot decide is computed
+// on its own.
+X87SinCosMultiples SinCosOfMultiples(X87 x, X87 twice, X87 thrice) {
+    X87SinCosMultiples out{};
+    bool once = false, doubled = false, tripled = false;
+    if (x87::IsNormal(x) && x87::IsNormal(twice)) {
+        const Finite f = x87::Normalised(x), t = x87::Normalised(twice);
+        Fixed<2> s, c, d;
+        u64 e = 0;
+        if (t.negative == f.negative && t.exponent == f.exponent + 1 && t.m == f.m &&
+            ThriceRounding(f, thrice, d) && QuickSinCos(f, s, c, e)) {
+            once = Rounded(s, e, out.once.sin) && Rounded(c, e, out.once.cos);
+            const Fixed<2> s2 = ShiftLeft(s * c, 1), c2 = c * c - s * s;
+            doubled =
+                Rounded(s2, 4 * e + 18, out.twice.sin) && Rounded(c2, 4 * e + 18, out.twice.cos);
+            const Fixed<2> threeQuarters = ShiftRight(FromInt<2>(3), 2);
+            const Fixed<2> s3 = ShiftLeft(s * (threeQuarters - s * s), 2);
+            const Fixed<2> c3 = ShiftLeft(c * (c * c - threeQuarters), 2);
+            const u64 e3 = 11 * e + 100 + (u64{1} << 24);
+            tripled = Rounded(s3 + c3 * d, e3, out.thrice.sin) &&
+                      Rounded(c3 - s3 * d, e3, out.thrice.cos);
+        }
+    }
+    if (!once) out.once = SinCos(x);
+    if (!doubled) out.twice = SinCos(twice);
+    if (!tripled) out.thrice = SinCos(thrice);
+    return out;
 }
 
 }  // namespace numeric

@@ -34,6 +34,10 @@ inline bool IsInfinite(X87 x) {
 inline bool IsZero(X87 x) {
     return Field(x) != ExponentField && x.significand == 0;
 }
+// Neither zero, denormal, infinite nor NaN, with its integer bit.
+inline bool IsNormal(X87 x) {
+    return Field(x) != 0 && Field(x) != ExponentField && (x.significand & IntegerBit) != 0;
+}
 inline X87 Quiet(X87 nan) {
     return {nan.significand | IntegerBit | QuietBit, nan.signExponent};
 }

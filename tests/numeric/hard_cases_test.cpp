@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "numeric/correctly_rounded.h"
+#include "numeric/elementary.h"
 #include "numeric/pi_bits.h"
 #include "tests/numeric/mpfr_reference.h"
 #include "tests/numeric/x87_text.h"
@@ -68,6 +69,16 @@ void ExpectAllAgree(const std::vector<X87>& arguments) {
         EXPECT_PRED2(Same, both.cos, Cos(x)) << x;
         EXPECT_PRED2(Same, expected.sin, reference::Sin(x)) << "MPFR's sin_cos " << x;
         EXPECT_PRED2(Same, expected.cos, reference::Cos(x)) << "MPFR's sin_cos " << x;
+        // With 2x and 3x as the models form them: next to k pi/4 and k pi/6
+        // these cancel where x does not.
+        const X87 twice = FromLongDouble(2 * detail::Real(x)),
+                  thrice = FromLongDouble(3 * detail::Real(x));
+        const X87SinCosMultiples m = SinCosOfMultiples(x, twice, thrice);
+        for (const auto& [ours, argument] :
+             {std::pair{m.once, x}, std::pair{m.twice, twice}, std::pair{m.thrice, thrice}}) {
+            EXPECT_PRED2(Same, ours.sin, reference::Sin(argument)) << "sin " << argument;
+            EXPECT_PRED2(Same, ours.cos, reference::Cos(argument)) << "cos " << argument;
+        }
     }
 }
 
@@ -77,6 +88,10 @@ TEST(CorrectlyRounded, NextToMultiplesOfHalfPi) {
 
 TEST(CorrectlyRounded, NextToMultiplesOfQuarterPi) {
     ExpectAllAgree(NearMultiplesOfPi(4));
+}
+
+TEST(CorrectlyRounded, NextToMultiplesOfSixthPi) {
+    ExpectAllAgree(NearMultiplesOfPi(6));
 }
 
 TEST(CorrectlyRounded, TinyHugeAndAtTheShortcuts) {

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "numeric/correctly_rounded.h"
+#include "numeric/elementary.h"
 #include "tests/numeric/mpfr_reference.h"
 #include "tests/numeric/x87_text.h"
 
@@ -41,6 +42,39 @@ TEST(CorrectlyRounded, RandomAnglesUpTo2000Radians) {
     ExpectNoDifference(
         "cos", int(angles.size()), [&](int i) { return SinCos(angles[i]).cos; },
         [&](int i) { return reference::Cos(angles[i]); });
+}
+
+// sin and cos of x, 2x and 3x from one reduction of x, 3x rounded as the
+// models round it: inside the range where the three come from one another
+// and beyond it.
+TEST(CorrectlyRounded, RandomAnglesAndTheirDoubleAndTriple) {
+    std::mt19937_64 random(5);
+    struct Multiples {
+        X87 x, twice, thrice;
+    };
+    std::vector<Multiples> angles(200000);
+    for (Multiples& a : angles) {
+        a.x = Random(random, -4, 13);
+        const ExtendedReal x = detail::Real(a.x);
+        a.twice = detail::Fields(2 * x);
+        a.thrice = detail::Fields(3 * x);
+    }
+    std::vector<X87SinCosMultiples> ours(angles.size());
+    for (size_t i = 0; i < angles.size(); ++i) {
+        ours[i] = SinCosOfMultiples(angles[i].x, angles[i].twice, angles[i].thrice);
+    }
+    const std::pair<X87SinCos X87SinCosMultiples::*, X87 Multiples::*> parts[] = {
+        {&X87SinCosMultiples::once, &Multiples::x},
+        {&X87SinCosMultiples::twice, &Multiples::twice},
+        {&X87SinCosMultiples::thrice, &Multiples::thrice}};
+    for (const auto& [result, argument] : parts) {
+        ExpectNoDifference(
+            "sin", int(angles.size()), [&](int i) { return (ours[i].*result).sin; },
+            [&](int i) { return reference::Sin(angles[i].*argument); });
+        ExpectNoDifference(
+            "cos", int(angles.size()), [&](int i) { return (ours[i].*result).cos; },
+            [&](int i) { return reference::Cos(angles[i].*argument); });
+    }
 }
 
 TEST(CorrectlyRounded, RandomTangentsOfEverySize) {

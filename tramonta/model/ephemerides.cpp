@@ -58,7 +58,7 @@ void PlacePlanet(MissionState& m, const Elements& el, int planet, int body) {
     const ExtendedReal e6 = (e * e) * ((e * e) * (e * e));
     const ExtendedReal e7 = (e * (e * e)) * ((e * e) * (e * e));
 
-    const SineCosine t1 = SinCos(M), t2 = SinCos(2 * M), t3 = SinCos(3 * M);
+    const auto [t1, t2, t3] = SinCosMultiples(M);  // of M, 2 * M and 3 * M
     const ExtendedReal c1 = (e - 3.0L / 8 * e3) + 5.0L / 192 * e5;
     const ExtendedReal c2 = (1.0L / 2 * e2 - 1.0L / 3 * e4) + 1.0L / 16 * e6;
     const ExtendedReal c3 = 3.0L / 8 * e3 - 45.0L / 128 * e5;

@@ -8,6 +8,7 @@
 namespace tramonta {
 
 using numeric::SinCos;
+using numeric::SinCosMultiples;
 using numeric::SineCosine;
 
 inline numeric::ExtendedReal ArcTangent(numeric::ExtendedReal x) {

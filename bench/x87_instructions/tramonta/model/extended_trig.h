@@ -16,6 +16,14 @@ inline SineCosine SinCos(long double x) {
     return SineCosine{s, c};
 }
 
+struct SineCosineMultiples {
+    SineCosine once, twice, thrice;
+};
+
+inline SineCosineMultiples SinCosMultiples(long double x) {
+    return {SinCos(x), SinCos(2 * x), SinCos(3 * x)};
+}
+
 inline long double ArcTangent2(long double y, long double x) {
     long double angle;
     asm("fpatan" : "=t"(angle) : "0"(x), "u"(y) : "st(1)");
