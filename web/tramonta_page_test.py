@@ -3,7 +3,8 @@ every windowed control lies at its design bounds, the program's icons are
 the page's, "Simulation" leaves the page with the keyboard on "Start
 (Kick 1)", Tab stays out of the folded mission panel and out of the rows
 under the escape-speed notice, the kick dates read and step as
-DD.MM.YYYY; "Beispiel 2" flies through its kicks, each fired at its pause,
+DD.MM.YYYY; "Startfenster" fills the boxes with the mission of the window
+its year box shows, typed or stepped; "Beispiel 2" flies through its kicks, each fired at its pause,
 and at each pause the readouts show the desktop's texts; Pause
 holds the flight without using the processor; "Daten speichern" downloads
 the mission file, "Daten laden" reads a file from the file picker, and a
@@ -322,6 +323,50 @@ def check_links(html, source_dir, offered, saved, title, opened):
             page.close()
 
 
+def window_missions(source_dir):
+    """The table of launch-window missions kept in the tree: by year, the
+    boxes' texts in the order of MISSION_BOXES."""
+    with open(f"{source_dir}/tramonta/model/window_missions.inc", encoding="utf-8") as f:
+        rows = re.findall(r'^\{(\d+), \{"([\d.]+)", "([^"]+)", \{(\d+), (\d+), (\d+)\}, "([^"]+)", '
+                          r'\{(\d+), (\d+), (\d+)\}, "([^"]+)", \{(\d+), (\d+), (\d+)\}, "([^"]+)"\}',
+                          f.read(), re.M)
+    day = lambda y, m, d: f"{int(d):02}.{int(m):02}.{y}"
+    return {int(r[0]): [r[1], r[2], day(*r[3:6]), r[6], day(*r[7:10]), r[10], day(*r[11:14]), r[14]]
+            for r in rows}
+
+
+def check_window_choice(page, source_dir):
+    """"Startfenster" fills the boxes with the mission of the window its year
+    box shows; a year typed there chooses its window, or the nearest for a
+    year without one, and the spinner's arrows step from window to window,
+    telling a screen reader the year."""
+    table = window_missions(source_dir)
+    assert len(table) > 60, f"only {len(table)} window missions read"
+    year_box, spinner = by_name("Jahr des Startfensters"), by_name("Startfenster vor oder zurück")
+
+    def shows(year, how):
+        page.wait_for(f"{by_name('Missionstitel')}.value === 'Startfenster {year}'", what=how)
+        got = [mission(page), value(page, "Jahr des Startfensters"),
+               page.eval(f"{spinner}.getAttribute('aria-valuenow')"), chosen(page)]
+        assert got == [table[year], str(year), str(year), ["Startfenster"]], (how, got)
+
+    click(page, "Startfenster")
+    shows(2026, "the window chosen")
+    for typed, year in (("1952", 1952), ("2092", 2092), ("2027", 2026)):
+        click(page, "Beispiel 2  (2003)")
+        page.wait_for(f"{by_name('Missionstitel')}.value === 'Mission 2'", what="Beispiel 2")
+        page.eval(f"{year_box}.focus(); {year_box}.select()")
+        page.type_text(typed)
+        shows(year, f"{typed} typed")
+    for arrow, year in ((0, 2028), (1, 2026)):
+        r = page.eval(f"(() => {{ const r = {spinner}.querySelectorAll('button')[{arrow}]"
+                      ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+        page.click_at(*r)
+        shows(year, "up" if arrow == 0 else "down")
+    click(page, "Beispiel 1  (1975)")
+    page.wait_for(f"{by_name('Startdatum')}.value.endsWith('1975')", what="Beispiel 1")
+
+
 def tabs_into(page, box, most=80):
     """How many Tabs from "Start (Kick 1)" reach a control inside `box`
     (None if `most` do not); each step also checks that nothing stays scrolled."""
@@ -447,6 +492,7 @@ def main(html, source_dir, screenshot):
         text = message(page)
         assert "'schnell' ist kein gültiger Gleitkommawert" in text, text
         check_spinners(page)
+        check_window_choice(page, source_dir)
 
         seen = fly_example(page, 2, source_dir)
         held, paused_cpu = check_pause(page, "Datum")

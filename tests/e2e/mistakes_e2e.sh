@@ -82,12 +82,12 @@ echo "ok: Tab and Return on the information page act on the page only"
 printf '32.13.1975\r\n3720\r\n04.07.1976\r\n2941\r\n27.07.1977\r\n-2354\r\n21.05.1978\r\n-2800\r\n' \
     >"$WORK/bad.txt"
 crop panel 488 8 216 600
-click_at $((488 + 16 + 8)) $((8 + 424 + 8))     # "Daten laden" (choice)
+click_at $((488 + 16 + 8)) $((8 + 456 + 8))     # "Daten laden" (choice)
 wait_until "the file box does not open" changed panel 488 8 216 600
-type_into $((488 + 16 + 80)) $((8 + 523 + 10)) "$WORK/bad.txt"
+type_into $((488 + 16 + 80)) $((8 + 555 + 10)) "$WORK/bad.txt"
 crop inputs 704 8 313 450                        # Kick 1 to 4, dates and speeds
 crop title 8 8 137 22
-click_at $((488 + 16 + 88)) $((8 + 568 + 12))    # "Daten laden" (button)
+click_at $((488 + 16 + 88)) $((8 + 600 + 12))    # "Daten laden" (button)
 wait_until "the bad file brings no message" message_shows
 close_message
 crop inputs_after 704 8 313 450
@@ -155,11 +155,11 @@ echo "ok: Tab and Space do not reach the kicks under the notice"
 # The folded mission panel: typing, Tab and Up reach none of its controls:
 # the file name stays, and no other choice ("eigene Werte") replaces the
 # start date. The crops are of the boxes' insides, without focus marks.
-click_at $((488 + 16 + 8)) $((8 + 424 + 8))      # "Daten laden" (choice)
+click_at $((488 + 16 + 8)) $((8 + 456 + 8))      # "Daten laden" (choice)
 sleep 0.5
-crop file_text $((488 + 16 + 3)) $((8 + 523 + 3)) 171 15
+crop file_text $((488 + 16 + 3)) $((8 + 555 + 3)) 171 15
 crop start_text $((704 + 120 + 2)) $((8 + 97 + 2)) 69 15
-click_at $((488 + 16 + 80)) $((8 + 523 + 10))    # into the "Datei" box
+click_at $((488 + 16 + 80)) $((8 + 555 + 10))    # into the "Datei" box
 crop strip 488 8 209 60
 xdotool mousemove $((WIN_X + 100)) $((WIN_Y + 300))  # over the orbits: the panel folds
 wait_until "the panel does not fold" changed strip 488 8 209 60
@@ -167,7 +167,7 @@ xdotool type --delay 20 "abc"
 xdotool key Tab Up shift+Tab shift+Tab Up
 xdotool mousemove $((WIN_X + 488 + 190)) $((WIN_Y + 8 + 15))  # over the strip: it unfolds
 wait_until "the panel does not unfold, or the file name changed" \
-    same_again file_text $((488 + 16 + 3)) $((8 + 523 + 3)) 171 15
+    same_again file_text $((488 + 16 + 3)) $((8 + 555 + 3)) 171 15
 same_again start_text $((704 + 120 + 2)) $((8 + 97 + 2)) 69 15 ||
     fail "keys under the folded panel changed the mission"
 echo "ok: the folded panel's controls take no keys"

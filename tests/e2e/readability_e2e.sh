@@ -55,7 +55,7 @@ click_at $((704 + 52)) $((8 + 90))
 expect_text 313x169+704+144 6 "Um die" "erreichen" "3153,1" "sein."
 expect_text 185x17+504+120 7 "(2009" "short stay)"
 expect_text 185x17+504+184 7 "(2018" "long stay)"
-expect_text 167x15+509+613 7 "Daten speichern"
+expect_text 167x15+509+645 7 "Daten speichern"
 kill "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
 

@@ -20,4 +20,13 @@ std::span<const WindowMission> WindowMissions();
 // without one.
 const WindowMission* WindowMissionOf(int year);
 
+// The window of `year`, or for a year without one the window that starts
+// nearest to the middle of that year (the first or the last window for a
+// year before or after them all).
+const WindowMission& NearestWindowMission(int year);
+
+// The window `step` windows after `from` (before it for a negative step),
+// held at the first and the last; `from` is one of WindowMissions().
+const WindowMission& StepWindowMission(const WindowMission& from, int step);
+
 }  // namespace tramonta

@@ -53,9 +53,9 @@ void TForm1::ConnectEvents() {
     Button5->OnClick = bind(&TForm1::Button5Click);
     Button8->OnClick = bind(&TForm1::Button8Click);
     Button9->OnClick = bind(&TForm1::Button9Click);
-    for (plat::RadioButton* choice :
-         {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6,
-          RadioButton9, RadioButton10, RadioButton11, RadioButton12, RadioButton13}) {
+    for (plat::RadioButton* choice : {RadioButton1, RadioButton2, RadioButton3, RadioButton4,
+                                      RadioButton5, RadioButton6, RadioButton9, RadioButton10,
+                                      RadioButton11, RadioButton12, RadioButton13, RadioButton16}) {
         choice->OnClick = bind(&TForm1::ExampleMissionClick);
         if (choice != RadioButton5)
             choice->OnMouseDown = [this](plat::MouseButton, int, int) {
@@ -65,6 +65,8 @@ void TForm1::ConnectEvents() {
     RadioButton7->OnClick = bind(&TForm1::RadioButton7Click);
     RadioButton7->OnMouseDown = [this](plat::MouseButton, int, int) { RadioButton7MouseDown(); };
     RadioButton8->OnClick = bind(&TForm1::RadioButton8Click);
+    Edit22->OnChange = bind(&TForm1::Edit22Change);
+    UpDown4->OnClick = bind(&TForm1::UpDown4Click);
     Panel8->OnMouseMove = [this](int, int) { Panel8MouseMove(); };
     for (plat::Control* folder :
          std::initializer_list<plat::Control*>{Image1, Shape4, Shape3, Shape1, Shape2, Panel4})

@@ -13,12 +13,17 @@
 #include "tramonta/model/mission_plan.h"
 #include "tramonta/model/mission_run.h"
 #include "tramonta/model/mission_state.h"
+#include "tramonta/model/window_missions.h"
 #include "tramonta/view/view_state.h"
 
 namespace tramonta {
 
 // The speed bar's end: as fast as the machine can.
 inline constexpr int SpeedBarMaximum = 1000;
+
+// The launch window the year box of "Startfenster" shows at the start: the
+// coming one when the table of windows was made.
+inline constexpr int ShownWindowAtStart = 2026;
 
 class TForm1 : public plat::Form {
   public:
@@ -67,6 +72,9 @@ class TForm1 : public plat::Form {
     plat::Button *Button10, *Button11;
     plat::RadioButton *RadioButton9, *RadioButton10, *RadioButton11, *RadioButton12;
     plat::RadioButton* RadioButton13;
+    plat::RadioButton* RadioButton16;  // Startfenster
+    plat::Edit* Edit22;                // the window's year
+    plat::UpDown* UpDown4;             // the window's year spinner
     // Zoom window.
     plat::Image* Image4;
     plat::PaintBox* PaintBox2;
@@ -144,6 +152,8 @@ class TForm1 : public plat::Form {
     void RadioButton7Click();        // Daten laden (choice)
     void RadioButton7MouseDown();    // press on Daten laden (choice)
     void RadioButton8Click();        // Daten speichern (choice)
+    void Edit22Change();             // the window's year typed
+    void UpDown4Click();             // the window's year spinner
 
     // Mission panel: folds over the orbit view, unfolds under the mouse.
     void Panel8MouseMove();
@@ -188,6 +198,9 @@ class TForm1 : public plat::Form {
     // the screen as a copy of the whole picture would.
     plat::Rect OrbitStale;
     void ApplyExample(const struct ExampleMission& mission);
+    // The launch window that "Startfenster" flies and its year box shows.
+    const WindowMission* shownWindow = WindowMissionOf(ShownWindowAtStart);
+    void ChooseWindow(const WindowMission& window);
 };
 
 extern TForm1* Form1;

@@ -2,6 +2,7 @@
 #include "platform/format.h"
 #include "platform/user_files.h"
 #include "tramonta/model/calendar.h"
+#include "tramonta/model/window_missions.h"
 #include "tramonta/view/info_text.h"
 #include "tramonta/view/main_window.h"
 #include "tramonta/view/window_look.h"
@@ -133,21 +134,25 @@ std::vector<plat::ControlDef> TForm1::Definition() {
         {&Edit14, "Edit14", "Panel6", Box(88, 73, 73, 22), "", {.color = DarkGrey, .font = White13Bold, .readOnly = true, .border = EditBorder::Flat, .labelledBy = {"Label14", "Label22"}}},
         {&Edit16, "Edit16", "Panel6", Box(200, 73, 73, 22), "", {.color = DarkGrey, .font = White13Bold, .readOnly = true, .border = EditBorder::Flat, .labelledBy = {"Label14", "Label23"}}},
 
-        // Mission panel: all thirteen radio buttons form one group.
+        // Mission panel: all fourteen radio buttons form one group; the launch-window
+        // choice and its year come before the file controls in the tab order.
         {&Label26, "Label26", "Panel8", Box(36, 7, 110, 16), "Mars-Missionen", {.font = White13Bold}},
-        {&Label27, "Label27", "Panel8", Box(16, 504, 38, 16), "Datei", {.font = White13Bold}},
+        {&Label27, "Label27", "Panel8", Box(16, 536, 38, 16), "Datei", {.font = White13Bold}},
         {&Image3, "Image3", "Panel8", Box(160, 8, 8, 14), "", {.picture = ":/tramonta/arrow.bmp"}},
         {&RadioButton1, "RadioButton1", "Panel8", Box(16, 48, 129, 17), "Beispiel 1  (1975)", {.checked = true}},
         {&RadioButton2, "RadioButton2", "Panel8", Box(16, 80, 129, 17), "Beispiel 2  (2003)"},
         {&RadioButton3, "RadioButton3", "Panel8", Box(16, 112, 185, 17), "Beispiel 3  (2009 - short stay)"},
         {&RadioButton4, "RadioButton4", "Panel8", Box(16, 176, 185, 17), "Beispiel 5  (2018 -  long stay)"},
-        {&RadioButton5, "RadioButton5", "Panel8", Box(16, 352, 137, 17), "ohne Raumsonde"},
-        {&RadioButton6, "RadioButton6", "Panel8", Box(16, 376, 129, 17), "eigene Werte"},
-        {&RadioButton7, "RadioButton7", "Panel8", Box(16, 424, 113, 17), "Daten laden"},
-        {&RadioButton8, "RadioButton8", "Panel8", Box(16, 448, 129, 17), "Daten speichern"},
-        {&Edit21, "Edit21", "Panel8", Box(16, 523, 177, 21), missionFile, {.font = Black11Bold, .labelledBy = {"Label27"}}},
-        {&Button10, "Button10", "Panel8", Box(16, 568, 177, 25), "Daten laden", {.font = Black13Bold}},
-        {&Button11, "Button11", "Panel8", Box(16, 600, 177, 25), "Daten speichern", {.font = White13Bold}},
+        {&RadioButton5, "RadioButton5", "Panel8", Box(16, 384, 137, 17), "ohne Raumsonde"},
+        {&RadioButton6, "RadioButton6", "Panel8", Box(16, 408, 129, 17), "eigene Werte"},
+        {&RadioButton7, "RadioButton7", "Panel8", Box(16, 456, 113, 17), "Daten laden"},
+        {&RadioButton8, "RadioButton8", "Panel8", Box(16, 480, 129, 17), "Daten speichern"},
+        {&RadioButton16, "RadioButton16", "Panel8", Box(16, 336, 97, 17), "Startfenster"},
+        {&Edit22, "Edit22", "Panel8", Box(120, 334, 45, 22), std::to_string(ShownWindowAtStart), {.color = Cream, .font = Black13Bold, .numeric = true, .accessibleName = "Jahr des Startfensters"}},
+        {&UpDown4, "UpDown4", "Panel8", Box(165, 328, 17, 33), "", {.minimum = WindowMissions().front().year, .maximum = WindowMissions().back().year, .position = ShownWindowAtStart, .accessibleName = "Startfenster vor oder zurück"}},
+        {&Edit21, "Edit21", "Panel8", Box(16, 555, 177, 21), missionFile, {.font = Black11Bold, .labelledBy = {"Label27"}}},
+        {&Button10, "Button10", "Panel8", Box(16, 600, 177, 25), "Daten laden", {.font = Black13Bold}},
+        {&Button11, "Button11", "Panel8", Box(16, 632, 177, 25), "Daten speichern", {.font = White13Bold}},
         {&RadioButton9, "RadioButton9", "Panel8", Box(16, 272, 121, 17), "Beispiel 8  (2031)"},
         {&RadioButton10, "RadioButton10", "Panel8", Box(16, 144, 121, 17), "Beispiel 4  (2016)"},
         {&RadioButton11, "RadioButton11", "Panel8", Box(16, 208, 121, 17), "Beispiel 6  (2020)"},

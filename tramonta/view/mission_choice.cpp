@@ -1,10 +1,12 @@
-// The mission choice: the nine examples, "ohne Raumsonde", "eigene Werte" and
-// the two file choices, written into the input controls.
+// The mission choice: the nine examples, the launch window of a year,
+// "ohne Raumsonde", "eigene Werte" and the two file choices, written into the
+// input controls.
 #include "platform/format.h"
 #include "tramonta/model/calendar.h"
 #include "tramonta/model/ephemerides.h"
 #include "tramonta/model/example_missions.h"
 #include "tramonta/model/mission_state.h"
+#include "tramonta/model/window_missions.h"
 #include "tramonta/view/main_window.h"
 #include "tramonta/view/view_state.h"
 #include "tramonta/view/window_look.h"
@@ -56,6 +58,10 @@ void TForm1::ApplyMissionChoice() {
     while (selected < ExampleMissions.size() && !examples[selected]->Checked()) ++selected;
     if (selected < ExampleMissions.size()) {
         ApplyExample(ExampleMissions[selected]);
+    } else if (RadioButton16->Checked()) {
+        ApplyExample({.plan = shownWindow->plan, .title = shownWindow->title});
+        UpDown4->SetPosition(shownWindow->year);
+        Edit22->SetText(std::to_string(shownWindow->year));
     } else if (RadioButton5->Checked()) {
         Mission.ProbeEnabled = 0;
         constexpr plat::Date NoKick{2000, 1, 1};
