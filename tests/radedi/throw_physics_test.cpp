@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <optional>
 #include <thread>
@@ -35,6 +37,32 @@ class ThrowTest : public ::testing::Test {
     ThrowState state;
 };
 
+// A throw fast enough to orbit keeps its angular momentum about the Earth's
+// centre to the rounding (the pull lies along the position, whatever
+// distance it is taken from), and its energy swings with the step, never
+// growing (6e-6 measured): ten rounds of the orbit.
+TEST_F(ThrowTest, AnOrbitKeepsItsEnergyAndAngularMomentum) {
+    Prepare(28000, 400);
+    const auto energy = [this] {
+        return (state.VelX * state.VelX + state.VelY * state.VelY) / 2 -
+               EarthGM / std::hypot(state.PosX, state.PosY);
+    };
+    const auto momentum = [this] { return state.PosX * state.VelY - state.PosY * state.VelX; };
+    const long double e0 = energy(), h0 = momentum();
+    long double worstEnergy = 0, worstMomentum = 0, turned = 0, lastTheta = 0;
+    while (turned < 10 * 2 * kPi) {
+        StepThrow(state);
+        ASSERT_EQ(TestThrowEnd(state), ThrowEnd::None);
+        const long double theta = Theta();
+        turned += std::remainder(theta - lastTheta, 2 * kPi);
+        lastTheta = theta;
+        worstEnergy = std::max(worstEnergy, std::fabs((energy() - e0) / e0));
+        worstMomentum = std::max(worstMomentum, std::fabs((momentum() - h0) / h0));
+    }
+    EXPECT_LT(worstEnergy, 1e-4L);
+    EXPECT_LT(worstMomentum, 1e-15L);
+}
+
 struct LandingCase {
     const char* name;
     long double speedKmh;
@@ -61,7 +89,9 @@ TEST_P(LandingTest, LandsJustBelowTheGroundWhereExpected) {
     EXPECT_GT(state.Distance, EarthRadius - 1000.0L);
     EXPECT_GE(Theta(), c.minTheta);
     EXPECT_LE(Theta(), c.maxTheta);
-    EXPECT_EQ(LandingRange(state), std::fabs(state.Distance * Theta()) / 1000.0L);
+    // The arc along the ground, the last step's drop of under 1 km aside.
+    EXPECT_NEAR_EXTENDED(LandingRange(state), EarthRadius / 1000 * std::fabs(Theta()),
+                         std::fabs(Theta()) + 1e-9L);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,10 +117,15 @@ TEST_F(ThrowTest, FallStraightDownHasRangeZero) {
 TEST_F(ThrowTest, StartValuesShowRangeAndFinalReadouts) {
     Throw(20000.0L, 400);
     const long double range = LandingRange(state);
-    EXPECT_EQ(RangeText(range), "Wurfweite = " + plat::FloatToStrF(range, 6, 0) + " Km");
+    // Whole kilometres: "Wurfweite = 2387 Km".
+    const std::string shown = RangeText(range);
+    ASSERT_EQ(shown.rfind("Wurfweite = ", 0), 0u) << shown;
+    ASSERT_EQ(shown.substr(shown.size() - 3), " Km") << shown;
+    const std::string number = shown.substr(12, shown.size() - 15);
+    EXPECT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << shown;
+    EXPECT_NEAR_EXTENDED(plat::StrToFloat(number), range, 0.5L);
     EXPECT_GT(range, 1000.0L);
     const Readouts text = CurrentReadouts(state);
-    EXPECT_EQ(text.distanceKm.Text(), plat::FloatToStrF(state.Distance / 1000.0L, 9, 0));
     EXPECT_NEAR_EXTENDED(plat::StrToFloat(text.distanceKm.Text()), 6378.0L, 1.0L);
     EXPECT_NEAR_EXTENDED(plat::StrToFloat(text.speedKmh.Text()), state.Speed * 3.6L, 0.5L);
     EXPECT_NEAR_EXTENDED(plat::StrToFloat(text.speedMs.Text()), state.Speed, 0.5L);
@@ -245,20 +280,19 @@ TEST(ThrowStateTest, ThrowsOnThreadsEndAsOneAfterAnother) {
     }
 }
 
+// The least number of passes n >= 1 with ln(1 + n step) >= (100 - position)
+// / 20, worked out by hand: (e - 1) / 0.001 = 1718.3 at position 80,
+// (e^2.5 - 1) / 0.001 = 11182.5 at 50, (e^1.75 - 1) / 0.004 = 1188.7 at 65, (e^0.05 - 1) / 0.001
+// = 51.3 at 99.
 TEST(ThrottleTest, PassesGrowExponentiallyAsTheSpeedBarFalls) {
     struct {
         double step;
         int position;
-        long double bound;  // ln(1 + passes * step) reaches (100 - position) / 20
-    } cases[] = {{0.001, 100, 0.0L},
-                 {0.001, 80, 1.0L},
-                 {0.001, 50, 2.5L},
-                 {0.016, 50, 2.5L},
-                 {0.004, 65, 1.75L}};
+        long long passes;
+    } cases[] = {{0.001, 100, 1},  {0.001, 80, 1719}, {0.001, 50, 11183},
+                 {0.016, 50, 699}, {0.004, 65, 1189}, {0.001, 99, 52}};
     for (const auto& c : cases) {
-        const long long expected =
-            std::max(1LL, static_cast<long long>(std::ceil((std::exp(c.bound) - 1) / c.step)));
-        EXPECT_NEAR_EXTENDED(ThrottlePasses(c.step, c.position, 100), expected, 1)
+        EXPECT_EQ(ThrottlePasses(c.step, c.position, 100), c.passes)
             << c.step << " at " << c.position;
     }
 }

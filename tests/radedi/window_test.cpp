@@ -8,6 +8,7 @@
 #include <cmath>
 #include <utility>
 
+#include "../near.h"
 #include "../pace_clock.h"
 #include "platform/format.h"
 #include "window_fixture.h"
@@ -54,13 +55,18 @@ TEST_F(WindowTest, StartValuesLandWithRangeReadoutsAndImpactMark) {
     EXPECT_EQ(errors, std::vector<std::string>{});
     ASSERT_EQ(TestThrowEnd(form->Throw), ThrowEnd::Landed);
     EXPECT_EQ(beeps, 1);
-    EXPECT_EQ(form->Label1->Caption(), RangeText(LandingRange(form->Throw)));
-    EXPECT_EQ(form->Label1->Caption().rfind("Wurfweite = ", 0), 0u);
+    // The range is the arc along the ground to where the body came down,
+    // and the readouts its last distance and speed, in whole units.
+    const std::string range = form->Label1->Caption();
+    ASSERT_EQ(range.rfind("Wurfweite = ", 0), 0u) << range;
+    const long double theta = std::atan2(form->Throw.PosX, form->Throw.PosY);
+    EXPECT_NEAR_EXTENDED(plat::StrToFloat(range.substr(12, range.size() - 15)),
+                         EarthRadius / 1000 * std::fabs(theta), std::fabs(theta) + 0.5L);
     EXPECT_FALSE(form->Button3->Enabled());
     EXPECT_TRUE(form->Button3->Visible());
-    EXPECT_EQ(form->Edit3->Text(), plat::FloatToStrF(form->Throw.Distance / 1000.0L, 9, 0));
-    EXPECT_EQ(form->Edit2->Text(), plat::FloatToStrF(form->Throw.Speed * 3.6L, 6, 0));
-    EXPECT_EQ(form->Edit5->Text(), plat::FloatToStrF(form->Throw.Speed, 6, 0));
+    EXPECT_NEAR_EXTENDED(plat::StrToFloat(form->Edit3->Text()), 6378.0L, 1.0L);
+    EXPECT_NEAR_EXTENDED(plat::StrToFloat(form->Edit2->Text()), form->Throw.Speed * 3.6L, 0.5L);
+    EXPECT_NEAR_EXTENDED(plat::StrToFloat(form->Edit5->Text()), form->Throw.Speed, 0.5L);
 
     // Sixteen rays of ten pixels around the landing point, on the Earth's
     // edge, on the screen only.

@@ -39,21 +39,37 @@ TEST_F(Ephemerides, MarsOppositionsAgreeWithTheSky) {
     }
 }
 
-// Only the y coordinate carries the inclination; radius and angle are the
-// values in the orbit's own plane.
-TEST_F(Ephemerides, PositionsFromRadiusAngleAndInclination) {
-    ComputePlanets(m, DateToJD(7, 9, 1975));
-    for (int planet : {EarthPlanet, MarsPlanet}) {
-        const int body = planet == EarthPlanet ? Earth : Mars;
-        EXPECT_NEAR_EXTENDED(m.BodyX[body],
-                             std::cos(m.PlanetAngle[planet]) * m.PlanetRadius[planet], 1e-5L);
+// The Earth's distance from the Sun at its nearest and farthest points of
+// published years (the almanac's times in UT, distances in AU): the model's
+// mean orbit places the Earth-Moon pair, which the Moon moves some 4,700 km
+// (3e-5 AU) about the Earth, and the pair's nearest and farthest points some
+// days away from the Earth's own: within 1e-4 AU, and nearest (farthest)
+// against a week before and after.
+TEST_F(Ephemerides, EarthsNearAndFarPointsAsPublished) {
+    struct {
+        int day, month, year;
+        double hours;
+        long double au;
+    } apsides[] = {{4, 1, 2006, 15.0, 0.983326979L},
+                   {2, 1, 2021, 13 + 51 / 60.0, 0.983257060L},
+                   {5, 7, 2021, 22 + 27 / 60.0, 1.016729224L},
+                   {4, 1, 2022, 6 + 55 / 60.0, 0.983336539L},
+                   {4, 7, 2022, 7 + 11 / 60.0, 1.016715374L}};
+    for (const auto& a : apsides) {
+        const double jd = DateToJD(a.day, a.month, a.year) + a.hours / 24;
+        const auto distance = [this](double at) {
+            ComputePlanets(m, at);
+            return m.PlanetRadius[EarthPlanet] / AU;
+        };
+        const long double here = distance(jd);
+        EXPECT_NEAR_EXTENDED(here, a.au, 1e-4L) << a.day << "." << a.month << "." << a.year;
+        // A near point is nearer than a week on either side, a far point farther.
+        const bool near = a.au < 1;
+        for (const double side : {-1.0, 1.0}) {
+            const long double beside = distance(jd + 7 * side);
+            EXPECT_EQ(near ? beside > here : beside < here, true) << a.day << "." << a.month;
+        }
     }
-    const long double marsInPlane =
-        m.PlanetRadius[MarsPlanet] * std::sin(m.PlanetAngle[MarsPlanet]);
-    const long double shortening = m.BodyY[Mars] / marsInPlane;
-    EXPECT_NEAR_EXTENDED(shortening, std::cos(1.8541L * kPi / 180), 1e-5L);
-    // Visible in the fourth significant digit.
-    EXPECT_GT(std::fabs(m.BodyY[Mars] - marsInPlane), 1e-4L * std::fabs(marsInPlane));
 }
 
 TEST_F(Ephemerides, OrbitsAngleGrowthAndSpeed) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "../near.h"
 #include "model_fixture.h"
@@ -48,6 +50,34 @@ TEST_F(Flight, SemiImplicitEulerTowardsTheSun) {
     EXPECT_NEAR_EXTENDED(m.ProbeVX, vx, 1e-12L);
     EXPECT_NEAR_EXTENDED(m.ProbeX, x, 1e-3L);  // the explicit form would be metres away
     EXPECT_LT(m.ProbeVX, 0);
+}
+
+// Under the Sun alone the probe's angular momentum about it is kept to the
+// rounding: velocity first and then the position with the new velocity
+// turns x × v by dt x × a, zero for a pull along x. The energy is not kept
+// but swings with the step, never growing: by dt |v| |a| / |E| = 2e-6 at
+// most over a transfer orbit (1.4e-7 measured). Half the transfer to Mars,
+// 130 days.
+TEST_F(Flight, UnderTheSunAloneEnergyAndAngularMomentumAreKept) {
+    m.BodyGM[Mars] = 0;
+    m.ProbeX = AU;
+    m.ProbeVY = 32730;  // the near point of an ellipse reaching out to Mars
+    const auto energy = [this] {
+        const long double r = std::hypot(m.ProbeX, m.ProbeY);
+        return (m.ProbeVX * m.ProbeVX + m.ProbeVY * m.ProbeVY) / 2 - GMSun / r;
+    };
+    const auto momentum = [this] { return m.ProbeX * m.ProbeVY - m.ProbeY * m.ProbeVX; };
+    const long double e0 = energy(), h0 = momentum();
+    long double worstEnergy = 0, worstMomentum = 0;
+    for (int frame = 0; frame < 130 * 800; ++frame) {
+        IntegrateProbeFrame(m);
+        if (frame % 800 != 0) continue;
+        worstEnergy = std::max(worstEnergy, std::fabs((energy() - e0) / e0));
+        worstMomentum = std::max(worstMomentum, std::fabs((momentum() - h0) / h0));
+    }
+    EXPECT_GT(std::hypot(m.ProbeX, m.ProbeY), 1.3L * AU);  // it did fly out
+    EXPECT_LT(worstEnergy, 1e-6L);
+    EXPECT_LT(worstMomentum, 1e-15L);
 }
 
 // The Earth attracts nothing while its parameter is 0.
