@@ -152,17 +152,26 @@ def value(page, name):
     return page.eval(f"{by_name(name)}.value")
 
 
+def assert_unchanged(read, seconds, what):
+    """Watches `read()` for `seconds`, failing at the first change."""
+    first = read()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        time.sleep(0.25)
+        now = read()
+        assert now == first, f"{what}: {first!r} became {now!r}"
+
+
 def check_pause(page, readout):
     """Clicks "Pause": "Weiter" takes its place, the `readout` stays as it is
     and the page uses next to no processor for two seconds. Returns the held
     readout and the processor seconds used."""
     click(page, "Pause")
     page.wait_for(f"!!({by_name('Weiter')} && {by_name('Weiter')}.offsetParent)", what="Weiter")
-    time.sleep(0.3)
+    time.sleep(0.3)  # the last frame's readouts settle
     held = value(page, readout)
     busy = page.cpu_seconds()
-    time.sleep(2)
-    assert value(page, readout) == held, "the run went on while paused"
+    assert_unchanged(lambda: value(page, readout), 2, "the run went on while paused")
     used = page.cpu_seconds() - busy
     assert used < 0.1, f"the paused page used {used:.2f} s of 2 s"
     return held, used

@@ -24,8 +24,8 @@ import sys
 import tempfile
 import time
 
-from page_checks import (by_name, check_pause, click, fine_detail, open_page, open_window,
-                         pictures, read_text, value)
+from page_checks import (assert_unchanged, by_name, check_pause, click, fine_detail, open_page,
+                         open_window, pictures, read_text, value)
 
 # The name tags of the Sun, the Earth and Mars, which the orbit view places
 # beside the planets at the start.
@@ -264,8 +264,9 @@ def check_files(page, folder):
     click_shown_button(page, "Daten laden")
     page.wait_event("Page.fileChooserOpened")
     page.eval("document.querySelector('input[type=file]').dispatchEvent(new Event('cancel'))")
-    time.sleep(0.5)
     assert (mission(page), value(page, "Datei")) == before, "a cancelled picker changed a box"
+    assert_unchanged(lambda: (mission(page), value(page, "Datei")), 1,
+                     "a cancelled picker changed a box")
     click(page, "Beispiel 2  (2003)")
     page.wait_for(f"{by_name('Startdatum')}.value.endsWith('2003')", what="the page after a cancel")
     click(page, "Beispiel 1  (1975)")

@@ -47,8 +47,15 @@ std::vector<std::string> Words(const std::string& args, const std::string& targe
     return words;
 }
 
-ToolResult RunOutput(const Output& o, const std::string& target, const std::string& out = "") {
-    return RunTool(o.program, Words(o.args, target), out, Minutes);
+// As a user without rights where `unprivileged` (root may write any file):
+// through setpriv, as nobody.
+ToolResult RunOutput(const Output& o, const std::string& target, const std::string& out = "",
+                     bool unprivileged = false) {
+    if (!unprivileged) return RunTool(o.program, Words(o.args, target), out, Minutes);
+    std::vector<std::string> words = {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                                      o.program};
+    for (const std::string& w : Words(o.args, target)) words.push_back(w);
+    return RunTool("/usr/bin/setpriv", words, out, Minutes);
 }
 
 std::string Name(const Output& o) {
@@ -62,9 +69,9 @@ struct Target {
     std::string old;  // "" when there is none
 };
 
-void ExpectRefused(const Target& t) {
+void ExpectRefused(const Target& t, bool unprivileged = false) {
     for (const Output& o : Outputs) {
-        const ToolResult r = RunOutput(o, t.name);
+        const ToolResult r = RunOutput(o, t.name, "", unprivileged);
         const std::string tool = fs::path(o.program).filename().string();
         EXPECT_EQ(r.status, 2) << t.what << ": " << Name(o) << "\n" << r.err;
         const std::vector<std::string> lines = Lines(r.err);
@@ -92,15 +99,15 @@ TEST(OutputTargets, RefusedBeforeTheWork) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), {}), 1);  // the pipe only
 }
 
-// A file the user may not write. Root may write any file: there the
-// read-only mount below stands for it.
+// A file the user may not write; root, who may write any file, runs the
+// tools as nobody for it.
 TEST(OutputTargets, FileWithoutWritePermissionKeepsItsBytes) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write a read-only file";
     const TempDir dir;
+    ::chmod(dir.path.c_str(), 0777);  // nobody may make files here, only not write this one
     const std::string file = dir / "old.csv";
     std::ofstream(file) << "old bytes\n";
     ::chmod(file.c_str(), 0444);
-    ExpectRefused({"a read-only file", file, "old bytes\n"});
+    ExpectRefused({"a read-only file", file, "old bytes\n"}, ::geteuid() == 0);
 }
 
 // A small file system of its own, full or mounted read-only.

@@ -59,7 +59,6 @@ TEST(Calendar, KnownJulianDays) {
 TEST(Calendar, DateToJDAndBackOverTheExactSpan) {
     const int daysIn[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     double expected = DateToJD(1, 3, 1900);
-    int checked = 0;
     for (int y = 1900; y <= 2100; ++y) {
         for (int m = 1; m <= 12; ++m) {
             const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
@@ -76,10 +75,11 @@ TEST(Calendar, DateToJDAndBackOverTheExactSpan) {
                     ASSERT_EQ(back.year, y);
                 }
                 expected += 1;
-                ++checked;
             }
         }
     }
+    // 200 years of 365 days and the 49 leap days from 1904 to 2096.
+    EXPECT_EQ(expected, DateToJD(1, 3, 1900) + 200 * 365 + 49);
     EXPECT_EQ(expected, DateToJD(1, 3, 2100));
 }
 
