@@ -43,7 +43,8 @@ Neigung außer Acht. Die Sonde startet aus einer kreisförmigen Parkbahn
 <h3>Beispiele und eigene Missionen</h3>
 <p align="justify">Für jeden Kick gibt man das Datum und den Geschwindigkeits&shy;zuwachs Δv
 in m/s an. <b>Neun Beispiel&shy;missionen</b> aus den Jahren 1975 bis 2033 sind eingebaut;
-man wählt sie unter „Mars-Missionen“ aus. Mit „eigene
+man wählt sie unter „Mars-Missionen“ aus. Mit „Startfenster“ und dem Jahr daneben
+wählt man die geplante Mission jedes Start&shy;fensters von 1952 bis 2092. Mit „eigene
 Werte“ lassen sich Startdatum und Kicks frei verändern und aus&shy;probieren.
 Gelungene Missionen kann man mit „Daten speichern“ in einer Datei
 sichern und später mit „Daten laden“ wieder aufrufen.</p>
