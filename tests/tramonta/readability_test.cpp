@@ -12,6 +12,7 @@
 #include "tramonta/model/mission_run.h"
 #include "tramonta/model/mission_state.h"
 #include "tramonta/model/probe_dynamics.h"
+#include "tramonta/model/window_missions.h"
 
 using namespace tramonta;
 
@@ -151,6 +152,11 @@ TEST_F(Readability, TheInformationPageReadsAsText) {
     EXPECT_NE(read[0].find("\n# Der Planetenzoom\nMit „Planetenzoom“ öffnet sich ein Fenster"),
               std::string::npos)
         << read[0];
+    // The launch windows it offers are those of the table.
+    const std::string windows = "jedes Startfensters von " +
+                                std::to_string(WindowMissions().front().year) + " bis " +
+                                std::to_string(WindowMissions().back().year) + ".";
+    EXPECT_NE(read[0].find(windows), std::string::npos) << windows << "\n" << read[0];
 }
 
 // A group of radio buttons is one tab stop, its checked button.
