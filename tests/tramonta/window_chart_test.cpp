@@ -146,9 +146,12 @@ double Lightness(const std::string& colour) {
 // Every flight that comes within 10 million km of Mars is coloured, the two
 // that do not hatched. The held cells are dotted; the cheap held one is the
 // darkest cell, the fast flyby the lightest, however near it passes. The
-// others are estimated as if aimed at Mars: the grazing flight, as fast far
-// from Mars as its neighbour, is coloured as it is, not darker for passing
-// near.
+// others by the Kick 2 their own passage would need: the grazing flight,
+// as fast far from Mars as its neighbours, darker for passing where the
+// planet's pull lets a kick brake more; and the dear held flight, dearer
+// than the cheap one, darker all the same than the flights beside it that
+// pass millions of km out, which Mars cannot hold for less than all their
+// speed.
 TEST(WindowChart, CellsNearMarsInColourByCostTheOthersHatched) {
     const Fixture f = Grid();
     const Drawn d = Read(flight::WindowChart(f.grid, f.aimed, f.best, f.options));
@@ -167,7 +170,10 @@ TEST(WindowChart, CellsNearMarsInColourByCostTheOthersHatched) {
             EXPECT_GT(Lightness(d.cellFills[f.fastFlyby]), Lightness(d.cellFills[k]));
         }
     }
-    EXPECT_NEAR(Lightness(d.cellFills[f.grazing]), Lightness(d.cellFills[f.grazing + 1]), 2);
+    for (const std::size_t k : {f.grazing - 1, f.grazing + 1, f.grazing - 4})
+        EXPECT_LT(Lightness(d.cellFills[f.grazing]), Lightness(d.cellFills[k])) << k;
+    for (const std::size_t k : {f.dear - 1, f.dear - 4})
+        EXPECT_LT(Lightness(d.cellFills[f.dear]), Lightness(d.cellFills[k])) << k;
     EXPECT_EQ(d.dots, 2u);
 }
 

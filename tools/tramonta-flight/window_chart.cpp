@@ -38,24 +38,29 @@ constexpr double MinLabelledLength = 90, LabelSpacing = 280;
 // labels of neighbouring lines never stack up.
 constexpr double LineLabelGap = 18;
 
-// The Kick 2 that would bind the probe to Mars had Kick 1 aimed it at the
-// planner's pass radius, in two-body terms: the speed far from Mars follows
-// by energy from the speed at the closest approach and its distance,
-// v∞² = v² − 2GM/r, and at MarsPassRadius the probe moves at
-// sqrt(v∞² + 2GM/rp), of which Kick 2 takes away all but the escape speed
-// there. It depends on the arrival speed alone, not on how near the flight
-// happened to pass, so it varies smoothly over the grid.
-long double AimedKick2(const GridPoint& g) {
+// The Kick 2 that would hold the probe at its own closest approach, in
+// two-body terms: braking along its motion there, the nearest point of the
+// orbit that follows, to the speed whose far point lies MarsStayRadius out,
+// v² = 2GM/r · R/(r + R), as a held stay must keep within; where the probe
+// passes farther out than that, to the circular speed there, the least
+// braking that keeps it near Mars at all. A pass under MarsPassRadius counts
+// there, at the speed energy gives, v² − 2GM/r + 2GM/rp: where a flight
+// aimed a little wider would pass. Far from Mars it needs nearly all its
+// speed relative to Mars, near Mars less, as the planet's pull speeds the
+// probe up before the kick.
+long double NeededKick2(const GridPoint& g) {
     const long double r = std::max(g.closestMars, 1.0L);
-    const long double vInf2 = std::max(0.0L, g.speedAtMars * g.speedAtMars - 2 * GMMars / r);
-    const long double escape2 = 2 * GMMars / MarsPassRadius;
-    return std::sqrt(vInf2 + escape2) - std::sqrt(escape2);
+    const long double rp = std::max(r, MarsPassRadius);
+    const long double v2 = g.speedAtMars * g.speedAtMars - 2 * GMMars / r + 2 * GMMars / rp;
+    const long double far = std::max(rp, MarsStayRadius);
+    const long double held = std::sqrt(2 * GMMars / rp * far / (rp + far));
+    return std::max(0.0L, std::sqrt(std::max(0.0L, v2)) - held);
 }
 
 // The grid as a table of its dates (i) and speeds (j). A cell's cost is the
 // least Kick 1 + Kick 2 of the flights Mars holds in it: its own, and those
 // aimed between the grid's speeds whose Kick 1 lies within the cell; without
-// one, Kick 1 + AimedKick2 of its own flight where that reaches Mars;
+// one, Kick 1 + NeededKick2 of its own flight where that reaches Mars;
 // nothing for a flight that never comes so near.
 struct Cells {
     std::vector<double> jds, speeds;
@@ -91,7 +96,7 @@ Cells CellsOf(const std::vector<GridPoint>& grid, const std::vector<const GridPo
         for (std::size_t j = 0; j < c.speeds.size(); ++j) {
             const GridPoint& g = c.At(i, j);
             if (!c.cost[i][j] && PassedMars(g) && g.closestMars <= ReachesMars)
-                c.cost[i][j] = double(g.speed + AimedKick2(g));
+                c.cost[i][j] = double(g.speed + NeededKick2(g));
         }
     return c;
 }
@@ -320,8 +325,8 @@ std::vector<std::string> WindowChart(const std::vector<GridPoint>& grid,
         title,
         {"Farbe: Kick 1 + Kick 2 in m/s (dunkel: wenig); Kick 2 bremst die Sonde am marsnächsten "
          "Punkt, damit der Mars sie hält",
-         "Zelle mit Punkt: der Mars hält einen ihrer Flüge (Kick 2 berechnet); sonst Kick 2 "
-         "geschätzt, als zielte Kick 1 auf 200 km über dem Mars",
+         "Zelle mit Punkt: der Mars hält einen ihrer Flüge; sonst Kick 2 am marsnächsten Punkt "
+         "ihres Flugs, in Zweikörperrechnung",
          "Schraffiert: nie näher als 10 Mio. km am Mars. Stern: der günstigste Tag, für den der "
          "Planer eine ganze Mission findet"},
         svg);
