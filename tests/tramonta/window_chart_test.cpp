@@ -1,6 +1,6 @@
 // The launch-window chart drawn from a small grid of made-up flights: what
-// it shows, and in which colours; and the grid's CSV mark of a flight through
-// Mars.
+// it shows, and in which colours; the grid's CSV mark of a flight through
+// Mars, and what a run says of its time.
 #include "tools/tramonta-flight/window_chart.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +8,14 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "tools/tramonta-flight/chart_parts.h"
+#include "tools/tramonta-flight/grid_size.h"
+#include "tools/tramonta-flight/mars_aim.h"
 #include "tools/tramonta-flight/svg_page.h"
 #include "tramonta/model/calendar.h"
 
@@ -304,6 +307,27 @@ TEST(WindowChart, BestStartSearchTellsItsTimeAndFailures) {
     EXPECT_EQ(flight::NoBestStartLine(3, nov),
               "tramonta-flight: der Planer findet an den 3 günstigsten Starttagen des Fensters ab "
               "14.11.2011 keine Mission; kein bester Start markiert");
+}
+
+// What the grid and the flights aimed at Mars say of their time, from the
+// first of their flights: the grid from its sample, scaled by all its
+// flights; the aims from their first round, one flight each, scaled by the
+// flights an aim flies on average; nothing for a minute or less.
+TEST(WindowChart, GridAndAimsTellTheirTime) {
+    const struct {
+        std::optional<std::string> told, expected;
+    } cases[] = {
+        {flight::DurationLine(4293, 1, 171, 7.4),
+         "tramonta-flight: 4293 Flüge im Raster auf 1 Kern, etwa 4 Minuten"},
+        {flight::DurationLine(1000, 2, 40, 2.4), std::nullopt},
+        {flight::AimDurationLine(19, 1, 40),
+         "tramonta-flight: 19 Ziele auf den Mars, je bis zu 10 Flüge auf 1 Kern, etwa 5 Minuten"},
+        {flight::AimDurationLine(51, 2, 10),
+         "tramonta-flight: 51 Ziele auf den Mars, je bis zu 10 Flüge auf 2 Kernen, etwa 2 "
+         "Minuten"},
+        {flight::AimDurationLine(51, 2, 9), std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.told, c.expected);
 }
 
 // The last CSV column marks a closest approach inside Mars, under 3,390 km
