@@ -180,6 +180,24 @@ TEST(WindowChart, CellsNearMarsInColourByCostTheOthersHatched) {
     EXPECT_EQ(d.dots, 2u);
 }
 
+// A cell whose own flight passes too far from Mars is coloured all the same
+// by a flight aimed within it that reaches Mars, though Mars does not hold
+// it; one aimed that passes as far leaves it hatched.
+TEST(WindowChart, AnAimedFlightThatReachesMarsColoursItsCell) {
+    for (const long double closest : {5e8L, 2e10L}) {
+        SCOPED_TRACE(double(closest));
+        Fixture f = Grid();
+        f.aimed.push_back(GridPoint{.jd = f.grid[f.far].jd,
+                                    .speed = 3556.6L,
+                                    .closestMars = closest,
+                                    .signedMars = closest,
+                                    .daysToClosest = 238,
+                                    .speedAtMars = 2700});
+        const Drawn d = Read(flight::WindowChart(f.grid, f.aimed, f.best, f.options));
+        EXPECT_EQ(d.cellFills.at(f.far).front() == '#', closest < 1e10L);
+    }
+}
+
 // The best start is a filled five-pointed star, in the plot and in the
 // legend: no line of the plot is filled, and none could draw its inward
 // corners, not even the small ring of the 1 million km line around the

@@ -57,11 +57,11 @@ long double NeededKick2(const GridPoint& g) {
     return std::max(0.0L, std::sqrt(std::max(0.0L, v2)) - held);
 }
 
-// The grid as a table of its dates (i) and speeds (j). A cell's cost is the
-// least Kick 1 + Kick 2 of the flights Mars holds in it: its own, and those
-// aimed between the grid's speeds whose Kick 1 lies within the cell; without
-// one, Kick 1 + NeededKick2 of its own flight where that reaches Mars;
-// nothing for a flight that never comes so near.
+// The grid as a table of its dates (i) and speeds (j). A cell's flights are
+// its own and those aimed between the grid's speeds whose Kick 1 lies within
+// it. Its cost is the least Kick 1 + Kick 2 of those Mars holds; without
+// one, the least Kick 1 + NeededKick2 of those that reach Mars; nothing
+// where none comes so near.
 struct Cells {
     std::vector<double> jds, speeds;
     std::vector<const GridPoint*> points;  // [i * speeds.size() + j]
@@ -73,7 +73,7 @@ struct Cells {
     }
 };
 
-Cells CellsOf(const std::vector<GridPoint>& grid, const std::vector<const GridPoint*>& held,
+Cells CellsOf(const std::vector<GridPoint>& grid, const std::vector<const GridPoint*>& flights,
               const GridOptions& o) {
     Cells c;
     for (const GridPoint& g : grid) {
@@ -83,21 +83,28 @@ Cells CellsOf(const std::vector<GridPoint>& grid, const std::vector<const GridPo
     }
     c.cost.assign(c.jds.size(), std::vector<std::optional<double>>(c.speeds.size()));
     c.held.assign(c.jds.size(), std::vector<bool>(c.speeds.size()));
-    for (const GridPoint* g : held) {
+    const auto cellOf =
+        [&](const GridPoint& g) -> std::optional<std::pair<std::size_t, std::size_t>> {
         const auto i =
-            std::size_t(std::lower_bound(c.jds.begin(), c.jds.end(), g->jd) - c.jds.begin());
-        const double j = std::nearbyint(double((g->speed - o.speedFrom) / o.speedStep));
-        if (i >= c.jds.size() || j < 0 || j >= double(c.speeds.size())) continue;
-        std::optional<double>& t = c.cost[i][std::size_t(j)];
+            std::size_t(std::lower_bound(c.jds.begin(), c.jds.end(), g.jd) - c.jds.begin());
+        const double j = std::nearbyint(double((g.speed - o.speedFrom) / o.speedStep));
+        if (i >= c.jds.size() || j < 0 || j >= double(c.speeds.size())) return std::nullopt;
+        return std::pair{i, std::size_t(j)};
+    };
+    for (const GridPoint* g : flights) {
+        const auto at = cellOf(*g);
+        if (!at || !g->kick2) continue;
+        std::optional<double>& t = c.cost[at->first][at->second];
         t = std::min(t.value_or(HUGE_VAL), double(TotalKicks(*g)));
-        c.held[i][std::size_t(j)] = true;
+        c.held[at->first][at->second] = true;
     }
-    for (std::size_t i = 0; i < c.jds.size(); ++i)
-        for (std::size_t j = 0; j < c.speeds.size(); ++j) {
-            const GridPoint& g = c.At(i, j);
-            if (!c.cost[i][j] && PassedMars(g) && g.closestMars <= ReachesMars)
-                c.cost[i][j] = double(g.speed + NeededKick2(g));
-        }
+    for (const GridPoint* g : flights) {
+        const auto at = cellOf(*g);
+        if (!at || c.held[at->first][at->second] || !PassedMars(*g) || g->closestMars > ReachesMars)
+            continue;
+        std::optional<double>& t = c.cost[at->first][at->second];
+        t = std::min(t.value_or(HUGE_VAL), double(g->speed + NeededKick2(*g)));
+    }
     return c;
 }
 
@@ -290,11 +297,10 @@ void DrawMarks(const std::vector<Mark>& marks, const std::vector<Box>& coloured,
 std::vector<std::string> WindowChart(const std::vector<GridPoint>& grid,
                                      const std::vector<GridPoint>& aimed,
                                      const std::vector<BestStart>& best, const GridOptions& o) {
-    std::vector<const GridPoint*> held;
-    for (const auto* flights : {&grid, &aimed})
-        for (const GridPoint& g : *flights)
-            if (g.kick2) held.push_back(&g);
-    const Cells cells = CellsOf(grid, held, o);
+    std::vector<const GridPoint*> flights;
+    for (const auto* some : {&grid, &aimed})
+        for (const GridPoint& g : *some) flights.push_back(&g);
+    const Cells cells = CellsOf(grid, flights, o);
     const Frame f{cells.jds.front() - o.stepDays / 2.0, cells.jds.back() + o.stepDays / 2.0,
                   cells.speeds.front() - double(o.speedStep) / 2,
                   cells.speeds.back() + double(o.speedStep) / 2};
