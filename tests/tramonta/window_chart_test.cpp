@@ -182,9 +182,10 @@ TEST(WindowChart, CellsNearMarsInColourByCostTheOthersHatched) {
 
 // A cell whose own flight passes too far from Mars is coloured all the same
 // by a flight aimed within it that reaches Mars, though Mars does not hold
-// it; one aimed that passes as far leaves it hatched.
+// it; one aimed that passes as far, or through the planet, leaves it
+// hatched.
 TEST(WindowChart, AnAimedFlightThatReachesMarsColoursItsCell) {
-    for (const long double closest : {5e8L, 2e10L}) {
+    for (const long double closest : {5e8L, 3.6e6L, 2e10L, 3.5e6L}) {
         SCOPED_TRACE(double(closest));
         Fixture f = Grid();
         f.aimed.push_back(GridPoint{.jd = f.grid[f.far].jd,
@@ -194,7 +195,7 @@ TEST(WindowChart, AnAimedFlightThatReachesMarsColoursItsCell) {
                                     .daysToClosest = 238,
                                     .speedAtMars = 2700});
         const Drawn d = Read(flight::WindowChart(f.grid, f.aimed, f.best, f.options));
-        EXPECT_EQ(d.cellFills.at(f.far).front() == '#', closest < 1e10L);
+        EXPECT_EQ(d.cellFills.at(f.far).front() == '#', closest < 1e10L && closest > 3.59e6L);
     }
 }
 

@@ -43,25 +43,31 @@ constexpr double LineLabelGap = 18;
 // orbit that follows, to the speed whose far point lies MarsStayRadius out,
 // v² = 2GM/r · R/(r + R), as a held stay must keep within; where the probe
 // passes farther out than that, to the circular speed there, the least
-// braking that keeps it near Mars at all. A pass under MarsPassRadius counts
-// there, at the speed energy gives, v² − 2GM/r + 2GM/rp: where a flight
-// aimed a little wider would pass. Far from Mars it needs nearly all its
-// speed relative to Mars, near Mars less, as the planet's pull speeds the
-// probe up before the kick.
+// braking that keeps it near Mars at all. Far from Mars it needs nearly all
+// its speed relative to Mars, near Mars less, as the planet's pull speeds
+// the probe up before the kick.
 long double NeededKick2(const GridPoint& g) {
-    const long double r = std::max(g.closestMars, 1.0L);
-    const long double rp = std::max(r, MarsPassRadius);
-    const long double v2 = g.speedAtMars * g.speedAtMars - 2 * GMMars / r + 2 * GMMars / rp;
-    const long double far = std::max(rp, MarsStayRadius);
-    const long double held = std::sqrt(2 * GMMars / rp * far / (rp + far));
-    return std::max(0.0L, std::sqrt(std::max(0.0L, v2)) - held);
+    const long double r = g.closestMars;
+    const long double far = std::max(r, MarsStayRadius);
+    const long double held = std::sqrt(2 * GMMars / r * far / (r + far));
+    return std::max(0.0L, g.speedAtMars - held);
+}
+
+// Whether a flight that Mars does not hold colours its cell: it reaches Mars,
+// and passes no nearer than MarsPassRadius. A pass through the planet, or
+// grazing it, is flown in steps too coarse for its speed there: that speed
+// does not keep the energy of the approach (a pass 639 km from the centre
+// at 9.8 km/s would have been bound to Mars), and would make the cell look
+// cheap.
+bool Colours(const GridPoint& g) {
+    return PassedMars(g) && g.closestMars <= ReachesMars && g.closestMars >= MarsPassRadius;
 }
 
 // The grid as a table of its dates (i) and speeds (j). A cell's flights are
 // its own and those aimed between the grid's speeds whose Kick 1 lies within
 // it. Its cost is the least Kick 1 + Kick 2 of those Mars holds; without
-// one, the least Kick 1 + NeededKick2 of those that reach Mars; nothing
-// where none comes so near.
+// one, the least Kick 1 + NeededKick2 of those that colour it (Colours);
+// nothing where none does.
 struct Cells {
     std::vector<double> jds, speeds;
     std::vector<const GridPoint*> points;  // [i * speeds.size() + j]
@@ -100,8 +106,7 @@ Cells CellsOf(const std::vector<GridPoint>& grid, const std::vector<const GridPo
     }
     for (const GridPoint* g : flights) {
         const auto at = cellOf(*g);
-        if (!at || c.held[at->first][at->second] || !PassedMars(*g) || g->closestMars > ReachesMars)
-            continue;
+        if (!at || c.held[at->first][at->second] || !Colours(*g)) continue;
         std::optional<double>& t = c.cost[at->first][at->second];
         t = std::min(t.value_or(HUGE_VAL), double(g->speed + NeededKick2(*g)));
     }
