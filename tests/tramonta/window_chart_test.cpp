@@ -347,6 +347,10 @@ TEST(WindowChart, GridAndAimsTellTheirTime) {
         {flight::AimDurationLine(51, 2, 9), std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(c.told, c.expected);
+    // The grid's sample: a tenth, at least four flights a thread, at most all.
+    EXPECT_EQ(flight::SampleSize(4293, 2), 429u);
+    EXPECT_EQ(flight::SampleSize(40, 2), 8u);
+    EXPECT_EQ(flight::SampleSize(5, 2), 5u);
 }
 
 // The last CSV column marks a closest approach inside Mars, under 3,390 km
