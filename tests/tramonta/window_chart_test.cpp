@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tools/tramonta-flight/chart_parts.h"
+#include "tools/tramonta-flight/duration_text.h"
 #include "tools/tramonta-flight/grid_size.h"
 #include "tools/tramonta-flight/mars_aim.h"
 #include "tools/tramonta-flight/svg_page.h"
@@ -303,18 +304,15 @@ TEST(WindowChart, BestStartSearchTellsItsTimeAndFailures) {
         bool firstFound;
         const char* said;
     } cases[] = {
-        {{{nov, nov + 1, nov + 2}},
-         20,
-         false,
-         "des Startfensters, etwa 40 s, bis zu etwa 1 Minute"},
+        {{{nov, nov + 1, nov + 2}}, 20, false, "des Startfensters, etwa 40 s, bis zu etwa 60 s"},
         {{std::vector<double>(12, nov), {nov + 800}},
          15,
          true,
-         "von 2 Startfenstern, etwa 30 s, bis zu etwa 3 Minuten"},
+         "von 2 Startfenstern, etwa 30 s, bis zu etwa 2 Minuten"},
         {{std::vector<double>(12, nov), {nov + 800}},
          10,
          false,
-         "von 2 Startfenstern, etwa 55 s, bis zu etwa 2 Minuten"},
+         "von 2 Startfenstern, etwa 55 s, bis zu etwa 90 s"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(flight::PlanningLine(c.windows, c.daySeconds, c.firstFound),
@@ -331,22 +329,32 @@ TEST(WindowChart, BestStartSearchTellsItsTimeAndFailures) {
 // What the grid and the flights aimed at Mars say of their time, from the
 // first of their flights: the grid from its sample, scaled by all its
 // flights; the aims from their first round, one flight each, scaled by the
-// flights an aim flies on average; nothing for a minute or less.
+// flights an aim flies on average; nothing for a minute or less. Told in
+// seconds up to two minutes: rounded up to whole minutes, 61 s would be
+// told as twice as long.
 TEST(WindowChart, GridAndAimsTellTheirTime) {
     const struct {
         std::optional<std::string> told, expected;
     } cases[] = {
         {flight::DurationLine(4293, 1, 171, 7.4),
-         "tramonta-flight: 4293 Flüge im Raster auf 1 Kern, etwa 4 Minuten"},
+         "tramonta-flight: 4293 Flüge im Raster auf 1 Kern, etwa 3 Minuten"},
         {flight::DurationLine(1000, 2, 40, 2.4), std::nullopt},
         {flight::AimDurationLine(19, 1, 40),
-         "tramonta-flight: 19 Ziele auf den Mars, je bis zu 10 Flüge auf 1 Kern, etwa 5 Minuten"},
+         "tramonta-flight: 19 Ziele auf den Mars, je bis zu 10 Flüge auf 1 Kern, etwa 4 Minuten"},
         {flight::AimDurationLine(51, 2, 10),
-         "tramonta-flight: 51 Ziele auf den Mars, je bis zu 10 Flüge auf 2 Kernen, etwa 2 "
-         "Minuten"},
+         "tramonta-flight: 51 Ziele auf den Mars, je bis zu 10 Flüge auf 2 Kernen, etwa 65 s"},
         {flight::AimDurationLine(51, 2, 9), std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(c.told, c.expected);
+    // Seconds under two minutes, then the nearest minute, from two hours
+    // the nearest hour.
+    for (const auto& [seconds, text] : {std::pair{59.2, "60 s"},
+                                        {119.5, "120 s"},
+                                        {150.0, "3 Minuten"},
+                                        {7169.0, "119 Minuten"},
+                                        {7199.0, "2 Stunden"},
+                                        {9000.0, "3 Stunden"}})
+        EXPECT_EQ(flight::DurationText(seconds), text) << seconds;
     // The grid's sample: a tenth, at least four flights a thread, at most all.
     EXPECT_EQ(flight::SampleSize(4293, 2), 429u);
     EXPECT_EQ(flight::SampleSize(40, 2), 8u);
