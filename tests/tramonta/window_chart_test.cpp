@@ -149,13 +149,13 @@ double Lightness(const std::string& colour) {
 
 // Every flight that comes within 10 million km of Mars is coloured, the two
 // that do not hatched. The held cells are dotted; the cheap held one is the
-// darkest cell, the fast flyby the lightest, however near it passes. The
-// others by the Kick 2 their own passage would need: the grazing flight,
-// as fast far from Mars as its neighbours, darker for passing where the
-// planet's pull lets a kick brake more; and the dear held flight, dearer
-// than the cheap one, darker all the same than the flights beside it that
-// pass millions of km out, which Mars cannot hold for less than all their
-// speed.
+// darkest cell, the fast flyby the lightest. The others by the Kick 2 that
+// would bind them to Mars where they pass, or at the edge of a held stay if
+// nearer: the grazing flight, which Mars does not hold, as fast far from
+// Mars as its neighbours, is coloured about as they are, not darker for
+// passing near; the dear held flight, dearer than the cheap one, is darker
+// all the same than all of them, as a flight aimed at Mars brakes where its
+// pull helps.
 TEST(WindowChart, CellsNearMarsInColourByCostTheOthersHatched) {
     const Fixture f = Grid();
     const Drawn d = Read(flight::WindowChart(f.grid, f.aimed, f.best, f.options));
@@ -175,9 +175,9 @@ TEST(WindowChart, CellsNearMarsInColourByCostTheOthersHatched) {
         }
     }
     for (const std::size_t k : {f.grazing - 1, f.grazing + 1, f.grazing - 4})
-        EXPECT_LT(Lightness(d.cellFills[f.grazing]), Lightness(d.cellFills[k])) << k;
-    for (const std::size_t k : {f.dear - 1, f.dear - 4})
-        EXPECT_LT(Lightness(d.cellFills[f.dear]), Lightness(d.cellFills[k])) << k;
+        EXPECT_NEAR(Lightness(d.cellFills[f.grazing]), Lightness(d.cellFills[k]), 8) << k;
+    for (const std::size_t k : {f.grazing, f.grazing - 1, f.dear - 1, f.dear - 4})
+        EXPECT_LT(Lightness(d.cellFills[f.dear]) + 8, Lightness(d.cellFills[k])) << k;
     EXPECT_EQ(d.dots, 2u);
 }
 

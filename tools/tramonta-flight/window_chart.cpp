@@ -38,19 +38,21 @@ constexpr double MinLabelledLength = 90, LabelSpacing = 280;
 // labels of neighbouring lines never stack up.
 constexpr double LineLabelGap = 18;
 
-// The Kick 2 that would hold the probe at its own closest approach, in
-// two-body terms: braking along its motion there, the nearest point of the
-// orbit that follows, to the speed whose far point lies MarsStayRadius out,
-// v² = 2GM/r · R/(r + R), as a held stay must keep within; where the probe
-// passes farther out than that, to the circular speed there, the least
-// braking that keeps it near Mars at all. Far from Mars it needs nearly all
-// its speed relative to Mars, near Mars less, as the planet's pull speeds
-// the probe up before the kick.
+// The Kick 2 that would bind a probe Mars does not hold to the planet where
+// it passes, in two-body terms: braking along its motion to the circular
+// speed at its closest approach, or, where it passes nearer than
+// MarsStayRadius, at that distance, the edge of a held stay, with the speed
+// energy gives there, v² − 2GM/r + 2GM/R. Nearer than that the model
+// itself has found no Kick 2 within the limit that holds the probe, and the
+// distance would only make the cell look cheap; farther out it needs nearly
+// all its speed relative to Mars. So the cost varies smoothly with the speed
+// far from Mars over the grid, and a held flight, which brakes nearer Mars
+// where the planet's pull helps, costs less.
 long double NeededKick2(const GridPoint& g) {
     const long double r = g.closestMars;
-    const long double far = std::max(r, MarsStayRadius);
-    const long double held = std::sqrt(2 * GMMars / r * far / (r + far));
-    return std::max(0.0L, g.speedAtMars - held);
+    const long double at = std::max(r, MarsStayRadius);
+    const long double v2 = g.speedAtMars * g.speedAtMars - 2 * GMMars / r + 2 * GMMars / at;
+    return std::max(0.0L, std::sqrt(std::max(0.0L, v2)) - std::sqrt(GMMars / at));
 }
 
 // Whether a flight that Mars does not hold colours its cell: it reaches Mars,
@@ -336,8 +338,8 @@ std::vector<std::string> WindowChart(const std::vector<GridPoint>& grid,
         title,
         {"Farbe: Kick 1 + Kick 2 in m/s (dunkel: wenig); Kick 2 bremst die Sonde am marsnächsten "
          "Punkt, damit der Mars sie hält",
-         "Zelle mit Punkt: der Mars hält einen ihrer Flüge; sonst Kick 2 am marsnächsten Punkt "
-         "ihres Flugs, in Zweikörperrechnung",
+         "Zelle mit Punkt: der Mars hält einen ihrer Flüge; sonst Kick 2, der die Sonde im "
+         "Vorbeiflug an den Mars bindet (Kreisbahn, höchstens 300.000 km weit)",
          "Schraffiert: nie näher als 10 Mio. km am Mars. Stern: der günstigste Tag, für den der "
          "Planer eine ganze Mission findet"},
         svg);
