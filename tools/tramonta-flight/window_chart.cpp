@@ -339,7 +339,7 @@ std::vector<std::string> WindowChart(const std::vector<GridPoint>& grid,
         {"Farbe: Kick 1 + Kick 2 in m/s (dunkel: wenig); Kick 2 bremst die Sonde am marsnächsten "
          "Punkt, damit der Mars sie hält",
          "Zelle mit Punkt: der Mars hält einen ihrer Flüge; sonst Kick 2, der die Sonde im "
-         "Vorbeiflug an den Mars bindet (Kreisbahn, höchstens 300.000 km weit)",
+         "Vorbeiflug an den Mars bindet (Kreisbahn, höchstens 0,3 Mio. km weit)",
          "Schraffiert: nie näher als 10 Mio. km am Mars. Stern: der günstigste Tag, für den der "
          "Planer eine ganze Mission findet"},
         svg);
