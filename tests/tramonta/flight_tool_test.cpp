@@ -349,7 +349,8 @@ std::vector<std::string> Fields(std::string row, char separator) {
 // pass it close but above the surface, and the cheapest of them needs less
 // than example 2's own Kicks 1 and 2; the passes through Mars are marked.
 // The German CSV has the same values. The chart colours the cells that
-// reach Mars, and its best start is a day the planner plans.
+// reach Mars, darkest where Mars holds a flight, and its best start is a
+// day the planner plans.
 TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
     const TempDir dir;
     const std::string csv = dir / "grid.csv", csvDe = dir / "grid-de.csv", svg = dir / "grid.svg";
@@ -419,27 +420,64 @@ TEST(FlightTool, WindowsGridAroundTheWindowOf2003) {
     EXPECT_EQ(least->substr(0, 10), "09.06.2003");
     EXPECT_LT(closest(*least), 1e7L);  // within 10 million km: Mars is reached
 
-    // Every cell whose flight passes within a million km of Mars is coloured.
-    const std::size_t within = std::size_t(std::count_if(
-        grid.begin(), grid.end(), [&](const std::string& row) { return closest(row) <= 1e6L; }));
+    // Every cell one of whose flights, the grid's or one aimed between its
+    // speeds, passes within a million km of Mars is coloured. The darkest,
+    // the valley's floor, is one where Mars holds a flight: a flight that
+    // passes millions of km out needs nearly all its speed as Kick 2.
+    const auto cellOf = [&](const std::string& row) {
+        const std::vector<std::string> f = Fields(row, ',');
+        return f[0] + " " + std::to_string(std::lround(double(std::stold(f[2]) - 3500) / 50));
+    };
+    std::vector<std::string> cells;
+    for (const std::string& row : grid) cells.push_back(cellOf(row));
+    std::set<std::string> within;
+    for (const std::string& row : rows)
+        if (closest(row) <= 1e6L) within.insert(cellOf(row));
     QXmlStreamReader xml(QByteArray::fromStdString(FileBytes(svg)));
-    std::size_t coloured = 0;
+    std::vector<std::string> fills;
+    std::vector<std::pair<double, double>> centres, dots;
     std::string group, bestStart;
     while (!xml.atEnd()) {
         const auto token = xml.readNext();
+        const auto number = [&](const char* name) {
+            return xml.attributes().value(name).toDouble();
+        };
         if (token == QXmlStreamReader::StartElement && xml.name() == u"g")
             group = xml.attributes().value("id").toString().toStdString();
-        else if (token == QXmlStreamReader::StartElement && group == "cells" &&
-                 xml.attributes().value("fill").startsWith(u"#"))
-            ++coloured;
+        else if (token == QXmlStreamReader::EndElement && xml.name() == u"g")
+            group.clear();
+        else if (token == QXmlStreamReader::StartElement && group == "cells") {
+            fills.push_back(xml.attributes().value("fill").toString().toStdString());
+            centres.emplace_back(number("x") + (number("width") - 0.4) / 2,
+                                 number("y") + (number("height") - 0.4) / 2);
+        } else if (token == QXmlStreamReader::StartElement && group == "held")
+            dots.emplace_back(number("cx"), number("cy"));
         else if (token == QXmlStreamReader::StartElement && xml.name() == u"text") {
             const std::string text = xml.readElementText().toStdString();
             if (text.rfind("Bester Start ", 0) == 0) bestStart = text.substr(13);
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_GE(within, 1u);
-    EXPECT_GE(coloured, within);
+    ASSERT_EQ(fills.size(), cells.size());
+    EXPECT_GE(within.size(), 1u);
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        if (within.count(cells[k])) {
+            EXPECT_EQ(fills[k].front(), '#') << cells[k];
+        }
+    const auto lightness = [](const std::string& fill) {
+        if (fill.front() != '#') return HUGE_VAL;
+        const long rgb = std::stol(fill.substr(1), nullptr, 16);
+        return 0.299 * double(rgb >> 16) + 0.587 * double((rgb >> 8) & 255) +
+               0.114 * double(rgb & 255);
+    };
+    const auto darkest = std::size_t(
+        std::min_element(fills.begin(), fills.end(),
+                         [&](auto& a, auto& b) { return lightness(a) < lightness(b); }) -
+        fills.begin());
+    EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [&](const auto& dot) {
+        return std::hypot(dot.first - centres[darkest].first,
+                          dot.second - centres[darkest].second) < 1;
+    })) << cells[darkest];
     // The best start marked is a day the planner plans.
     ASSERT_FALSE(bestStart.empty());
     const QDate day = date(bestStart);

@@ -1,6 +1,6 @@
 // The launch-window chart drawn from a small grid of made-up flights: what
-// it shows, and in which colours; and the grid's CSV mark of a flight through
-// Mars.
+// it shows, and in which colours; the grid's CSV mark of a flight through
+// Mars, and what a run says of its time.
 #include "tools/tramonta-flight/window_chart.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +8,15 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "tools/tramonta-flight/chart_parts.h"
+#include "tools/tramonta-flight/duration_text.h"
+#include "tools/tramonta-flight/grid_size.h"
+#include "tools/tramonta-flight/mars_aim.h"
 #include "tools/tramonta-flight/svg_page.h"
 #include "tramonta/model/calendar.h"
 
@@ -145,10 +149,13 @@ double Lightness(const std::string& colour) {
 
 // Every flight that comes within 10 million km of Mars is coloured, the two
 // that do not hatched. The held cells are dotted; the cheap held one is the
-// darkest cell, the fast flyby the lightest, however near it passes. The
-// others are estimated as if aimed at Mars: the grazing flight, as fast far
-// from Mars as its neighbour, is coloured as it is, not darker for passing
-// near.
+// darkest cell, the fast flyby the lightest. The others by the Kick 2 that
+// would bind them to Mars where they pass, or at the edge of a held stay if
+// nearer: the grazing flight, which Mars does not hold, as fast far from
+// Mars as its neighbours, is coloured about as they are, not darker for
+// passing near; the dear held flight, dearer than the cheap one, is darker
+// all the same than all of them, as a flight aimed at Mars brakes where its
+// pull helps.
 TEST(WindowChart, CellsNearMarsInColourByCostTheOthersHatched) {
     const Fixture f = Grid();
     const Drawn d = Read(flight::WindowChart(f.grid, f.aimed, f.best, f.options));
@@ -167,8 +174,30 @@ TEST(WindowChart, CellsNearMarsInColourByCostTheOthersHatched) {
             EXPECT_GT(Lightness(d.cellFills[f.fastFlyby]), Lightness(d.cellFills[k]));
         }
     }
-    EXPECT_NEAR(Lightness(d.cellFills[f.grazing]), Lightness(d.cellFills[f.grazing + 1]), 2);
+    for (const std::size_t k : {f.grazing - 1, f.grazing + 1, f.grazing - 4})
+        EXPECT_NEAR(Lightness(d.cellFills[f.grazing]), Lightness(d.cellFills[k]), 8) << k;
+    for (const std::size_t k : {f.grazing, f.grazing - 1, f.dear - 1, f.dear - 4})
+        EXPECT_LT(Lightness(d.cellFills[f.dear]) + 8, Lightness(d.cellFills[k])) << k;
     EXPECT_EQ(d.dots, 2u);
+}
+
+// A cell whose own flight passes too far from Mars is coloured all the same
+// by a flight aimed within it that reaches Mars, though Mars does not hold
+// it; one aimed that passes as far, or through the planet, leaves it
+// hatched.
+TEST(WindowChart, AnAimedFlightThatReachesMarsColoursItsCell) {
+    for (const long double closest : {5e8L, 3.6e6L, 2e10L, 3.5e6L}) {
+        SCOPED_TRACE(double(closest));
+        Fixture f = Grid();
+        f.aimed.push_back(GridPoint{.jd = f.grid[f.far].jd,
+                                    .speed = 3556.6L,
+                                    .closestMars = closest,
+                                    .signedMars = closest,
+                                    .daysToClosest = 238,
+                                    .speedAtMars = 2700});
+        const Drawn d = Read(flight::WindowChart(f.grid, f.aimed, f.best, f.options));
+        EXPECT_EQ(d.cellFills.at(f.far).front() == '#', closest < 1e10L && closest > 3.59e6L);
+    }
 }
 
 // The best start is a filled five-pointed star, in the plot and in the
@@ -275,18 +304,15 @@ TEST(WindowChart, BestStartSearchTellsItsTimeAndFailures) {
         bool firstFound;
         const char* said;
     } cases[] = {
-        {{{nov, nov + 1, nov + 2}},
-         20,
-         false,
-         "des Startfensters, etwa 40 s, bis zu etwa 1 Minute"},
+        {{{nov, nov + 1, nov + 2}}, 20, false, "des Startfensters, etwa 40 s, bis zu etwa 60 s"},
         {{std::vector<double>(12, nov), {nov + 800}},
          15,
          true,
-         "von 2 Startfenstern, etwa 30 s, bis zu etwa 3 Minuten"},
+         "von 2 Startfenstern, etwa 30 s, bis zu etwa 2 Minuten"},
         {{std::vector<double>(12, nov), {nov + 800}},
          10,
          false,
-         "von 2 Startfenstern, etwa 55 s, bis zu etwa 2 Minuten"},
+         "von 2 Startfenstern, etwa 55 s, bis zu etwa 90 s"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(flight::PlanningLine(c.windows, c.daySeconds, c.firstFound),
@@ -298,6 +324,41 @@ TEST(WindowChart, BestStartSearchTellsItsTimeAndFailures) {
     EXPECT_EQ(flight::NoBestStartLine(3, nov),
               "tramonta-flight: der Planer findet an den 3 günstigsten Starttagen des Fensters ab "
               "14.11.2011 keine Mission; kein bester Start markiert");
+}
+
+// What the grid and the flights aimed at Mars say of their time, from the
+// first of their flights: the grid from its sample, scaled by all its
+// flights; the aims from their first round, one flight each, scaled by the
+// flights an aim flies on average; nothing for a minute or less. Told in
+// seconds up to two minutes: rounded up to whole minutes, 61 s would be
+// told as twice as long.
+TEST(WindowChart, GridAndAimsTellTheirTime) {
+    const struct {
+        std::optional<std::string> told, expected;
+    } cases[] = {
+        {flight::DurationLine(4293, 1, 171, 7.4),
+         "tramonta-flight: 4293 Flüge im Raster auf 1 Kern, etwa 3 Minuten"},
+        {flight::DurationLine(1000, 2, 40, 2.4), std::nullopt},
+        {flight::AimDurationLine(19, 1, 40),
+         "tramonta-flight: 19 Ziele auf den Mars, je bis zu 10 Flüge auf 1 Kern, etwa 4 Minuten"},
+        {flight::AimDurationLine(51, 2, 10),
+         "tramonta-flight: 51 Ziele auf den Mars, je bis zu 10 Flüge auf 2 Kernen, etwa 65 s"},
+        {flight::AimDurationLine(51, 2, 9), std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.told, c.expected);
+    // Seconds under two minutes, then the nearest minute, from two hours
+    // the nearest hour.
+    for (const auto& [seconds, text] : {std::pair{59.2, "60 s"},
+                                        {119.5, "120 s"},
+                                        {150.0, "3 Minuten"},
+                                        {7169.0, "119 Minuten"},
+                                        {7199.0, "2 Stunden"},
+                                        {9000.0, "3 Stunden"}})
+        EXPECT_EQ(flight::DurationText(seconds), text) << seconds;
+    // The grid's sample: a tenth, at least four flights a thread, at most all.
+    EXPECT_EQ(flight::SampleSize(4293, 2), 429u);
+    EXPECT_EQ(flight::SampleSize(40, 2), 8u);
+    EXPECT_EQ(flight::SampleSize(5, 2), 5u);
 }
 
 // The last CSV column marks a closest approach inside Mars, under 3,390 km

@@ -5,11 +5,10 @@
 namespace flight {
 
 std::string DurationText(double seconds) {
-    if (seconds < 60) return std::to_string(static_cast<long long>(std::ceil(seconds))) + " s";
-    const double minutes = std::ceil(seconds / 60);
-    if (minutes == 1) return "1 Minute";
-    if (minutes < 120) return std::to_string(static_cast<long long>(minutes)) + " Minuten";
-    return std::to_string(static_cast<long long>(std::ceil(minutes / 60))) + " Stunden";
+    if (seconds < 120) return std::to_string(static_cast<long long>(std::ceil(seconds))) + " s";
+    const long long minutes = std::llround(seconds / 60);
+    if (minutes < 120) return std::to_string(minutes) + " Minuten";
+    return std::to_string(std::llround(seconds / 3600)) + " Stunden";
 }
 
 }  // namespace flight

@@ -4,8 +4,10 @@
 
 namespace flight {
 
-// Seconds under a minute, else whole minutes, or hours when long; rounded
-// up, so that an estimate never promises less than it says.
+// Seconds, rounded up, under two minutes; from then on the nearest whole
+// minute, or hour from two hours: the figure is never more than a quarter
+// off the estimate (rounded up to whole minutes, 61 s would be told as
+// 2 minutes).
 std::string DurationText(double seconds);
 
 }  // namespace flight

@@ -35,7 +35,7 @@ std::vector<std::size_t> ScatteredOrder(std::size_t count) {
 }
 
 std::size_t SampleSize(std::size_t flights, int workers) {
-    return std::min(flights, std::max(std::size_t(4 * workers), flights / 25));
+    return std::min(flights, std::max(std::size_t(4 * workers), flights / 10));
 }
 
 std::optional<std::string> DurationLine(std::size_t flights, int workers, std::size_t sample,

@@ -39,8 +39,12 @@ GridSize SizeOf(const GridOptions& options);
 // all along.
 std::vector<std::size_t> ScatteredOrder(std::size_t count);
 
-// The number of flights flown before the run's duration is told: a
-// twenty-fifth of the grid, at least four for each thread.
+// The number of flights flown before the run's duration is told: a tenth
+// of the grid, at least four for each thread. The few flights that pass
+// Mars take nearly all the time: on the grid of 01.01.2030 to 01.03.2032 a
+// twenty-fifth of the scattered order holds some three quarters of its
+// share of their days flown, and the grid took nearly twice the time told;
+// a tenth holds nine tenths of it.
 std::size_t SampleSize(std::size_t flights, int workers);
 
 // When the flights will take more than a minute: how many, on how many

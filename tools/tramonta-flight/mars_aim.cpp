@@ -1,11 +1,13 @@
 #include "tools/tramonta-flight/mars_aim.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <set>
 #include <utility>
 
+#include "tools/tramonta-flight/duration_text.h"
 #include "tools/tramonta-flight/progress.h"
 #include "tramonta/model/mission_run.h"
 #include "tramonta/planner/plan_check.h"
@@ -17,9 +19,8 @@ using namespace tramonta;
 
 namespace {
 
-constexpr int MaxRounds = 6;
 constexpr long double SideSteps[] = {-0.2L, -0.1L, 0.1L, 0.2L};
-constexpr std::size_t FlightsPerAim = MaxRounds + std::size(SideSteps);
+static_assert(MaxFlightsPerAim == AimRounds + std::size(SideSteps));
 
 // One start date's search between two speeds whose passages lie on either
 // side of Mars: the bracket [a, b] with the signed misses at its ends, and
@@ -76,19 +77,33 @@ std::vector<Aim> Brackets(const std::vector<GridPoint>& grid) {
 
 }  // namespace
 
+std::optional<std::string> AimDurationLine(std::size_t aims, int workers,
+                                           double firstRoundSeconds) {
+    const double seconds = firstRoundSeconds * AverageFlightsPerAim;
+    if (seconds <= 60) return std::nullopt;
+    return "tramonta-flight: " + std::to_string(aims) + " Ziele auf den Mars, je bis zu " +
+           std::to_string(MaxFlightsPerAim) + " Flüge auf " + std::to_string(workers) +
+           (workers == 1 ? " Kern" : " Kernen") + ", etwa " + DurationText(seconds);
+}
+
 std::vector<GridPoint> AimAtMars(const std::vector<GridPoint>& grid, const GridOptions& o) {
     std::vector<Aim> aims = Brackets(grid);
     if (aims.empty()) return {};
-    Progress progress(aims.size() * FlightsPerAim, o.progress, "auf den Mars gezielte Flüge");
+    // The time left once the first round has shown how fast the aimed
+    // flights go, and how long they will take.
+    Progress progress(aims.size() * MaxFlightsPerAim, o.progress, "auf den Mars gezielte Flüge",
+                      aims.size());
     std::size_t done = 0;
+    const auto start = std::chrono::steady_clock::now();
     // One batch of flights for all the searches at once; each search counts
-    // its `slots` in the batch as done, whether it flies them or not.
+    // its `slots` in the batch as done, those it does not fly at once.
     const auto fly = [&](std::vector<GridPoint>& batch, std::size_t slots) {
+        done += aims.size() * slots - batch.size();
         FlyToClosest(batch, Workers(o), [&](std::size_t n) { progress.Update(done + n); });
-        done += aims.size() * slots;
+        done += batch.size();
         progress.Update(done);
     };
-    for (int round = 0; round < MaxRounds; ++round) {
+    for (int round = 0; round < AimRounds; ++round) {
         std::vector<GridPoint> batch;
         std::vector<Aim*> from;
         for (Aim& aim : aims) {
@@ -100,6 +115,10 @@ std::vector<GridPoint> AimAtMars(const std::vector<GridPoint>& grid, const GridO
         }
         fly(batch, 1);
         for (std::size_t i = 0; i < batch.size(); ++i) from[i]->Take(batch[i]);
+        if (round > 0) continue;
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        if (const auto line = AimDurationLine(aims.size(), Workers(o), took.count()))
+            progress.Say(*line);
     }
     // Each start date and speed flown once, in the grid or here.
     std::set<std::pair<double, long double>> flown;

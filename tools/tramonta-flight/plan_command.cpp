@@ -35,7 +35,7 @@ struct Found {
 };
 
 // The start days planned, counted on the progress line with their dates.
-// The nearest search announces what a day costs once it has planned one: a
+// The nearest search announces what a day costs once it has planned two: a
 // date without estimates that Kick 2 may hold is done in milliseconds, a
 // day that reaches the flights in seconds.
 class Planning {
@@ -52,17 +52,18 @@ class Planning {
             "tramonta-flight: sucht den nächsten Starttag mit Mission, abwechselnd "
             "einen Tag weiter nach und vor dem " +
             JDToDateText(startJD) + ", bis zu " + std::to_string(NearestSearchDays) + " Tage weit");
+        // Told once two days are planned, from their mean: one day may
+        // take twice as long as the next.
         std::optional<std::chrono::steady_clock::time_point> begun;
-        bool told = false;
+        int planned = 0;
         return NearestWorkingPlan(startJD, NearestSearchDays, [&](double day) {
             const auto now = std::chrono::steady_clock::now();
-            if (begun && !told) {
-                progress_.Say("tramonta-flight: etwa " +
-                              DurationText(std::chrono::duration<double>(now - *begun).count()) +
-                              " für jeden Starttag, der geplant wird");
-                told = true;
-            }
-            begun = now;
+            if (!begun) begun = now;
+            if (++planned == 3)
+                progress_.Say(
+                    "tramonta-flight: etwa " +
+                    DurationText(std::chrono::duration<double>(now - *begun).count() / 2) +
+                    " für jeden Starttag, der geplant wird");
             progress_.Update(++tried_, JDToDateText(day));
         });
     }

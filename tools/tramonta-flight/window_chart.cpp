@@ -38,25 +38,38 @@ constexpr double MinLabelledLength = 90, LabelSpacing = 280;
 // labels of neighbouring lines never stack up.
 constexpr double LineLabelGap = 18;
 
-// The Kick 2 that would bind the probe to Mars had Kick 1 aimed it at the
-// planner's pass radius, in two-body terms: the speed far from Mars follows
-// by energy from the speed at the closest approach and its distance,
-// v∞² = v² − 2GM/r, and at MarsPassRadius the probe moves at
-// sqrt(v∞² + 2GM/rp), of which Kick 2 takes away all but the escape speed
-// there. It depends on the arrival speed alone, not on how near the flight
-// happened to pass, so it varies smoothly over the grid.
-long double AimedKick2(const GridPoint& g) {
-    const long double r = std::max(g.closestMars, 1.0L);
-    const long double vInf2 = std::max(0.0L, g.speedAtMars * g.speedAtMars - 2 * GMMars / r);
-    const long double escape2 = 2 * GMMars / MarsPassRadius;
-    return std::sqrt(vInf2 + escape2) - std::sqrt(escape2);
+// The Kick 2 that would bind a probe Mars does not hold to the planet where
+// it passes, in two-body terms: braking along its motion to the circular
+// speed at its closest approach, or, where it passes nearer than
+// MarsStayRadius, at that distance, the edge of a held stay, with the speed
+// energy gives there, v² − 2GM/r + 2GM/R. Nearer than that the model
+// itself has found no Kick 2 within the limit that holds the probe, and the
+// distance would only make the cell look cheap; farther out it needs nearly
+// all its speed relative to Mars. So the cost varies smoothly with the speed
+// far from Mars over the grid, and a held flight, which brakes nearer Mars
+// where the planet's pull helps, costs less.
+long double NeededKick2(const GridPoint& g) {
+    const long double r = g.closestMars;
+    const long double at = std::max(r, MarsStayRadius);
+    const long double v2 = g.speedAtMars * g.speedAtMars - 2 * GMMars / r + 2 * GMMars / at;
+    return std::max(0.0L, std::sqrt(std::max(0.0L, v2)) - std::sqrt(GMMars / at));
 }
 
-// The grid as a table of its dates (i) and speeds (j). A cell's cost is the
-// least Kick 1 + Kick 2 of the flights Mars holds in it: its own, and those
-// aimed between the grid's speeds whose Kick 1 lies within the cell; without
-// one, Kick 1 + AimedKick2 of its own flight where that reaches Mars;
-// nothing for a flight that never comes so near.
+// Whether a flight that Mars does not hold colours its cell: it reaches Mars,
+// and passes no nearer than MarsPassRadius. A pass through the planet, or
+// grazing it, is flown in steps too coarse for its speed there: that speed
+// does not keep the energy of the approach (a pass 639 km from the centre
+// at 9.8 km/s would have been bound to Mars), and would make the cell look
+// cheap.
+bool Colours(const GridPoint& g) {
+    return PassedMars(g) && g.closestMars <= ReachesMars && g.closestMars >= MarsPassRadius;
+}
+
+// The grid as a table of its dates (i) and speeds (j). A cell's flights are
+// its own and those aimed between the grid's speeds whose Kick 1 lies within
+// it. Its cost is the least Kick 1 + Kick 2 of those Mars holds; without
+// one, the least Kick 1 + NeededKick2 of those that colour it (Colours);
+// nothing where none does.
 struct Cells {
     std::vector<double> jds, speeds;
     std::vector<const GridPoint*> points;  // [i * speeds.size() + j]
@@ -68,7 +81,7 @@ struct Cells {
     }
 };
 
-Cells CellsOf(const std::vector<GridPoint>& grid, const std::vector<const GridPoint*>& held,
+Cells CellsOf(const std::vector<GridPoint>& grid, const std::vector<const GridPoint*>& flights,
               const GridOptions& o) {
     Cells c;
     for (const GridPoint& g : grid) {
@@ -78,21 +91,27 @@ Cells CellsOf(const std::vector<GridPoint>& grid, const std::vector<const GridPo
     }
     c.cost.assign(c.jds.size(), std::vector<std::optional<double>>(c.speeds.size()));
     c.held.assign(c.jds.size(), std::vector<bool>(c.speeds.size()));
-    for (const GridPoint* g : held) {
+    const auto cellOf =
+        [&](const GridPoint& g) -> std::optional<std::pair<std::size_t, std::size_t>> {
         const auto i =
-            std::size_t(std::lower_bound(c.jds.begin(), c.jds.end(), g->jd) - c.jds.begin());
-        const double j = std::nearbyint(double((g->speed - o.speedFrom) / o.speedStep));
-        if (i >= c.jds.size() || j < 0 || j >= double(c.speeds.size())) continue;
-        std::optional<double>& t = c.cost[i][std::size_t(j)];
+            std::size_t(std::lower_bound(c.jds.begin(), c.jds.end(), g.jd) - c.jds.begin());
+        const double j = std::nearbyint(double((g.speed - o.speedFrom) / o.speedStep));
+        if (i >= c.jds.size() || j < 0 || j >= double(c.speeds.size())) return std::nullopt;
+        return std::pair{i, std::size_t(j)};
+    };
+    for (const GridPoint* g : flights) {
+        const auto at = cellOf(*g);
+        if (!at || !g->kick2) continue;
+        std::optional<double>& t = c.cost[at->first][at->second];
         t = std::min(t.value_or(HUGE_VAL), double(TotalKicks(*g)));
-        c.held[i][std::size_t(j)] = true;
+        c.held[at->first][at->second] = true;
     }
-    for (std::size_t i = 0; i < c.jds.size(); ++i)
-        for (std::size_t j = 0; j < c.speeds.size(); ++j) {
-            const GridPoint& g = c.At(i, j);
-            if (!c.cost[i][j] && PassedMars(g) && g.closestMars <= ReachesMars)
-                c.cost[i][j] = double(g.speed + AimedKick2(g));
-        }
+    for (const GridPoint* g : flights) {
+        const auto at = cellOf(*g);
+        if (!at || c.held[at->first][at->second] || !Colours(*g)) continue;
+        std::optional<double>& t = c.cost[at->first][at->second];
+        t = std::min(t.value_or(HUGE_VAL), double(g->speed + NeededKick2(*g)));
+    }
     return c;
 }
 
@@ -285,11 +304,10 @@ void DrawMarks(const std::vector<Mark>& marks, const std::vector<Box>& coloured,
 std::vector<std::string> WindowChart(const std::vector<GridPoint>& grid,
                                      const std::vector<GridPoint>& aimed,
                                      const std::vector<BestStart>& best, const GridOptions& o) {
-    std::vector<const GridPoint*> held;
-    for (const auto* flights : {&grid, &aimed})
-        for (const GridPoint& g : *flights)
-            if (g.kick2) held.push_back(&g);
-    const Cells cells = CellsOf(grid, held, o);
+    std::vector<const GridPoint*> flights;
+    for (const auto* some : {&grid, &aimed})
+        for (const GridPoint& g : *some) flights.push_back(&g);
+    const Cells cells = CellsOf(grid, flights, o);
     const Frame f{cells.jds.front() - o.stepDays / 2.0, cells.jds.back() + o.stepDays / 2.0,
                   cells.speeds.front() - double(o.speedStep) / 2,
                   cells.speeds.back() + double(o.speedStep) / 2};
@@ -320,8 +338,8 @@ std::vector<std::string> WindowChart(const std::vector<GridPoint>& grid,
         title,
         {"Farbe: Kick 1 + Kick 2 in m/s (dunkel: wenig); Kick 2 bremst die Sonde am marsnächsten "
          "Punkt, damit der Mars sie hält",
-         "Zelle mit Punkt: der Mars hält einen ihrer Flüge (Kick 2 berechnet); sonst Kick 2 "
-         "geschätzt, als zielte Kick 1 auf 200 km über dem Mars",
+         "Zelle mit Punkt: der Mars hält einen ihrer Flüge; sonst Kick 2, der die Sonde im "
+         "Vorbeiflug an den Mars bindet (Kreisbahn, höchstens 0,3 Mio. km weit)",
          "Schraffiert: nie näher als 10 Mio. km am Mars. Stern: der günstigste Tag, für den der "
          "Planer eine ganze Mission findet"},
         svg);
