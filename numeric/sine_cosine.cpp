@@ -250,12 +250,12 @@ bool ThriceRounding(const Finite& x, X87 thrice, Fixed<2>& d) {
 // From sin x = s and cos x = c:
 //   sin 2x = 2sc,  cos 2x = c^2 - s^2,
 //   sin 3x = 4s(3/4 - s^2),  cos 3x = 4c(c^2 - 3/4),
-// and for thrice = 3x + d, |d| <= 2^-50, sin(3x + d) = sin 3x + d cos 3x and
-// cos(3x + d) = cos 3x - d sin 3x within d^2/2 < 2^24 ulps. With E the bound
-// of s and c and 9 ulps per product, the double angle's are within 4E + 18
-// ulps, the triple angle's within 11E + 72, and the rounded one's within
-// 11E + 100 + 2^24. Whatever the rounding test cannot decide is computed
-// on its own.
+// and for thrice = 3x + d, |d| <= 2^-50, sin(3x + d) = sin 3x + d cos 3x
+// and cos(3x + d) = cos 3x - d sin 3x within d^2/2 + |d|^3/6 <= 2^24 + 1
+// ulps. With E the bound of s and c and 9 ulps per product, the double
+// angle's are within 4E + 18 ulps, the triple angle's within 11E + 72, and
+// the rounded one's within 11E + 100 + 2^24. Whatever the rounding test
+// cannot decide is computed on its own.
 X87SinCosMultiples SinCosOfMultiples(X87 x, X87 twice, X87 thrice) {
     X87SinCosMultiples out{};
     bool once = false, doubled = false, tripled = false;

@@ -4,7 +4,7 @@
 // MPFR. The models here are a test build that reports each argument
 // (NUMERIC_RECORD_ARGUMENTS); each is checked as it comes, on the two
 // threads that fly: the planets' angles grow with the clock, so nearly every
-// one is new (some 8 million a mission). All 67 windows take half an hour;
+// one is new (some 5 million a mission). All 67 windows take half an hour;
 // by default the first, one in the middle and the last are flown, and
 // WINDOW_MISSIONS=all flies every one.
 #include <gtest/gtest.h>

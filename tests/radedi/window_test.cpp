@@ -56,7 +56,7 @@ TEST_F(WindowTest, StartValuesLandWithRangeReadoutsAndImpactMark) {
     ASSERT_EQ(TestThrowEnd(form->Throw), ThrowEnd::Landed);
     EXPECT_EQ(beeps, 1);
     // The range is the arc along the ground to where the body came down,
-    // and the readouts its last distance and speed, in whole units.
+    // and the readouts its last distance and speed.
     const std::string range = form->Label1->Caption();
     ASSERT_EQ(range.rfind("Wurfweite = ", 0), 0u) << range;
     const long double theta = std::atan2(form->Throw.PosX, form->Throw.PosY);

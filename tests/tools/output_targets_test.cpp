@@ -47,13 +47,13 @@ std::vector<std::string> Words(const std::string& args, const std::string& targe
     return words;
 }
 
-// As a user without rights where `unprivileged` (root may write any file):
-// through setpriv, as nobody.
+// Without the right to pass over a file's permissions where `unprivileged`
+// (root may write any file otherwise): through setpriv, still as root.
 ToolResult RunOutput(const Output& o, const std::string& target, const std::string& out = "",
                      bool unprivileged = false) {
     if (!unprivileged) return RunTool(o.program, Words(o.args, target), out, Minutes);
-    std::vector<std::string> words = {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
-                                      o.program};
+    std::vector<std::string> words = {"--inh-caps=-dac_override,-dac_read_search",
+                                      "--bounding-set=-dac_override,-dac_read_search", o.program};
     for (const std::string& w : Words(o.args, target)) words.push_back(w);
     return RunTool("/usr/bin/setpriv", words, out, Minutes);
 }
@@ -100,10 +100,11 @@ TEST(OutputTargets, RefusedBeforeTheWork) {
 }
 
 // A file the user may not write; root, who may write any file, runs the
-// tools as nobody for it.
+// tools without that right for it. Anyone may make files in the folder: a
+// tool that replaced the file by a new one would be caught.
 TEST(OutputTargets, FileWithoutWritePermissionKeepsItsBytes) {
     const TempDir dir;
-    ::chmod(dir.path.c_str(), 0777);  // nobody may make files here, only not write this one
+    ::chmod(dir.path.c_str(), 0777);
     const std::string file = dir / "old.csv";
     std::ofstream(file) << "old bytes\n";
     ::chmod(file.c_str(), 0444);

@@ -339,9 +339,9 @@ std::vector<std::string> WindowChart(const std::vector<GridPoint>& grid,
         {"Farbe: Kick 1 + Kick 2 in m/s (dunkel: wenig); Kick 2 bremst die Sonde am marsnächsten "
          "Punkt, damit der Mars sie hält",
          "Zelle mit Punkt: der Mars hält einen ihrer Flüge; sonst Kick 2, der die Sonde im "
-         "Vorbeiflug an den Mars bindet (Kreisbahn, höchstens 0,3 Mio. km weit)",
-         "Schraffiert: nie näher als 10 Mio. km am Mars. Stern: der günstigste Tag, für den der "
-         "Planer eine ganze Mission findet"},
+         "Vorbeiflug an den Mars bindet (Kreisbahn dort, mindestens 0,3 Mio. km weit)",
+         "Schraffiert: nie näher als 10 Mio. km am Mars, oder nur durch ihn hindurch. Stern: der "
+         "günstigste Tag, für den der Planer eine ganze Mission findet"},
         svg);
     DrawColourBar(scale, svg);
     svg.push_back("</svg>");

@@ -199,7 +199,7 @@ class TForm1 : public plat::Form {
     plat::Rect OrbitStale;
     void ApplyExample(const struct ExampleMission& mission);
     // The launch window that "Startfenster" flies and its year box shows.
-    const WindowMission* shownWindow = WindowMissionOf(ShownWindowAtStart);
+    const WindowMission* shownWindow = &NearestWindowMission(ShownWindowAtStart);
     void ChooseWindow(const WindowMission& window);
 };
 
