@@ -31,7 +31,7 @@ struct Font {
 enum class MouseButton { Left, Right, Middle };
 
 // The keys a panel that takes keys hands to its handler.
-enum class Key { Left, Right, Up, Down, Return };
+enum class NavigationKey { Left, Right, Up, Down, Return };
 
 class Container;
 class Form;
@@ -173,7 +173,7 @@ class Panel : public Container {
     // focus, that hands its arrow keys and Return to OnKey (a chart with a
     // marker the keys move).
     void TakeKeys();
-    std::function<void(Key key)> OnKey;
+    std::function<void(NavigationKey key)> OnKey;
     void SetBounds(int left, int top, int width, int height) override;
 
   protected:

@@ -151,23 +151,23 @@ void ContainerWidget::mouseReleaseEvent(QMouseEvent* event) {
 // every other key goes on to the window.
 void ContainerWidget::keyPressEvent(QKeyEvent* event) {
     auto* panel = dynamic_cast<Panel*>(container_);
-    std::optional<Key> key;
+    std::optional<NavigationKey> key;
     switch (event->key()) {
         case Qt::Key_Left:
-            key = Key::Left;
+            key = NavigationKey::Left;
             break;
         case Qt::Key_Right:
-            key = Key::Right;
+            key = NavigationKey::Right;
             break;
         case Qt::Key_Up:
-            key = Key::Up;
+            key = NavigationKey::Up;
             break;
         case Qt::Key_Down:
-            key = Key::Down;
+            key = NavigationKey::Down;
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            key = Key::Return;
+            key = NavigationKey::Return;
             break;
         default:
             break;

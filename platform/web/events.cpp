@@ -78,7 +78,8 @@ void detail::HandleEvent(const int (&e)[5]) {
             if (auto* bar = dynamic_cast<ScrollBar*>(control)) Fire(bar->OnChange);
             return;
         case EventKind::KeyDown:
-            if (auto* panel = dynamic_cast<Panel*>(control)) Fire(panel->OnKey, Key(e[2]));
+            if (auto* panel = dynamic_cast<Panel*>(control))
+                Fire(panel->OnKey, NavigationKey(e[2]));
             return;
         case EventKind::SpinArrow:
             if (auto* spinner = dynamic_cast<UpDown*>(control))

@@ -143,21 +143,21 @@ void TForm1::PaintBox3MouseDown(plat::MouseButton button, int x, int y) {
     Button18Click();
 }
 
-void TForm1::Panel12Key(plat::Key key) {
+void TForm1::Panel12Key(plat::NavigationKey key) {
     switch (key) {
-        case plat::Key::Left:
+        case plat::NavigationKey::Left:
             MoveMark(markJD - KeyDays, markDays);
             break;
-        case plat::Key::Right:
+        case plat::NavigationKey::Right:
             MoveMark(markJD + KeyDays, markDays);
             break;
-        case plat::Key::Up:
+        case plat::NavigationKey::Up:
             MoveMark(markJD, markDays + KeyFlightDays);
             break;
-        case plat::Key::Down:
+        case plat::NavigationKey::Down:
             MoveMark(markJD, markDays - KeyFlightDays);
             break;
-        case plat::Key::Return:
+        case plat::NavigationKey::Return:
             Button18Click();
             break;
     }

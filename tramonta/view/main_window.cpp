@@ -80,7 +80,7 @@ void TForm1::ConnectEvents() {
     PaintBox3->OnMouseDown = [this](plat::MouseButton b, int x, int y) {
         PaintBox3MouseDown(b, x, y);
     };
-    Panel12->OnKey = [this](plat::Key key) { Panel12Key(key); };
+    Panel12->OnKey = [this](plat::NavigationKey key) { Panel12Key(key); };
     Panel12->TakeKeys();
 }
 

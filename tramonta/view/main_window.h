@@ -143,7 +143,7 @@ class TForm1 : public plat::Form {
     void Button18Click();  // Übernehmen: the marked point into "eigene Werte"
     void Button19Click();  // Zurück zur Simulation
     void PaintBox3MouseDown(plat::MouseButton button, int x, int y);
-    void Panel12Key(plat::Key key);
+    void Panel12Key(plat::NavigationKey key);
 
     // Probe frames and the mission run.
     void ThrottleDelay();
