@@ -30,6 +30,9 @@ struct Font {
 
 enum class MouseButton { Left, Right, Middle };
 
+// The keys a panel that takes keys hands to its handler.
+enum class NavigationKey { Left, Right, Up, Down, Return };
+
 class Container;
 class Form;
 
@@ -166,6 +169,11 @@ class Panel : public Container {
   public:
     // Asked before a size change; clearing `allow` refuses it.
     std::function<void(int& newWidth, int& newHeight, bool& allow)> OnCanResize;
+    // Makes the panel a stop of the tab order, framed while it has the
+    // focus, that hands its arrow keys and Return to OnKey (a chart with a
+    // marker the keys move).
+    void TakeKeys();
+    std::function<void(NavigationKey key)> OnKey;
     void SetBounds(int left, int top, int width, int height) override;
 
   protected:

@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/qt/container_widget.h"
 #include "platform/qt/device_surface.h"
+#include "platform/qt/focus_frame.h"
 #include "platform/qt/qt_bridge.h"
 #include "platform/toolkit.h"
 
@@ -26,6 +27,11 @@ Panel::Panel(std::string name, Container* parent, Rect bounds)
     : Container(std::move(name), parent, bounds) {
     Attach(new ContainerWidget(this, parent->Widget()));
     static_cast<ContainerWidget*>(widget_)->SyncSurface();
+}
+
+void Panel::TakeKeys() {
+    widget_->setFocusPolicy(Qt::StrongFocus);
+    AddFocusFrame(widget_, Parent());
 }
 
 GroupBox::GroupBox(std::string name, Container* parent, Rect bounds)

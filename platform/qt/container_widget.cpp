@@ -1,9 +1,11 @@
 #include "platform/qt/container_widget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 
 #include "platform/qt/qt_bridge.h"
 
@@ -143,6 +145,38 @@ void ContainerWidget::mouseReleaseEvent(QMouseEvent* event) {
     clickArmed_ = false;
     const QPoint p = Local(target, container_, event->position().toPoint());
     if (QRect(0, 0, target->Width(), target->Height()).contains(p)) detail::Fire(target->OnClick);
+}
+
+// A panel that takes keys gets its arrows and Return (either Enter key);
+// every other key goes on to the window.
+void ContainerWidget::keyPressEvent(QKeyEvent* event) {
+    auto* panel = dynamic_cast<Panel*>(container_);
+    std::optional<NavigationKey> key;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            key = NavigationKey::Left;
+            break;
+        case Qt::Key_Right:
+            key = NavigationKey::Right;
+            break;
+        case Qt::Key_Up:
+            key = NavigationKey::Up;
+            break;
+        case Qt::Key_Down:
+            key = NavigationKey::Down;
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            key = NavigationKey::Return;
+            break;
+        default:
+            break;
+    }
+    if (!panel || !panel->OnKey || !key) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    detail::Fire(panel->OnKey, *key);
 }
 
 }  // namespace plat

@@ -28,6 +28,10 @@ Panel::Panel(std::string name, Container* parent, Rect bounds)
     ContainerWidget::SyncSurface(*this);
 }
 
+void Panel::TakeKeys() {
+    page_take_keys(detail::ElementOf(this));
+}
+
 GroupBox::GroupBox(std::string name, Container* parent, Rect bounds)
     : Container(std::move(name), parent, bounds) {
     captionFont = parent->ChildFont();

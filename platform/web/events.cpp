@@ -77,6 +77,10 @@ void detail::HandleEvent(const int (&e)[5]) {
         case EventKind::ScrollInput:
             if (auto* bar = dynamic_cast<ScrollBar*>(control)) Fire(bar->OnChange);
             return;
+        case EventKind::KeyDown:
+            if (auto* panel = dynamic_cast<Panel*>(control))
+                Fire(panel->OnKey, NavigationKey(e[2]));
+            return;
         case EventKind::SpinArrow:
             if (auto* spinner = dynamic_cast<UpDown*>(control))
                 e[2] ? spinner->ClickDown() : spinner->ClickUp();

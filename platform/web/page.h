@@ -40,6 +40,7 @@ void page_set_steps(int id, int small, int large);
 void page_set_value(int id, int value);
 int page_value(int id);
 void page_set_spin_value(int id, int value, int minimum, int maximum);
+void page_take_keys(int id);
 void page_set_date_range(int id, int first, int last);
 void page_set_date(int id, int year, int month, int day);
 void page_date(int id, int* out);
@@ -101,6 +102,7 @@ enum class EventKind {
     MouseUp,      // a: button, b and c: position in a container
     Activate,     // the window became active
     Resolution,   // the window's device pixels to the design pixel changed
+    KeyDown,      // a panel that takes keys: a, the Key
 };
 
 // A CSS colour number 0xRRGGBB.

@@ -639,6 +639,21 @@ mergeInto(LibraryManager.library, {
     box.setAttribute('aria-valuetext', String(value));
   },
 
+  page_take_keys__deps: ['$Page'],
+  // A container that Tab stops on and whose arrow keys and Return (codes 0
+  // Left, 1 Right, 2 Up, 3 Down, 4 Return) go to the program.
+  page_take_keys: function(id) {
+    var box = Page.elements[id];
+    var codes = {ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Enter: 4};
+    box.tabIndex = 0;
+    if (!box.getAttribute('role')) box.setAttribute('role', 'application');
+    box.addEventListener('keydown', function(e) {
+      if (e.target !== box || !(e.key in codes)) return;
+      e.preventDefault();
+      Page.Post(11, id, codes[e.key]);
+    });
+  },
+
   // Dates of the date pickers: {y, m, d}, shown DD.MM.YYYY.
   $PageDate: {
     Parse: function(text) {

@@ -74,6 +74,14 @@ void TForm1::ConnectEvents() {
     Panel8->OnCanResize = [this](int&, int& newHeight, bool&) { Panel8CanResize(newHeight); };
     Button10->OnClick = bind(&TForm1::Button10Click);
     Button11->OnClick = bind(&TForm1::Button11Click);
+    Button17->OnClick = bind(&TForm1::Button17Click);
+    Button18->OnClick = bind(&TForm1::Button18Click);
+    Button19->OnClick = bind(&TForm1::Button19Click);
+    PaintBox3->OnMouseDown = [this](plat::MouseButton b, int x, int y) {
+        PaintBox3MouseDown(b, x, y);
+    };
+    Panel12->OnKey = [this](plat::NavigationKey key) { Panel12Key(key); };
+    Panel12->TakeKeys();
 }
 
 void TForm1::FormCreate() {

@@ -14,6 +14,7 @@
 #include "tramonta/model/mission_run.h"
 #include "tramonta/model/mission_state.h"
 #include "tramonta/model/window_missions.h"
+#include "tramonta/planner/launch_chart.h"
 #include "tramonta/view/view_state.h"
 
 namespace tramonta {
@@ -75,6 +76,7 @@ class TForm1 : public plat::Form {
     plat::RadioButton* RadioButton16;  // Startfenster
     plat::Edit* Edit22;                // the window's year
     plat::UpDown* UpDown4;             // the window's year spinner
+    plat::Button* Button17;            // Startfenster-Diagramm
     // Zoom window.
     plat::Image* Image4;
     plat::PaintBox* PaintBox2;
@@ -85,6 +87,11 @@ class TForm1 : public plat::Form {
     plat::Label* Label28;
     plat::Image* Image2;
     plat::Button* Button16;
+    // Launch-window chart page.
+    plat::Panel *Panel11, *Panel12;
+    plat::PaintBox *PaintBox3, *PaintBox4;
+    plat::Label *Label29, *Label30, *Label31, *Label32, *Label33, *Label34, *Label35;
+    plat::Button *Button18, *Button19;
 
     // The mission this window flies, and where it was drawn.
     MissionState Mission;
@@ -130,6 +137,13 @@ class TForm1 : public plat::Form {
     // Information screen.
     void Button12Click();  // Info
     void Button16Click();  // Simulation
+
+    // Launch-window chart page.
+    void Button17Click();  // Startfenster-Diagramm
+    void Button18Click();  // Übernehmen: the marked point into "eigene Werte"
+    void Button19Click();  // Zurück zur Simulation
+    void PaintBox3MouseDown(plat::MouseButton button, int x, int y);
+    void Panel12Key(plat::NavigationKey key);
 
     // Probe frames and the mission run.
     void ThrottleDelay();
@@ -201,6 +215,17 @@ class TForm1 : public plat::Form {
     // The launch window that "Startfenster" flies and its year box shows.
     const WindowMission* shownWindow = &NearestWindowMission(ShownWindowAtStart);
     void ChooseWindow(const WindowMission& window);
+    // The chart of the window "Startfenster" shows, its picture without the
+    // marks, and the marked start date and flight time.
+    std::unique_ptr<LaunchChart> chart;
+    const WindowMission* chartWindow = nullptr;
+    std::unique_ptr<plat::Bitmap> chartField;
+    std::vector<plat::Label*> chartTicks;
+    double markJD = 0, markDays = 0;
+    void DrawChart();
+    void PlaceChartTicks();
+    void ShowChartMarks();
+    void MoveMark(double jd, double days);
 };
 
 extern TForm1* Form1;

@@ -63,6 +63,7 @@ std::vector<plat::ControlDef> TForm1::Definition() {
         {&Panel5, "Panel5", "", Box(194, 235, 280, 280), "", {.color = DarkGrey}},
         {&Panel10, "Panel10", "", Box(704, 144, 313, 169), "", {.color = DarkGrey, .visible = false}},
         {&Panel7, "Panel7", "", Box(0, 0, 1017, 713), "", {.color = PanelGrey, .page = true}},
+        {&Panel11, "Panel11", "", Box(0, 0, 1017, 713), "", {.color = DarkGrey, .childFont = White13, .visible = false, .page = true}},
 
         // Kick 1.
         {&Label7, "Label7", "Panel2", Box(28, 8, 224, 16), "Start aus Erdradedibahn (Kick 1)", {.font = White13Bold}},
@@ -150,6 +151,7 @@ std::vector<plat::ControlDef> TForm1::Definition() {
         {&RadioButton16, "RadioButton16", "Panel8", Box(16, 336, 97, 17), "Startfenster"},
         {&Edit22, "Edit22", "Panel8", Box(120, 334, 45, 22), std::to_string(ShownWindowAtStart), {.color = Cream, .font = Black13Bold, .numeric = true, .accessibleName = "Jahr des Startfensters"}},
         {&UpDown4, "UpDown4", "Panel8", Box(165, 328, 17, 33), "", {.minimum = WindowMissions().front().year, .maximum = WindowMissions().back().year, .position = ShownWindowAtStart, .accessibleName = "Startfenster vor oder zurück"}},
+        {&Button17, "Button17", "Panel8", Box(32, 362, 150, 20), "Startfenster-Diagramm", {.font = Black11Bold}},
         {&Edit21, "Edit21", "Panel8", Box(16, 555, 177, 21), missionFile, {.font = Black11Bold, .labelledBy = {"Label27"}}},
         {&Button10, "Button10", "Panel8", Box(16, 600, 177, 25), "Daten laden", {.font = Black13Bold}},
         {&Button11, "Button11", "Panel8", Box(16, 632, 177, 25), "Daten speichern", {.font = White13Bold}},
@@ -174,6 +176,21 @@ std::vector<plat::ControlDef> TForm1::Definition() {
         // Information screen.
         {&Image2, "Image2", "Panel7", Box(72, 36, 880, 622), "", {.picture = ":/tramonta/info.jpg", .readText = InfoPageText()}},
         {&Button16, "Button16", "Panel7", Box(440, 676, 153, 25), "Simulation", {.font = Black13Bold}},
+
+        // Launch-window chart page: the field in a panel that takes the arrow
+        // keys and Return, the colour bar, titles, and what the marker shows.
+        {&Label29, "Label29", "Panel11", Box(100, 14, 700, 20), "", {.font = White16Bold}},
+        {&Label30, "Label30", "Panel11", Box(20, 48, 120, 16), "Flugzeit (Tage)", {.font = White13Bold}},
+        {&Label31, "Label31", "Panel11", Box(380, 580, 120, 16), "Startdatum", {.font = White13Bold}},
+        {&Label32, "Label32", "Panel11", Box(760, 48, 130, 16), kDelta + std::string("v gesamt (m/s)"), {.font = White13Bold}},
+        {&Panel12, "Panel12", "Panel11", Box(100, 72, 640, 480), "", {.accessibleName = "Startfenster-Diagramm: Startdatum nach rechts, Flugzeit nach oben; Pfeiltasten bewegen die Markierung, Eingabe übernimmt sie"}},
+        {&PaintBox3, "PaintBox3", "Panel12", Box(0, 0, 640, 480), "", {.accessibleName = "Geschwindigkeitsänderung je Startdatum und Flugzeit"}},
+        {&PaintBox4, "PaintBox4", "Panel11", Box(770, 72, 24, 480), "", {}},
+        {&Label33, "Label33", "Panel11", Box(860, 72, 140, 300), "Jeder Punkt: ein Flug auf einer Ellipse um die Sonne vom Ort der Erde am Starttag zum Ort des Mars nach der Flugzeit. Die Farbe zeigt Kick 1 aus der 500-km-Bahn und die Geschwindigkeit, die beim Mars abzubauen ist. Hell ist günstig. Linien alle 500 m/s; schraffiert: teurer oder keine Bahn.", {.font = White13, .wordWrap = true}},
+        {&Label34, "Label34", "Panel11", Box(100, 604, 820, 16), "", {.font = White13}},
+        {&Label35, "Label35", "Panel11", Box(100, 628, 820, 16), "", {.font = White13Bold}},
+        {&Button18, "Button18", "Panel11", Box(100, 668, 280, 25), "In \u201eeigene Werte\u201c übernehmen", {.font = Black13Bold}},
+        {&Button19, "Button19", "Panel11", Box(760, 668, 180, 25), "Zurück zur Simulation", {.font = Black13Bold}},
     };
     // clang-format on
 }
