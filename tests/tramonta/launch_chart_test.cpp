@@ -62,7 +62,8 @@ TEST(LaunchChart, CheapestCellLiesAtTheWindowsPlannedStart) {
         ASSERT_TRUE(window);
         const double planned = DateToJD(StartDateOf(window->plan.startDate));
         const LaunchChart chart(planned);
-        const QuickTransfer& best = chart.Cheapest();
+        ASSERT_NE(chart.Cheapest(), nullptr);
+        const QuickTransfer& best = *chart.Cheapest();
         EXPECT_NEAR(best.startJD, planned, 8);
         EXPECT_GT(best.kick1, 3300);
         EXPECT_LT(best.kick1, 4000);

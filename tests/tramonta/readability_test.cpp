@@ -162,15 +162,16 @@ TEST_F(Readability, TheInformationPageReadsAsText) {
 // A group of radio buttons is one tab stop, its checked button.
 TEST_F(Readability, TabOrderFollowsTheRows) {
     const std::vector<std::string> expected = {
-        "UpDown3",         "UpDown2",         "UpDown1",   "Edit1",        "Edit7",
-        "Button1",         "Edit6",           "Edit4",     "Edit5",        "Edit15",
-        "CheckBox1",       "ScrollBar1",      "Button2",   "Button4",      "Button3",
-        "Button7",         "Button12",        "CheckBox2", "Edit8",        "Button5",
-        "Edit9",           "Edit10",          "Button8",   "Button9",      "DateTimePicker2",
-        "DatetimePicker3", "DateTimePicker4", "Edit3",     "Edit13",       "Edit14",
-        "Edit16",          "Edit17",          "Button16",  "Edit18",       "Edit19",
-        "Edit20",          "RadioButton1",    "Edit22",    "UpDown4",      "Edit21",
-        "Button10",        "Button11",        "Button13",  "RadioButton14"};
+        "UpDown3",         "UpDown2",         "UpDown1",   "Edit1",    "Edit7",
+        "Button1",         "Edit6",           "Edit4",     "Edit5",    "Edit15",
+        "CheckBox1",       "ScrollBar1",      "Button2",   "Button4",  "Button3",
+        "Button7",         "Button12",        "CheckBox2", "Edit8",    "Button5",
+        "Edit9",           "Edit10",          "Button8",   "Button9",  "DateTimePicker2",
+        "DatetimePicker3", "DateTimePicker4", "Edit3",     "Edit13",   "Edit14",
+        "Edit16",          "Edit17",          "Button16",  "Edit18",   "Edit19",
+        "Edit20",          "RadioButton1",    "Edit22",    "UpDown4",  "Button17",
+        "Edit21",          "Button10",        "Button11",  "Button13", "RadioButton14",
+        "Panel12",         "Button18",        "Button19"};
     EXPECT_EQ(readability::TabOrder(*form), expected);
 }
 

@@ -42,11 +42,11 @@ LaunchChart::LaunchChart(double plannedJD)
             cells_.push_back(At(firstJD_ + column * DayStep, FirstDays + row * DaysStep));
 }
 
-const QuickTransfer& LaunchChart::Cheapest() const {
+const QuickTransfer* LaunchChart::Cheapest() const {
     const QuickTransfer* best = nullptr;
     for (const auto& cell : cells_)
         if (cell && (!best || cell->Total() < best->Total())) best = &*cell;
-    return *best;
+    return best;
 }
 
 }  // namespace tramonta

@@ -47,8 +47,9 @@ class LaunchChart {
     const std::optional<QuickTransfer>& Cell(int column, int row) const {
         return cells_[std::size_t(row) * Columns + std::size_t(column)];
     }
-    // The cell that takes the least speed change in all.
-    const QuickTransfer& Cheapest() const;
+    // The cell that takes the least speed change in all; none where no arc
+    // joins the planets.
+    const QuickTransfer* Cheapest() const;
     // The quick transfer of any start date and flight time within the chart.
     std::optional<QuickTransfer> At(double startJD, double days) const {
         return QuickTransferAt(table_, startJD, days);

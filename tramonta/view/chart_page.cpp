@@ -41,9 +41,10 @@ void TForm1::Button17Click() {
         const double planned = DateToJD(StartDateOf(chartWindow->plan.startDate));
         chart = std::make_unique<LaunchChart>(planned);
         DrawChart();
-        const QuickTransfer& best = chart->Cheapest();
-        markJD = best.startJD;
-        markDays = best.days;
+        // The marker on the cheapest cell, or in the middle of a chart without one.
+        const QuickTransfer* best = chart->Cheapest();
+        markJD = best ? best->startJD : planned;
+        markDays = best ? best->days : (LaunchChart::FirstDays + LaunchChart::LastDays()) / 2;
     }
     Label29->SetCaption(std::string(chartWindow->title) +
                         ": Geschwindigkeitsänderung für den Flug zum Mars");

@@ -28,14 +28,15 @@ struct ChartFrame {
 };
 
 // The colour scale: from the chart's cheapest total, rounded down to a
-// contour, over ten contours.
+// contour, over ten contours (from 0 for a chart without an arc).
 struct ChartScale {
     static constexpr double Contour = 500;
     static constexpr int Contours = 10;
     double low;
     double High() const { return low + Contours * Contour; }
     static ChartScale Of(const LaunchChart& chart) {
-        return {std::floor(double(chart.Cheapest().Total()) / Contour) * Contour};
+        const QuickTransfer* cheapest = chart.Cheapest();
+        return {cheapest ? std::floor(double(cheapest->Total()) / Contour) * Contour : 0};
     }
     // Bright yellow at the low end to dark violet at the high end; the
     // lightness falls all the way, so grey prints keep the order.

@@ -180,9 +180,9 @@ std::vector<plat::ControlDef> TForm1::Definition() {
         // Launch-window chart page: the field in a panel that takes the arrow
         // keys and Return, the colour bar, titles, and what the marker shows.
         {&Label29, "Label29", "Panel11", Box(100, 14, 700, 20), "", {.font = White16Bold}},
-        {&Label30, "Label30", "Panel11", Box(20, 48, 120, 16), "Flugzeit (Tage)", {.font = White13Bold}},
-        {&Label31, "Label31", "Panel11", Box(380, 580, 120, 16), "Startdatum", {.font = White13Bold}},
-        {&Label32, "Label32", "Panel11", Box(760, 48, 130, 16), kDelta + std::string("v gesamt (m/s)"), {.font = White13Bold}},
+        {&Label30, "Label30", "Panel11", Box(20, 48, 100, 16), "Flugzeit (Tage)", {.font = White13Bold}},
+        {&Label31, "Label31", "Panel11", Box(380, 580, 76, 16), "Startdatum", {.font = White13Bold}},
+        {&Label32, "Label32", "Panel11", Box(760, 48, 111, 16), kDelta + std::string("v gesamt (m/s)"), {.font = White13Bold}},
         {&Panel12, "Panel12", "Panel11", Box(100, 72, 640, 480), "", {.accessibleName = "Startfenster-Diagramm: Startdatum nach rechts, Flugzeit nach oben; Pfeiltasten bewegen die Markierung, Eingabe übernimmt sie"}},
         {&PaintBox3, "PaintBox3", "Panel12", Box(0, 0, 640, 480), "", {.accessibleName = "Geschwindigkeitsänderung je Startdatum und Flugzeit"}},
         {&PaintBox4, "PaintBox4", "Panel11", Box(770, 72, 24, 480), "", {}},
