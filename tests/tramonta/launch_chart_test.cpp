@@ -56,7 +56,7 @@ TEST(Lambert, NoArcWhereNoEllipseFits) {
 // window's planned start, with a Kick 1 that leaves the parking orbit
 // towards Mars and a total that a mission to Mars takes.
 TEST(LaunchChart, CheapestCellLiesAtTheWindowsPlannedStart) {
-    for (int year : {2003, 2026}) {
+    for (int year : {1975, 2003, 2020, 2026}) {
         SCOPED_TRACE(year);
         const WindowMission* window = WindowMissionOf(year);
         ASSERT_TRUE(window);
