@@ -82,7 +82,7 @@ echo "ok: Tab and Return on the information page act on the page only"
 printf '32.13.1975\r\n3720\r\n04.07.1976\r\n2941\r\n27.07.1977\r\n-2354\r\n21.05.1978\r\n-2800\r\n' \
     >"$WORK/bad.txt"
 crop panel 488 8 216 600
-click_at $((488 + 16 + 8)) $((8 + 456 + 8))     # "Daten laden" (choice)
+click_at $((488 + 16 + 8)) $((8 + 472 + 8))     # "Daten laden" (choice)
 wait_until "the file box does not open" changed panel 488 8 216 600
 type_into $((488 + 16 + 80)) $((8 + 555 + 10)) "$WORK/bad.txt"
 crop inputs 704 8 313 450                        # Kick 1 to 4, dates and speeds
@@ -155,7 +155,7 @@ echo "ok: Tab and Space do not reach the kicks under the notice"
 # The folded mission panel: typing, Tab and Up reach none of its controls:
 # the file name stays, and no other choice ("eigene Werte") replaces the
 # start date. The crops are of the boxes' insides, without focus marks.
-click_at $((488 + 16 + 8)) $((8 + 456 + 8))      # "Daten laden" (choice)
+click_at $((488 + 16 + 8)) $((8 + 472 + 8))      # "Daten laden" (choice)
 sleep 0.5
 crop file_text $((488 + 16 + 3)) $((8 + 555 + 3)) 171 15
 crop start_text $((704 + 120 + 2)) $((8 + 97 + 2)) 69 15

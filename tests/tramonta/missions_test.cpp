@@ -60,57 +60,57 @@ TEST_F(Missions, EveryChoiceWritesItsRow) {
          {"09.06.2003", "3557", "31.12.2003", "28.06.2005", "30.01.2006", "2451", "-2848", "-2800",
           "Mission 2"},
          1,
-         521},
+         536},
         {&TForm1::RadioButton1,
          {"07.09.1975", "3720", "04.07.1976", "27.07.1977", "21.05.1978", "2941", "-2354", "-2800",
           "Mission 1"},
          1,
-         521},
+         536},
         {&TForm1::RadioButton3,
          {"13.10.2009", "3620,3", "27.08.2010", "14.08.2011", "23.06.2012", "2355", "-2311",
           "-2800", "Mission 3"},
          1,
-         521},
+         536},
         {&TForm1::RadioButton10,
          {"14.02.2016", "3380,2", "13.10.2016", "07.03.2018", "07.10.2018", "2771", "-2635",
           "-2800", "Mission 4"},
          1,
-         521},
+         536},
         {&TForm1::RadioButton4,
          {"06.05.2018", "3462,4", "26.11.2018", "14.06.2020", "15.01.2021", "2910", "-2912",
           "-2300", "Mission 5"},
          1,
-         521},
+         536},
         {&TForm1::RadioButton6,
          {"01.01.2016", "3500", "26.11.2018", "14.06.2020", "15.01.2021", "2910", "-2912", "-2300",
           ""},
          1,
-         521},
+         536},
         {&TForm1::RadioButton11,
          {"20.07.2020", "3689", "11.03.2021", "09.07.2022", "23.03.2023", "2000", "-3553", "-2200",
           "Mission 6"},
          1,
-         521},
+         536},
         {&TForm1::RadioButton12,
          {"02.09.2022", "3728", "01.07.2023", "21.07.2024", "05.05.2025", "2914", "-2378", "-1800",
           "Mission 7"},
          1,
-         521},
+         536},
         {&TForm1::RadioButton9,
          {"20.01.2031", "3390,5", "04.10.2031", "18.01.2033", "16.09.2033", "3000", "-1952",
           "-2400", "Mission 8"},
          1,
-         521},
+         536},
         {&TForm1::RadioButton13,
          {"01.04.2033", "3403", "02.11.2033", "17.05.2035", "08.12.2035", "2803,7", "-2721",
           "-2800", "Mission 9"},
          1,
-         521},
+         536},
         {&TForm1::RadioButton5,
          {"01.01.2016", "3500", "01.01.2000", "01.01.2000", "01.01.2000", "0", "0", "0",
           "ohne Raumsonde"},
          0,
-         521},
+         536},
         {&TForm1::RadioButton7,
          {"01.01.2016", "3500", "01.01.2000", "01.01.2000", "01.01.2000", "0", "0", "0",
           "ohne Raumsonde"},
@@ -388,13 +388,13 @@ TEST_F(Missions, PanelFoldsAndUnfoldsWithTheMouse) {
     EXPECT_EQ(form->Panel8->Height(), 681);
     EXPECT_TRUE(form->Image3->Visible());
     QTest::mouseMove(form->Panel8->Widget(), QPoint(204, 35));  // free background
-    EXPECT_EQ(form->Panel8->Height(), 521);
+    EXPECT_EQ(form->Panel8->Height(), 536);
     EXPECT_FALSE(form->Image3->Visible());
     QTest::mouseMove(window, QPoint(100, 600));  // the orbit picture
     EXPECT_EQ(form->Panel8->Height(), 29);
     EXPECT_TRUE(form->Image3->Visible());
     QTest::mouseMove(form->Panel8->Widget(), QPoint(190, 20));
-    EXPECT_EQ(form->Panel8->Height(), 521);
+    EXPECT_EQ(form->Panel8->Height(), 536);
     // The Kick 2 row's frame, the run-control box, the Kick 1 frame.
     for (auto [box, at] :
          {std::pair{form->Panel3, QPoint(300, 10)}, std::pair{form->Panel4, QPoint(110, 130)},
@@ -410,10 +410,10 @@ TEST_F(Missions, PanelFoldsAndUnfoldsWithTheMouse) {
     QTest::mouseMove(form->Panel8->Widget(), QPoint(204, 20));
     EXPECT_EQ(form->Panel8->Height(), 689);
     form->RadioButton2->SetChecked(true);
-    EXPECT_EQ(form->Panel8->Height(), 521);
+    EXPECT_EQ(form->Panel8->Height(), 536);
     // Moving over the readouts changes nothing.
     QTest::mouseMove(form->Panel1->Widget(), QPoint(100, 20));
-    EXPECT_EQ(form->Panel8->Height(), 521);
+    EXPECT_EQ(form->Panel8->Height(), 536);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ inline constexpr plat::Rgb PanelGrey{112, 112, 112};
 // Heights of the mission panel: folded to its title, open down to the list
 // of choices, open down to the file buttons.
 inline constexpr int FoldedHeight = 29;
-inline constexpr int ListHeight = 521;
+inline constexpr int ListHeight = 536;
 inline constexpr int FileHeight = 689;
 
 }  // namespace tramonta
