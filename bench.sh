@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 ./tools/setup-packages.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target tramonta_headless_bench tramonta_window_bench \
-    tramonta_headless_bench_x87 tramonta-flight >/dev/null
+    tramonta_headless_bench_x87 launch_chart_bench tramonta-flight >/dev/null
 
 # The machine's speed drifts from minute to minute, so the headless and the
 # window runs take turns, three rounds, and each time is its least CPU time:
@@ -44,6 +44,12 @@ awk -v r="$(least headless_cpu_seconds "$rounded")" -v x="$(least headless_cpu_s
     printf "flight %.3f s correctly rounded, %.3f s with fsincos and fpatan\n", r, x
     printf "ratio correctly rounded/x87 instructions %.2f of CPU time (target at most 1.25)\n", r / x
 }'
+
+# The quick chart the chart page shows, from the planets to every cell.
+echo "== Tramonta: the quick launch-window chart of 2026 =="
+awk '$1 == "chart_cpu_seconds" {
+    printf "chart %.3f s of processor time (target under 1 s on the desktop)\n", $2
+}' <<<"$(./build/bench/launch_chart_bench)"
 
 ./bench/planner_bench.sh
 
